@@ -8,6 +8,9 @@
 #if __has_include("win/gdi.h")
 #include "win/gdi.h"
 #endif
+#if __has_include("win/resources.h")
+#include "win/resources.h"
+#endif
 #if __has_include("win/user.h")
 #include "win/user.h"
 #endif
