@@ -5,6 +5,9 @@
 #if __has_include("win/kernel.h")
 #include "win/kernel.h"
 #endif
+#if __has_include("win/exec.h")
+#include "win/exec.h"
+#endif
 #if __has_include("win/gdi.h")
 #include "win/gdi.h"
 #endif
