@@ -1,5 +1,5 @@
-// The smaller tables: resource states and BIOS data-area labels, heap block types, partition
-// types and the device-capabilities labels.
+// The smaller tables: resource states and BIOS data-area labels, partition types and the
+// device-capabilities labels, and the performance class of a machine.
 #include <array>
 
 #include "sysdata/name_tables.h"
@@ -45,10 +45,6 @@ static_assert(StatusNames.size() == StatusNameCount);
 constexpr int BiosLabelsFirst = 9, LoadPlacesFirst = 75, DosMakersFirst = 78;
 static_assert(BiosLabelsFirst + 66 == LoadPlacesFirst && LoadPlacesFirst + 3 == DosMakersFirst);
 
-// The last entry is the fallback for a type the walker does not know.
-constexpr auto HeapTypes = Names("ALLOC", "DGROUP", "DATA", "CODE", "TDB", "RESOURCE", "MODULE",
-                                 "FREE", "INTERNAL", "SENTINEL", "BURGERMASTER", "");
-
 } // namespace
 
 constinit const NameTable ResourceStatusNames{StatusNames.data(), StatusNameCount, 0};
@@ -58,8 +54,6 @@ constinit const NameTable DosLoadPlaceNames{StatusNames.data() + LoadPlacesFirst
                                             StatusNameCount - LoadPlacesFirst, -LoadPlacesFirst};
 constinit const NameTable DosMakerNames{StatusNames.data() + DosMakersFirst,
                                         StatusNameCount - DosMakersFirst, 0};
-constexpr int16_t HeapTypeCount = static_cast<int16_t>(HeapTypes.size() - 1);
-constinit const NameTable HeapBlockTypeNames{HeapTypes.data(), HeapTypeCount, HeapTypeCount};
 
 const PartitionTypeEntry PartitionTypeTable[PartitionTypeCount + 1] = {
     {0x01, "DOS 12-bit FAT"},

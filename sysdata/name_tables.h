@@ -73,9 +73,6 @@ extern const NameTable BiosDataFieldLabels;
 extern const NameTable DosLoadPlaceNames;
 extern const NameTable DosMakerNames;
 
-// Block types of the heap walker (0 ALLOC .. 10 BURGERMASTER); another type shows an empty name.
-extern const NameTable HeapBlockTypeNames;
-
 // Partition system ids and their names, ended by the terminator {0, "undefined"}.
 struct PartitionTypeEntry {
     uint16_t id;
