@@ -181,6 +181,9 @@ ExitState& Exit() {
     return state;
 }
 
+// Whoever can start DOS programs gets them installed by the set-up.
+const bool kSetupRegistered = (RegisterDosProgramSetup(), true);
+
 bool Headless() {
     const char* display = getenv("TQ_DISPLAY");
     return display && strcmp(display, "headless") == 0;

@@ -24,6 +24,12 @@ std::string HomeDirectory();   // TQ_HOME on the host
 bool HostFileExists(const std::string& hostPath);
 bool HostDirectoryExists(const std::string& hostPath);
 
+// The set-up step (tests run it on a machine of their own).
+}  // namespace tq::dos
+namespace tq { class SetupLog; }
+namespace tq::dos {
+void InstallDosPrograms(SetupLog& log);
+
 // ---- Text ---------------------------------------------------------------------------------------
 std::string Upper(std::string s);
 std::string Trim(const std::string& s);

@@ -92,7 +92,7 @@ void* GlobalLock(HGLOBAL block);
 BOOL GlobalUnlock(HGLOBAL block);
 DWORD GlobalSize(HGLOBAL block);
 UINT GlobalFlags(HGLOBAL block);
-HGLOBAL GlobalHandle(const void* pointer); // low word: the handle of the block holding pointer
+HGLOBAL GlobalHandle(const void* pointer); // the block holding pointer
 DWORD GlobalCompact(DWORD minimumFree);
 DWORD GetFreeSpace(UINT flags);
 

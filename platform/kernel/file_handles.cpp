@@ -1,0 +1,93 @@
+#include "kernel/file_handles.h"
+
+#include "kernel/kernel_state.h"
+#include "tq/kernel.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <map>
+#include <unistd.h>
+
+namespace tq::kernel {
+
+namespace {
+
+struct Handle {
+    int descriptor;
+    bool text;
+};
+
+std::map<int, Handle>& Handles() {
+    static std::map<int, Handle> handles;
+    return handles;
+}
+
+constexpr int kFirstHandle = 5; // 0-4 are the DOS standard devices
+constexpr int kMaxHandles = 255;
+
+} // namespace
+
+int AddHandle(int hostDescriptor, bool text) {
+    auto& handles = Handles();
+    int h = kFirstHandle;
+    for (const auto& [value, handle] : handles) {
+        if (value != h) break;
+        ++h;
+    }
+    if (h >= kFirstHandle + kMaxHandles) {
+        close(hostDescriptor);
+        errno = EMFILE;
+        return -1;
+    }
+    handles[h] = {hostDescriptor, text};
+    return h;
+}
+
+int HostDescriptor(int handle) {
+    auto it = Handles().find(handle);
+    return it == Handles().end() ? -1 : it->second.descriptor;
+}
+
+bool IsTextHandle(int handle) {
+    auto it = Handles().find(handle);
+    return it != Handles().end() && it->second.text;
+}
+
+int CloseHandle(int handle) {
+    auto it = Handles().find(handle);
+    if (it == Handles().end()) return -1;
+    int result = close(it->second.descriptor);
+    Handles().erase(it);
+    return result == 0 ? 0 : -1;
+}
+
+void ResetFileHandles() {
+    for (auto& [value, handle] : Handles()) close(handle.descriptor);
+    Handles().clear();
+}
+
+int OpenHostFile(const char* dosPath, int hostFlags, int permission) {
+    std::string host;
+    if (!dosPath || !tq::HostPathOf(dosPath, &host)) {
+        errno = ENOTDIR; // no such drive: DOS says "path not found"
+        return -1;
+    }
+    return open(host.c_str(), hostFlags | O_CLOEXEC, permission);
+}
+
+int DosErrorOfErrno(int error) {
+    switch (error) {
+    case ENOENT: return 2;
+    case ENOTDIR: return 3;
+    case EMFILE:
+    case ENFILE: return 4;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+    case EEXIST: return 5;
+    default: return 5;
+    }
+}
+
+} // namespace tq::kernel

@@ -1,0 +1,21 @@
+// DOS file handles (HFILE, io.h handles): small numbers from 5 up, lowest free first, as DOS
+// hands them out, each over a host descriptor.
+#pragma once
+
+#include <string>
+
+namespace tq::kernel {
+
+int AddHandle(int hostDescriptor, bool text);
+int HostDescriptor(int handle); // -1 when the handle is not open
+bool IsTextHandle(int handle);
+int CloseHandle(int handle);    // 0, or -1 when it was not open
+
+// Opens a DOS path on the host (flags as for open(2)); -1 with errno set on failure.
+int OpenHostFile(const char* dosPath, int hostFlags, int permission = 0666);
+
+// The DOS error for the errno of a failed call (2 file not found, 3 path not found, 5 access
+// denied, 4 too many open files).
+int DosErrorOfErrno(int error);
+
+} // namespace tq::kernel

@@ -1,0 +1,186 @@
+// The first-run set-up: lays out a machine in TQ_HOME, and only what is missing.
+#include "win/kernel.h"
+
+#include "kernel/dos_names.h"
+#include "kernel/kernel_state.h"
+#include "tq/kernel.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using tq::SetupLog;
+
+std::vector<std::pair<std::string, tq::SetupStep>>& Steps() {
+    static std::vector<std::pair<std::string, tq::SetupStep>> steps;
+    return steps;
+}
+
+bool IsDirectory(const std::string& host) {
+    struct stat st;
+    return ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void LayOutDrives(SetupLog& log) {
+    const std::string home = tq::HomeDirectory();
+    mkdir(home.c_str(), 0755);
+    std::string driveC = home + "/drive_c";
+    if (!IsDirectory(driveC) && mkdir(driveC.c_str(), 0755) == 0) log.Created("drive C", driveC);
+    mkdir((home + "/dosdevices").c_str(), 0755);
+    struct stat st;
+    if (lstat(tq::kernel::DriveLink('C').c_str(), &st) != 0 && tq::MapDrive('C', "../drive_c"))
+        log.Created("drive C: link", tq::kernel::DriveLink('C'));
+    if (lstat(tq::kernel::DriveLink('Z').c_str(), &st) != 0 && tq::MapDrive('Z', "/"))
+        log.Created("drive Z: link", tq::kernel::DriveLink('Z'));
+    std::string tmp = home + "/tmp";
+    if (!IsDirectory(tmp) && mkdir(tmp.c_str(), 0755) == 0) log.Created("temporary files", tmp);
+}
+
+const char kWinIni[] =
+    "[windows]\r\n"
+    "load=\r\n"
+    "run=\r\n"
+    "device=PDF Printer,PDF,FILE:\r\n"
+    "\r\n"
+    "[devices]\r\n"
+    "PDF Printer=PDF,FILE:\r\n"
+    "\r\n"
+    "[PrinterPorts]\r\n"
+    "PDF Printer=PDF,FILE:,15,45\r\n"
+    "\r\n"
+    "[ports]\r\n"
+    "FILE:=\r\n";
+
+const char kSystemIni[] =
+    "[boot]\r\n"
+    "shell=progman.exe\r\n"
+    "\r\n"
+    "[386Enh]\r\n"
+    "PagingDrive=C:\r\n"
+    "MaxPagingFileSize=4096\r\n";
+
+const char kDosAppIni[] = "[DOS Applications]\r\n";
+
+void LayOutWindows(SetupLog& log) {
+    tq::SetupDirectory("C:\\WINDOWS", log);
+    tq::SetupDirectory("C:\\WINDOWS\\SYSTEM", log);
+    tq::SetupFile("C:\\WINDOWS\\WIN.INI", kWinIni, log);
+    tq::SetupFile("C:\\WINDOWS\\SYSTEM.INI", kSystemIni, log);
+    tq::SetupFile("C:\\WINDOWS\\DOSAPP.INI", kDosAppIni, log);
+}
+
+// The program directory and the settings file naming it and the directories below it.
+void LayOutProgram(SetupLog& log) {
+    const char* program = "C:\\TQORVANE";
+    tq::SetupDirectory(program, log);
+    const std::pair<const char*, const char*> directories[] = {
+        {"Reports", "Reports"}, {"Help", "Help"},         {"PRF", "PRF"},
+        {"Software", "Software"}, {"DATA", "DATA"},       {"Setup Advisor", "Advisor"},
+    };
+    for (const auto& [key, folder] : directories)
+        tq::SetupDirectory(std::string(program) + "\\" + folder, log);
+
+    std::string ini = "[Directories]\r\nProgram=C:\\TQORVANE\r\n";
+    for (const auto& [key, folder] : directories)
+        ini += std::string(key) + "=" + program + "\\" + folder + "\r\n";
+    ini += "PIF Files=C:\\WINDOWS\r\n";
+    tq::SetupFile("C:\\WINDOWS\\TQORVANE.INI", ini, log);
+}
+
+// Sample data files: TQ_SAMPLES_DIR, else samples/ beside the executable.
+void CopySamples(SetupLog& log) {
+    const char* env = std::getenv("TQ_SAMPLES_DIR");
+    std::string folder = env && *env ? env : tq::ExecutableDirectory() + "/samples";
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    std::vector<std::string> names;
+    while (dirent* d = readdir(dir)) {
+        std::string name = d->d_name;
+        if (name.size() > 4 && tq::kernel::EqualsIgnoringCase(name.substr(name.size() - 4), ".TQD"))
+            names.push_back(name);
+    }
+    closedir(dir);
+    for (const std::string& name : names)
+        tq::SetupCopy(folder + "/" + name, "C:\\TQORVANE\\DATA\\" + tq::kernel::UpperCase(name), log);
+}
+
+} // namespace
+
+namespace tq {
+
+void RegisterSetupStep(const char* name, SetupStep step) {
+    std::string n = name ? name : "";
+    for (auto& [existing, s] : Steps()) {
+        if (existing == n) {
+            s = std::move(step);
+            return;
+        }
+    }
+    Steps().emplace_back(std::move(n), std::move(step));
+}
+
+bool MachineExists() { return DriveExists('C'); }
+
+SetupLog RunFirstRunSetup() {
+    SetupLog log;
+    LayOutDrives(log);
+    LayOutWindows(log);
+    LayOutProgram(log);
+    CopySamples(log);
+    for (auto& [name, step] : Steps())
+        if (step) step(log);
+    return log;
+}
+
+bool SetupDirectory(const std::string& dosPath, SetupLog& log) {
+    std::string host, full;
+    if (!FullDosPath(dosPath, &full) || !HostPathOf(full, &host)) return false;
+    if (IsDirectory(host)) return true;
+    if (mkdir(host.c_str(), 0755) != 0) return false;
+    log.Created("directory", full);
+    return true;
+}
+
+bool SetupFile(const std::string& dosPath, std::string_view bytes, SetupLog& log) {
+    std::string host, full;
+    if (!FullDosPath(dosPath, &full) || !HostPathOf(full, &host)) return false;
+    // O_EXCL: a file that is there, the user's or ours, stays as it is.
+    int fd = open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return errno == EEXIST;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    close(fd);
+    if (done != bytes.size()) {
+        unlink(host.c_str());
+        return false;
+    }
+    log.Created("file", full);
+    return true;
+}
+
+bool SetupCopy(const std::string& hostSource, const std::string& dosPath, SetupLog& log) {
+    std::FILE* in = std::fopen(hostSource.c_str(), "rbe");
+    if (!in) return false;
+    std::string bytes;
+    char chunk[1 << 14];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0) bytes.append(chunk, n);
+    bool ok = !std::ferror(in);
+    std::fclose(in);
+    return ok && SetupFile(dosPath, bytes, log);
+}
+
+} // namespace tq

@@ -1,0 +1,34 @@
+// The kernel's process-wide state: TQ_HOME, current drive and directories, facts set for tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tq::kernel {
+
+struct State {
+    std::string home;             // host folder, without a trailing '/'
+    int currentDrive = 3;         // 1 is A
+    std::string currentDirectory[26]; // per drive, "\" or "\DIR\SUB" as given
+    char bootDrive = 'C';
+    bool standardMode = false;
+    std::string programDirectory; // DOS path; empty means the executable's folder
+};
+
+State& GetState();
+
+// The DOS path of the directory for temporary files.
+std::string TempDirectory();
+
+// Host path of dosdevices/<letter>: for a drive letter.
+std::string DriveLink(char letter);
+
+// Local time as DOS counts it, in seconds since 1970 with no time zone.
+int64_t LocalSecondsOfHostTime(int64_t hostSeconds);
+
+// Called by SetHomeDirectory so each part can drop what it keeps of the old machine.
+void ResetClock();
+void ResetFileHandles();
+void ResetSearches();
+
+} // namespace tq::kernel

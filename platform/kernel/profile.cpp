@@ -1,0 +1,246 @@
+// Profile (INI) files, read from and written to the disk at every call, as other programs
+// and the next read must see each change at once.
+#include "win/kernel.h"
+
+#include "kernel/dos_names.h"
+#include "tq/kernel.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tq::kernel::EqualsIgnoringCase;
+
+enum class LineKind { Other, Section, Key, Comment };
+
+struct Line {
+    std::string text; // as in the file, without its line end
+    LineKind kind = LineKind::Other;
+    std::string name;  // section or key name, trimmed
+    std::string value; // key value, trimmed
+};
+
+std::string Trim(std::string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
+    return std::string(s.substr(b, e - b));
+}
+
+Line Classify(std::string text) {
+    Line line;
+    std::string t = Trim(text);
+    if (!t.empty() && t[0] == '[') {
+        size_t close = t.find(']');
+        line.kind = LineKind::Section;
+        line.name = Trim(std::string_view(t).substr(1, close == std::string::npos ? std::string::npos
+                                                                                   : close - 1));
+    } else if (!t.empty() && t[0] == ';') {
+        line.kind = LineKind::Comment;
+    } else if (size_t eq = t.find('='); eq != std::string::npos && eq > 0) {
+        line.kind = LineKind::Key;
+        line.name = Trim(std::string_view(t).substr(0, eq));
+        line.value = Trim(std::string_view(t).substr(eq + 1));
+    }
+    line.text = std::move(text);
+    return line;
+}
+
+// A bare file name means the Windows directory, as on Windows 3.1.
+std::string ProfilePath(const char* file) {
+    std::string name = file ? file : "";
+    if (name.find_first_of("\\/:") == std::string::npos) return "C:\\WINDOWS\\" + name;
+    return name;
+}
+
+struct Profile {
+    std::string host;
+    bool exists = false;
+    std::vector<Line> lines;
+};
+
+bool Load(const char* file, Profile* profile) {
+    if (!file || !*file || !tq::HostPathOf(ProfilePath(file), &profile->host)) return false;
+    std::FILE* f = std::fopen(profile->host.c_str(), "rbe");
+    if (!f) return true;
+    profile->exists = true;
+    std::string bytes;
+    char chunk[4096];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
+    std::fclose(f);
+    if (size_t z = bytes.find('\x1A'); z != std::string::npos) bytes.resize(z); // DOS end of file
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        std::string text = bytes.substr(start, end - start);
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        profile->lines.push_back(Classify(std::move(text)));
+        start = end + 1;
+    }
+    return true;
+}
+
+bool Save(const Profile& profile) {
+    std::string bytes;
+    for (const Line& line : profile.lines) bytes += line.text + "\r\n";
+    std::FILE* f = std::fopen(profile.host.c_str(), "wbe");
+    if (!f) return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+// The first section of that name: [begin, end) covers its header and its lines.
+bool FindSection(const Profile& p, const char* section, size_t* begin, size_t* end, size_t from = 0) {
+    for (size_t i = from; i < p.lines.size(); ++i) {
+        if (p.lines[i].kind != LineKind::Section || !EqualsIgnoringCase(p.lines[i].name, section))
+            continue;
+        size_t j = i + 1;
+        while (j < p.lines.size() && p.lines[j].kind != LineKind::Section) ++j;
+        *begin = i;
+        *end = j;
+        return true;
+    }
+    return false;
+}
+
+int CopyValue(const std::string& value, LPSTR buffer, int size) {
+    size_t n = value.size() < static_cast<size_t>(size - 1) ? value.size() : static_cast<size_t>(size - 1);
+    std::memcpy(buffer, value.data(), n);
+    buffer[n] = '\0';
+    return static_cast<int>(n);
+}
+
+// Names, each NUL-ended, and one more NUL. Cut short, the buffer keeps size - 2 characters of
+// names and ends in two NULs, as Windows does.
+int CopyList(const std::vector<std::string>& names, LPSTR buffer, int size) {
+    std::string list;
+    for (const std::string& n : names) {
+        list += n;
+        list += '\0';
+    }
+    if (list.size() + 1 <= static_cast<size_t>(size)) {
+        std::memcpy(buffer, list.data(), list.size());
+        buffer[list.size()] = '\0';
+        return static_cast<int>(list.size());
+    }
+    if (size < 2) {
+        buffer[0] = '\0';
+        return 0;
+    }
+    std::memcpy(buffer, list.data(), static_cast<size_t>(size - 2));
+    buffer[size - 2] = '\0';
+    buffer[size - 1] = '\0';
+    return size - 2;
+}
+
+} // namespace
+
+int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size,
+                            LPCSTR file) {
+    if (!buffer || size <= 0) return 0;
+    std::string fallback = defaultValue ? defaultValue : "";
+    Profile p;
+    if (!Load(file, &p)) return CopyValue(fallback, buffer, size);
+    if (!section) { // our choice, as later Windows: the section names
+        std::vector<std::string> names;
+        for (const Line& l : p.lines)
+            if (l.kind == LineKind::Section) names.push_back(l.name);
+        return CopyList(names, buffer, size);
+    }
+    size_t begin, end;
+    if (!FindSection(p, section, &begin, &end)) return CopyValue(fallback, buffer, size);
+    if (!key) {
+        std::vector<std::string> names;
+        for (size_t i = begin + 1; i < end; ++i) {
+            if (p.lines[i].kind != LineKind::Key) continue;
+            bool seen = false;
+            for (const std::string& n : names) seen = seen || EqualsIgnoringCase(n, p.lines[i].name);
+            if (!seen) names.push_back(p.lines[i].name);
+        }
+        return CopyList(names, buffer, size);
+    }
+    for (size_t i = begin + 1; i < end; ++i)
+        if (p.lines[i].kind == LineKind::Key && EqualsIgnoringCase(p.lines[i].name, key))
+            return CopyValue(p.lines[i].value, buffer, size);
+    return CopyValue(fallback, buffer, size);
+}
+
+UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR file) {
+    char value[256];
+    // A value no profile line can hold tells an absent key from a present one.
+    static const char kAbsent[] = "\x01\x02";
+    GetPrivateProfileString(section, key, kAbsent, value, sizeof value, file);
+    if (!std::strcmp(value, kAbsent)) return static_cast<UINT>(defaultValue);
+    const char* p = value;
+    bool negative = *p == '-';
+    if (negative) ++p;
+    long long n = 0;
+    while (*p >= '0' && *p <= '9' && n < 0x7FFFFFFF) n = n * 10 + (*p++ - '0');
+    return static_cast<UINT>(negative ? -n : n); // digits up to the first other character
+}
+
+BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file) {
+    if (!section) return key == nullptr && value == nullptr; // a cache flush: nothing to do
+    Profile p;
+    if (!Load(file, &p)) return FALSE;
+    size_t begin, end;
+    if (!key) {
+        bool changed = false;
+        while (FindSection(p, section, &begin, &end)) {
+            p.lines.erase(p.lines.begin() + static_cast<long>(begin), p.lines.begin() + static_cast<long>(end));
+            changed = true;
+        }
+        return !changed || Save(p);
+    }
+    if (!value) {
+        bool changed = false;
+        size_t from = 0;
+        while (FindSection(p, section, &begin, &end, from)) {
+            for (size_t i = end; i-- > begin + 1;) {
+                if (p.lines[i].kind == LineKind::Key && EqualsIgnoringCase(p.lines[i].name, key)) {
+                    p.lines.erase(p.lines.begin() + static_cast<long>(i));
+                    --end;
+                    changed = true;
+                }
+            }
+            from = end;
+        }
+        return !changed || Save(p);
+    }
+    if (FindSection(p, section, &begin, &end)) {
+        size_t last = begin;
+        for (size_t i = begin + 1; i < end; ++i) {
+            Line& l = p.lines[i];
+            if (l.kind == LineKind::Key && EqualsIgnoringCase(l.name, key)) {
+                // The key keeps the spelling it has in the file.
+                l = Classify(l.name + "=" + value);
+                return Save(p);
+            }
+            if (!Trim(l.text).empty()) last = i;
+        }
+        p.lines.insert(p.lines.begin() + static_cast<long>(last + 1), Classify(std::string(key) + "=" + value));
+        return Save(p);
+    }
+    // A new section goes at the end, after a blank line when the file has text.
+    if (!p.lines.empty() && !Trim(p.lines.back().text).empty()) p.lines.push_back(Classify(""));
+    p.lines.push_back(Classify("[" + std::string(section) + "]"));
+    p.lines.push_back(Classify(std::string(key) + "=" + value));
+    return Save(p);
+}
+
+int GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size) {
+    return GetPrivateProfileString(section, key, defaultValue, buffer, size, "WIN.INI");
+}
+
+BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value) {
+    return WritePrivateProfileString(section, key, value, "WIN.INI");
+}
+
+UINT GetProfileInt(LPCSTR section, LPCSTR key, int defaultValue) {
+    return GetPrivateProfileInt(section, key, defaultValue, "WIN.INI");
+}
