@@ -174,4 +174,9 @@ bool MapDosProgram(const char* hostPath, std::string& hostProgram, UINT& error);
 std::string DosProgramMarker(const char* hostName);
 std::string DosProgramDirectory();
 
+// Adds the DOS programs' step to the first-run set-up: the stand-ins under their DOS names in the
+// program directory, their PIF files in the PIF directory and their DOSAPP.INI entries. Linking
+// WinExec registers it; calling it again changes nothing.
+void RegisterDosProgramSetup();
+
 }  // namespace tq

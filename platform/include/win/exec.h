@@ -3,6 +3,13 @@
 
 #include "win/types.h"
 
+// Show commands WinExec takes (the same values as ShowWindow's).
+#define SW_HIDE 0
+#define SW_SHOWNORMAL 1
+#define SW_SHOWMINIMIZED 2
+#define SW_SHOWMAXIMIZED 3
+#define SW_SHOWMINNOACTIVE 7
+
 // WinExec results at or below 32 are errors, as Windows 3.1 numbers them.
 #define WINEXEC_OUT_OF_MEMORY 0
 #define WINEXEC_FILE_NOT_FOUND 2
