@@ -2,6 +2,7 @@
 // output, reaping them from the message pump.
 #include <fcntl.h>
 #include <spawn.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -175,7 +176,7 @@ bool Step(DosProgram& p) {
     }
     if (p.batch && !p.batch->Ended()) {
         p.pid = p.batch->Step();
-        if (p.pid > 0) return false;
+        if (p.pid > 0 || !p.batch->Ended()) return false;
         p.info.exitCode = p.batch->ErrorLevel();
     }
     return true;
@@ -230,6 +231,19 @@ uint16_t LaunchDosProgram(const LaunchRequest& request, UINT& error) {
     // A batch runs its first lines at once, so a file that starts no program ends here too.
     if (p.batch && Step(p)) Finish(instance);
     return instance;
+}
+
+bool TerminateDosProgram(uint16_t instance) {
+    DosProgram* p = Programs().programs.Get(instance);
+    if (!p || !p->info.running) return false;
+    if (p->pid > 0) {
+        kill(p->pid, SIGKILL);
+        waitpid(p->pid, nullptr, 0);
+        p->pid = -1;
+    }
+    p->info.exitCode = 255;
+    Finish(instance);
+    return true;
 }
 
 void SetDosWindowHooks(DosWindowHooks hooks) { Programs().hooks = std::move(hooks); }

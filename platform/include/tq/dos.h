@@ -137,6 +137,9 @@ int PollDosPrograms();
 // Polls until every DOS program has ended (scripts and tests); false when timeoutMs ran out.
 bool WaitForDosPrograms(int timeoutMs);
 
+// Ends a program at once (its window closes as if it had ended); false when it is not running.
+bool TerminateDosProgram(uint16_t instance);
+
 std::vector<DosProgramInfo> RunningDosPrograms();
 bool IsDosProgramRunning(const char* title);   // title compared ignoring case
 // Running or recently ended program by instance; false when unknown.

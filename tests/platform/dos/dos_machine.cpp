@@ -33,7 +33,8 @@ DosMachine::DosMachine() {
 }
 
 DosMachine::~DosMachine() {
-    tq::WaitForDosPrograms(10000);
+    if (!tq::WaitForDosPrograms(10000))
+        for (const auto& p : tq::RunningDosPrograms()) tq::TerminateDosProgram(p.instance);
     std::error_code ignored;
     std::filesystem::remove_all(home, ignored);
 }

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <climits>
+
+#include "dos_machine.h"
+#include "tq/dos.h"
+#include "windows.h"
+
+TEST(ExitWindowsExec, HeadlessRecordsTheCallAndEndsTheRun) {
+    DosMachine m;
+    setenv("TQ_DISPLAY", "headless", 1);   // as ctest runs every test
+    int ended = 0;
+    tq::SetEndRunHook([&] { ++ended; });
+    tq::ClearExitWindowsExecRecord();
+    tq::ExitWindowsExecCall call;
+    EXPECT_FALSE(tq::LastExitWindowsExec(call));
+    EXPECT_FALSE(ExitWindowsExec("C:\\TQORVANE\\tqmem.exe", "A V /O:C:\\R\\tqmem.rpt,A"));
+    tq::SetEndRunHook({});
+    ASSERT_TRUE(tq::LastExitWindowsExec(call));
+    EXPECT_EQ(call.program, "C:\\TQORVANE\\tqmem.exe");
+    EXPECT_EQ(call.parameters, "A V /O:C:\\R\\tqmem.rpt,A");
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(tq::RunningDosPrograms().empty());   // nothing was started
+}
+
+TEST(ExitWindowsExec, WindowsComesBackWithTheLoadPrograms) {
+    DosMachine m;
+    // The running program (here the test itself) as the set-up would install it.
+    char self[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(n, 0);
+    self[n] = 0;
+    std::string selfName = strrchr(self, '/') + 1;
+    m.Write("C:\\TQORVANE\\SELF.EXE", tq::DosProgramMarker(selfName.c_str()));
+    WriteProfileString("windows", "load", "C:\\TQORVANE\\PROBE.EXE,nosuch.exe C:\\TQORVANE\\self.exe");
+
+    tq::ComeBackResult back = tq::RunExitWindowsProgram(
+        {"C:\\TQORVANE\\tqmem.exe",
+         "A /O:C:\\TQORVANE\\Reports\\tqmem.rpt,A /O:C:\\TQORVANE\\Reports\\tqmem.jnl,J"},
+        false);
+    EXPECT_EQ(back.exitCode, 0);
+    EXPECT_TRUE(back.relaunchSelf);
+    EXPECT_EQ(back.started, (std::vector<std::string>{"C:\\TQORVANE\\PROBE.EXE"}));
+    std::string report = m.Read("C:\\TQORVANE\\Reports\\tqmem.rpt");
+    EXPECT_NE(report.find("Address in address"), std::string::npos) << report;
+    EXPECT_TRUE(m.Exists("C:\\TQORVANE\\Reports\\tqmem.jnl"));
+    ASSERT_TRUE(tq::WaitForDosPrograms(10000));
+    EXPECT_TRUE(m.Exists("C:\\TQORVANE\\probe.out"));
+}
