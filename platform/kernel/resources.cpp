@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 
+#include "internal/handle_table.h"
 #include "tq/resources.h"
 #include "win/resources.h"
 
@@ -26,15 +28,33 @@ bool EqualIgnoringCase(const char* a, const char* b) {
     return *a == *b;
 }
 
-template <class T>
-const T* FindByName(const T* list, size_t count, LPCSTR name) {
+template <class T> const T* FindByName(const T* list, size_t count, LPCSTR name) {
     if (!list || !name) return nullptr;
     for (size_t i = 0; i < count; ++i)
         if (ResourceNameMatches(list[i].name, name)) return &list[i];
     return nullptr;
 }
 
+struct LoadedAccelerators {
+    const AcceleratorTemplate* table;
+};
+
+HandleTable<LoadedAccelerators>& AcceleratorHandles() {
+    static HandleTable<LoadedAccelerators> handles;
+    return handles;
+}
+
+std::map<const AcceleratorTemplate*, uint16_t>& AcceleratorHandleOf() {
+    static std::map<const AcceleratorTemplate*, uint16_t> handles;
+    return handles;
+}
+
 } // namespace
+
+const AcceleratorTemplate* AcceleratorTemplateFromHandle(HACCEL accel) {
+    LoadedAccelerators* a = AcceleratorHandles().Get(HandleValue(accel));
+    return a ? a->table : nullptr;
+}
 
 void RegisterResourceModule(HINSTANCE instance, const ResourceModule* module) {
     if (module)
@@ -112,4 +132,14 @@ int LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int size) {
     std::memcpy(buffer, s->text, static_cast<size_t>(n));
     buffer[n] = 0;
     return n;
+}
+
+HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name) {
+    const tq::AcceleratorTemplate* table = tq::FindAcceleratorTemplate(instance, name);
+    if (!table) return nullptr;
+    uint16_t& value = tq::AcceleratorHandleOf()[table];
+    if (value == 0)
+        value = tq::AcceleratorHandles().Add(
+            std::make_unique<tq::LoadedAccelerators>(tq::LoadedAccelerators{table}));
+    return HandleFromValue<HACCEL>(value);
 }

@@ -13,11 +13,11 @@ const tq::StringResource kStrings[] = {
     {5, 5, "Hello"},
     {65535, 3, "end"},
 };
-const tq::ResourceModule kModule = {kStrings, 3, nullptr, 0, nullptr, 0, nullptr, 0,
-                                    nullptr, 0, nullptr, 0, nullptr, 0};
+const tq::ResourceModule kModule = {kStrings, 3,       nullptr, 0,       nullptr, 0,       nullptr,
+                                    0,        nullptr, 0,       nullptr, 0,       nullptr, 0};
 const tq::StringResource kOtherStrings[] = {{5, 5, "Other"}};
 const tq::ResourceModule kOther = {kOtherStrings, 1, nullptr, 0, nullptr, 0, nullptr, 0,
-                                   nullptr, 0, nullptr, 0, nullptr, 0};
+                                   nullptr,       0, nullptr, 0, nullptr, 0};
 
 const HINSTANCE kInstance = HandleFromValue<HINSTANCE>(0x0042);
 const HINSTANCE kOtherInstance = HandleFromValue<HINSTANCE>(0x0043);
@@ -42,17 +42,12 @@ TEST_F(LoadStringTest, TruncatesToSizeMinusOneAndTerminates) {
         const char* text; // buffer afterwards; the buffer starts as "xxxxxxx"
     };
     const Case cases[] = {
-        {5, 64, 5, "Hello"},
-        {5, 6, 5, "Hello"},
-        {5, 5, 4, "Hell"},
-        {5, 2, 1, "H"},
-        {5, 1, 0, ""},
-        {5, 0, 0, "xxxxxxx"},      // size 0: nothing written
-        {5, -3, 0, "xxxxxxx"},
-        {1, 64, 0, ""},            // an empty string
-        {2, 64, 0, "xxxxxxx"},     // missing: the buffer keeps what it had
-        {65535, 64, 3, "end"},
-        {65536 + 5, 64, 0, "xxxxxxx"}, // ids are 16-bit; no wrap onto 5
+        {5, 64, 5, "Hello"},   {5, 6, 5, "Hello"},
+        {5, 5, 4, "Hell"},     {5, 2, 1, "H"},
+        {5, 1, 0, ""},         {5, 0, 0, "xxxxxxx"}, // size 0: nothing written
+        {5, -3, 0, "xxxxxxx"}, {1, 64, 0, ""},       // an empty string
+        {2, 64, 0, "xxxxxxx"},                       // missing: the buffer keeps what it had
+        {65535, 64, 3, "end"}, {65536 + 5, 64, 0, "xxxxxxx"}, // ids are 16-bit; no wrap onto 5
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "id " << c.id << " size " << c.size);

@@ -21,15 +21,19 @@ bool SameWord(const std::string& a, const char* b) {
 }
 
 std::string Upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
 std::string Describe(const Token& t) {
     switch (t.kind) {
-    case TokenKind::End: return "the end of the file";
-    case TokenKind::String: return "string \"" + t.text + "\"";
-    default: return "'" + t.text + "'";
+    case TokenKind::End:
+        return "the end of the file";
+    case TokenKind::String:
+        return "string \"" + t.text + "\"";
+    default:
+        return "'" + t.text + "'";
     }
 }
 
@@ -65,7 +69,8 @@ public:
         : t_(tokens), options_(options), script_(script) {}
 
     bool Run(Diagnostic* error) {
-        while (ok_ && Peek().kind != TokenKind::End) Statement();
+        while (ok_ && Peek().kind != TokenKind::End)
+            Statement();
         if (!ok_) *error = error_;
         return ok_;
     }
@@ -119,9 +124,9 @@ private:
         return false;
     }
     void SkipMemoryOptions() {
-        static const char* const kOptions[] = {"DISCARDABLE", "MOVEABLE", "FIXED",    "PURE",
-                                               "IMPURE",      "PRELOAD",  "LOADONCALL", "SHARED",
-                                               "NONSHARED"};
+        static const char* const kOptions[] = {"DISCARDABLE", "MOVEABLE", "FIXED",
+                                               "PURE",        "IMPURE",   "PRELOAD",
+                                               "LOADONCALL",  "SHARED",   "NONSHARED"};
         for (;;) {
             bool any = false;
             for (const char* o : kOptions)
@@ -164,8 +169,8 @@ private:
     bool Expr(int64_t* v, int level) {
         if (level == 4) return Primary(v);
         if (!Expr(v, level + 1)) return false;
-        static const char* const kOps[4][2] = {{"|", nullptr}, {"&", nullptr}, {"+", "-"},
-                                               {"*", "/"}};
+        static const char* const kOps[4][2] = {
+            {"|", nullptr}, {"&", nullptr}, {"+", "-"}, {"*", "/"}};
         for (;;) {
             const Token& t = Peek();
             const char* op = nullptr;
@@ -176,11 +181,21 @@ private:
             int64_t r;
             if (!Expr(&r, level + 1)) return false;
             switch (op[0]) {
-            case '|': *v |= r; break;
-            case '&': *v &= r; break;
-            case '+': *v += r; break;
-            case '-': *v -= r; break;
-            case '*': *v *= r; break;
+            case '|':
+                *v |= r;
+                break;
+            case '&':
+                *v &= r;
+                break;
+            case '+':
+                *v += r;
+                break;
+            case '-':
+                *v -= r;
+                break;
+            case '*':
+                *v *= r;
+                break;
             case '/':
                 if (r == 0) return Fail(t, "division by zero");
                 *v /= r;
@@ -225,8 +240,8 @@ private:
     }
     bool String(std::string* out, const char* what) {
         if (Peek().kind != TokenKind::String)
-            return Fail(Peek(), std::string("expected a string ") + what + ", found " +
-                                    Describe(Peek()));
+            return Fail(Peek(),
+                        std::string("expected a string ") + what + ", found " + Describe(Peek()));
         *out = Next().text;
         return true;
     }
@@ -292,9 +307,9 @@ private:
                                           " is longer than 255 characters");
             auto it = script_->strings.find(id);
             if (it != script_->strings.end())
-                return (void)Fail(at, "string " + std::to_string(id) + " is defined twice (first at " +
-                                          it->second.where.file + ":" +
-                                          std::to_string(it->second.where.line) + ")");
+                return (void)Fail(at, "string " + std::to_string(id) +
+                                          " is defined twice (first at " + it->second.where.file +
+                                          ":" + std::to_string(it->second.where.line) + ")");
             script_->strings[id] = StringEntry{text, at.where};
         }
         Next();
@@ -355,7 +370,8 @@ private:
     void MenuResource(const ResourceName& name, const Token& at) {
         SkipMemoryOptions();
         for (const Menu& m : script_->menus)
-            if (m.name == name) return (void)Fail(at, "menu " + name.Describe() + " is defined twice");
+            if (m.name == name)
+                return (void)Fail(at, "menu " + name.Describe() + " is defined twice");
         Menu menu;
         menu.name = name;
         menu.where = at.where;
@@ -371,8 +387,10 @@ private:
         }
         ResourceName n;
         if (!Name(&n)) return false;
-        if (n.isNumber) c->textOrdinal = n.number;
-        else c->text = n.name;
+        if (n.isNumber)
+            c->textOrdinal = n.number;
+        else
+            c->text = n.name;
         return true;
     }
     bool Rect(DialogControl* c, bool sizeOptional, bool* hadSize) {
@@ -469,15 +487,18 @@ private:
                 if (d.pointSize == 0) return (void)Fail(s, "the font's point size is 0");
             } else if (IsWord(s, "CLASS")) {
                 Next();
-                if (Peek().kind == TokenKind::Identifier) d.className = Upper(Next().text);
-                else if (!String(&d.className, "after CLASS")) return;
+                if (Peek().kind == TokenKind::Identifier)
+                    d.className = Upper(Next().text);
+                else if (!String(&d.className, "after CLASS"))
+                    return;
             } else if (IsWord(s, "MENU")) {
                 Next();
                 if (!Name(&d.menu)) return;
                 d.hasMenu = true;
             } else {
                 return (void)Fail(s, "expected STYLE, CAPTION, FONT, CLASS, MENU or BEGIN in the "
-                                     "dialog, found " + Describe(s));
+                                     "dialog, found " +
+                                         Describe(s));
             }
         }
         d.style = hasStyle ? style : (kWsPopup | kWsBorder | kWsSysMenu);
@@ -501,11 +522,13 @@ private:
             event = Next().text;
             if (event.size() == 2 && event[0] == '^' &&
                 std::isalpha(static_cast<unsigned char>(event[1])))
-                a.key = static_cast<uint16_t>(std::toupper(static_cast<unsigned char>(event[1])) & 0x1F);
+                a.key = static_cast<uint16_t>(std::toupper(static_cast<unsigned char>(event[1])) &
+                                              0x1F);
             else if (event.size() == 1)
                 a.key = static_cast<unsigned char>(event[0]);
             else
-                return Fail(at, "accelerator key \"" + event + "\" is not one character or ^letter");
+                return Fail(at,
+                            "accelerator key \"" + event + "\" is not one character or ^letter");
         } else if (!Number16(&a.key, "accelerator key")) {
             return false;
         }
@@ -514,19 +537,25 @@ private:
         bool ascii = false;
         while (SkipComma()) {
             const Token& o = Peek();
-            if (IsWord(o, "VIRTKEY")) a.flags |= kAccelVirtKey;
-            else if (IsWord(o, "ASCII")) ascii = true;
-            else if (IsWord(o, "NOINVERT")) a.flags |= kAccelNoInvert;
-            else if (IsWord(o, "SHIFT")) a.flags |= kAccelShift;
-            else if (IsWord(o, "CONTROL")) a.flags |= kAccelControl;
-            else if (IsWord(o, "ALT")) a.flags |= kAccelAlt;
-            else return Fail(o, "unknown accelerator option " + Describe(o));
+            if (IsWord(o, "VIRTKEY"))
+                a.flags |= kAccelVirtKey;
+            else if (IsWord(o, "ASCII"))
+                ascii = true;
+            else if (IsWord(o, "NOINVERT"))
+                a.flags |= kAccelNoInvert;
+            else if (IsWord(o, "SHIFT"))
+                a.flags |= kAccelShift;
+            else if (IsWord(o, "CONTROL"))
+                a.flags |= kAccelControl;
+            else if (IsWord(o, "ALT"))
+                a.flags |= kAccelAlt;
+            else
+                return Fail(o, "unknown accelerator option " + Describe(o));
             Next();
         }
         bool virt = a.flags & kAccelVirtKey;
         if (virt && ascii) return Fail(at, "accelerator is both VIRTKEY and ASCII");
-        if (virt && isString && event[0] == '^')
-            return Fail(at, "a ^ key cannot be VIRTKEY");
+        if (virt && isString && event[0] == '^') return Fail(at, "a ^ key cannot be VIRTKEY");
         if (virt && isString) a.key = static_cast<uint16_t>(std::toupper(a.key));
         if (!virt && (a.flags & (kAccelShift | kAccelControl)))
             return Fail(at, "SHIFT and CONTROL need VIRTKEY");
@@ -543,7 +572,8 @@ private:
         table.where = at.where;
         if (!ExpectBegin("after ACCELERATORS")) return;
         while (ok_ && !IsEnd(Peek())) {
-            if (Peek().kind == TokenKind::End) return (void)Fail(Peek(), "ACCELERATORS without END");
+            if (Peek().kind == TokenKind::End)
+                return (void)Fail(Peek(), "ACCELERATORS without END");
             if (!AcceleratorLine(&table)) return;
         }
         Next();
@@ -556,7 +586,8 @@ private:
         SkipMemoryOptions();
         for (const RawResource& r : script_->raws)
             if (r.kind == kind && r.name == name)
-                return (void)Fail(at, std::string(what) + " " + name.Describe() + " is defined twice");
+                return (void)Fail(at,
+                                  std::string(what) + " " + name.Describe() + " is defined twice");
         const Token& fileTok = Peek();
         std::string file;
         if (!String(&file, "naming the file")) return;
@@ -567,10 +598,11 @@ private:
             candidates.push_back(file);
         } else {
             size_t slash = at.where.file.find_last_of('/');
-            candidates.push_back((slash == std::string::npos ? std::string()
-                                                             : at.where.file.substr(0, slash + 1)) +
-                                 file);
-            for (const auto& d : options_.includeDirs) candidates.push_back(d + "/" + file);
+            candidates.push_back(
+                (slash == std::string::npos ? std::string() : at.where.file.substr(0, slash + 1)) +
+                file);
+            for (const auto& d : options_.includeDirs)
+                candidates.push_back(d + "/" + file);
         }
         std::string bytes, found;
         for (const auto& c : candidates)
@@ -578,7 +610,9 @@ private:
                 found = c;
                 break;
             }
-        if (found.empty()) return (void)Fail(fileTok, "cannot open " + std::string(what) + " file \"" + file + "\"");
+        if (found.empty())
+            return (void)Fail(fileTok,
+                              "cannot open " + std::string(what) + " file \"" + file + "\"");
         script_->files.push_back(found);
         const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
         RawResource r;
@@ -596,7 +630,8 @@ private:
             size_t count = bytes.size() >= 6 ? b[4] | (b[5] << 8) : 0;
             if (bytes.size() < 6 || b[0] || b[1] || (b[2] | (b[3] << 8)) != type || count == 0 ||
                 bytes.size() < 6 + 16 * count)
-                return (void)Fail(fileTok, "\"" + file + "\" is not an " + std::string(what) + " file");
+                return (void)Fail(fileTok,
+                                  "\"" + file + "\" is not an " + std::string(what) + " file");
             r.data.assign(b, b + bytes.size());
         }
         script_->raws.push_back(std::move(r));
@@ -617,7 +652,8 @@ bool CompileScript(const std::string& path, const CompileOptions& options, Scrip
     CompileOptions opts = options;
     if (!opts.reader) opts.reader = DiskFileReader();
     Preprocessor pp(opts.reader, opts.includeDirs);
-    for (const auto& [name, value] : opts.defines) pp.Define(name, value);
+    for (const auto& [name, value] : opts.defines)
+        pp.Define(name, value);
     pp.Define("RC_INVOKED", "1");
     std::vector<Token> tokens;
     *script = Script();

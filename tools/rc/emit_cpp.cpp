@@ -37,8 +37,8 @@ public:
                     accels = Accelerators(), bitmaps = Raws(RawKind::Bitmap, "Bitmap"),
                     icons = Raws(RawKind::Icon, "Icon"), cursors = Raws(RawKind::Cursor, "Cursor");
         o_ << "const ResourceModule kModule = {\n"
-           << "    " << strings << ",\n    " << menus << ",\n    " << dialogs << ",\n    "
-           << accels << ",\n    " << bitmaps << ",\n    " << icons << ",\n    " << cursors
+           << "    " << strings << ",\n    " << menus << ",\n    " << dialogs << ",\n    " << accels
+           << ",\n    " << bitmaps << ",\n    " << icons << ",\n    " << cursors
            << ",\n};\n\n} // namespace\n\n";
         std::string ns, name = function;
         size_t colon = function.rfind("::");
@@ -108,7 +108,8 @@ private:
         if (s_.dialogs.empty()) return List("", 0);
         for (size_t i = 0; i < s_.dialogs.size(); ++i) {
             const Dialog& d = s_.dialogs[i];
-            if (d.hasMenu) o_ << "const ResourceId kDialog" << i << "Menu = " << Id(d.menu) << ";\n";
+            if (d.hasMenu)
+                o_ << "const ResourceId kDialog" << i << "Menu = " << Id(d.menu) << ";\n";
             if (d.controls.empty()) continue;
             o_ << "const DialogItemTemplate kDialog" << i << "[] = {\n";
             for (const DialogControl& c : d.controls)
@@ -122,13 +123,13 @@ private:
         for (size_t i = 0; i < s_.dialogs.size(); ++i) {
             const Dialog& d = s_.dialogs[i];
             o_ << "    {" << Id(d.name) << ", 0x" << std::hex << d.style << std::dec << ", " << d.x
-               << ", " << d.y << ", " << d.cx << ", " << d.cy << ", "
-               << CppStringLiteral(d.caption) << ", " << CppStringLiteral(d.className) << ", "
+               << ", " << d.y << ", " << d.cx << ", " << d.cy << ", " << CppStringLiteral(d.caption)
+               << ", " << CppStringLiteral(d.className) << ", "
                << (d.hasMenu ? "&kDialog" + std::to_string(i) + "Menu" : std::string("nullptr"))
                << ", " << CppStringLiteral(d.fontName) << ", " << d.pointSize << ", "
-               << (d.controls.empty() ? std::string("nullptr, 0")
-                                      : "kDialog" + std::to_string(i) + ", " +
-                                            std::to_string(d.controls.size()))
+               << (d.controls.empty()
+                       ? std::string("nullptr, 0")
+                       : "kDialog" + std::to_string(i) + ", " + std::to_string(d.controls.size()))
                << "},\n";
         }
         o_ << "};\n\n";

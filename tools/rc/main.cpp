@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
     }
     if (!depfile.empty()) {
         std::string d = DepfileEscape(output) + ":";
-        for (const auto& f : script.files) d += " \\\n  " + DepfileEscape(f);
+        for (const auto& f : script.files)
+            d += " \\\n  " + DepfileEscape(f);
         if (!WriteFile(depfile, d + "\n")) {
             std::fprintf(stderr, "rc: cannot write %s\n", depfile.c_str());
             return 1;

@@ -23,7 +23,8 @@ namespace {
 // Headers that supply the Windows constants; the compiler knows those constants itself.
 bool IsSystemHeader(const std::string& name) {
     std::string n;
-    for (char c : name) n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : name)
+        n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return n == "windows.h" || n == "winres.h" || n == "afxres.h" || n == "winuser.h" ||
            n == "dlgs.h";
 }
@@ -41,10 +42,10 @@ bool EndsWithHeaderExtension(const std::string& path) {
 }
 
 // Code points of cp1252's 0x80-0x9F row (0 where the code page has no character).
-const uint16_t kCp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+const uint16_t kCp1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                  0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 bool ToCp1252(uint32_t cp, char* out) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
@@ -59,8 +60,12 @@ bool ToCp1252(uint32_t cp, char* out) {
     return false;
 }
 
-bool IsIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool IsIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsIdentStart(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+}
+bool IsIdentChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 // Replaces comments by blanks (keeping line ends), leaving strings alone.
 std::string StripComments(const std::string& text) {
@@ -85,7 +90,8 @@ std::string StripComments(const std::string& text) {
                 }
             }
         } else if (c == '/' && i + 1 < n && text[i + 1] == '/') {
-            while (i < n && text[i] != '\n') out[i++] = ' ';
+            while (i < n && text[i] != '\n')
+                out[i++] = ' ';
         } else if (c == '/' && i + 1 < n && text[i + 1] == '*') {
             out[i] = out[i + 1] = ' ';
             i += 2;
@@ -129,16 +135,36 @@ bool DecodeString(const std::string& text, size_t* pos, bool utf8, std::string* 
             char e = text[i + 1];
             i += 2;
             switch (e) {
-            case 'n': out->push_back('\n'); break;
-            case 't': out->push_back('\t'); break;
-            case 'r': out->push_back('\r'); break;
-            case 'a': out->push_back('\b'); break; // right-aligns the rest of a menu item
-            case 'b': out->push_back('\b'); break;
-            case 'f': out->push_back('\f'); break;
-            case 'v': out->push_back('\v'); break;
-            case '\\': out->push_back('\\'); break;
-            case '"': out->push_back('"'); break;
-            case '\'': out->push_back('\''); break;
+            case 'n':
+                out->push_back('\n');
+                break;
+            case 't':
+                out->push_back('\t');
+                break;
+            case 'r':
+                out->push_back('\r');
+                break;
+            case 'a':
+                out->push_back('\b');
+                break; // right-aligns the rest of a menu item
+            case 'b':
+                out->push_back('\b');
+                break;
+            case 'f':
+                out->push_back('\f');
+                break;
+            case 'v':
+                out->push_back('\v');
+                break;
+            case '\\':
+                out->push_back('\\');
+                break;
+            case '"':
+                out->push_back('"');
+                break;
+            case '\'':
+                out->push_back('\'');
+                break;
             case 'x':
             case 'X': {
                 int v = 0, digits = 0;
@@ -259,7 +285,8 @@ bool Preprocessor::Tokenize(const std::string& text, const Location& at, std::ve
             if (!DecodeString(text, &i, utf8Strings, &t.text, &message)) return Fail(at, message);
         } else if (IsIdentStart(c)) {
             size_t s = i;
-            while (i < n && IsIdentChar(text[i])) ++i;
+            while (i < n && IsIdentChar(text[i]))
+                ++i;
             t.kind = TokenKind::Identifier;
             t.text = text.substr(s, i - s);
         } else if (std::isdigit(static_cast<unsigned char>(c))) {
@@ -288,7 +315,8 @@ bool Preprocessor::Tokenize(const std::string& text, const Location& at, std::ve
             while (i < n && (text[i] == 'L' || text[i] == 'l' || text[i] == 'U' || text[i] == 'u'))
                 ++i;
             if (i < n && IsIdentChar(text[i])) bad = true;
-            while (i < n && IsIdentChar(text[i])) ++i;
+            while (i < n && IsIdentChar(text[i]))
+                ++i;
             if (bad) return Fail(at, "bad number '" + text.substr(s, i - s) + "'");
             t.kind = TokenKind::Number;
             t.text = text.substr(s, i - s);
@@ -349,9 +377,16 @@ private:
         return i_ < t_.size() && t_[i_].kind == TokenKind::Punct && t_[i_].text == p;
     }
     bool Binary(int level, int64_t* v) {
-        static const std::vector<std::vector<std::string>> kLevels = {
-            {"||"}, {"&&"}, {"|"}, {"^"}, {"&"}, {"==", "!="}, {"<", ">", "<=", ">="},
-            {"<<", ">>"}, {"+", "-"}, {"*", "/", "%"}};
+        static const std::vector<std::vector<std::string>> kLevels = {{"||"},
+                                                                      {"&&"},
+                                                                      {"|"},
+                                                                      {"^"},
+                                                                      {"&"},
+                                                                      {"==", "!="},
+                                                                      {"<", ">", "<=", ">="},
+                                                                      {"<<", ">>"},
+                                                                      {"+", "-"},
+                                                                      {"*", "/", "%"}};
         if (level == static_cast<int>(kLevels.size())) return Unary(v);
         if (!Binary(level + 1, v)) return false;
         for (;;) {
@@ -363,24 +398,42 @@ private:
             int64_t r;
             if (!Binary(level + 1, &r)) return false;
             if ((op == "/" || op == "%") && r == 0) return false;
-            if (op == "||") *v = *v || r;
-            else if (op == "&&") *v = *v && r;
-            else if (op == "|") *v |= r;
-            else if (op == "^") *v ^= r;
-            else if (op == "&") *v &= r;
-            else if (op == "==") *v = *v == r;
-            else if (op == "!=") *v = *v != r;
-            else if (op == "<") *v = *v < r;
-            else if (op == ">") *v = *v > r;
-            else if (op == "<=") *v = *v <= r;
-            else if (op == ">=") *v = *v >= r;
-            else if (op == "<<") *v = *v << (r & 63);
-            else if (op == ">>") *v = *v >> (r & 63);
-            else if (op == "+") *v += r;
-            else if (op == "-") *v -= r;
-            else if (op == "*") *v *= r;
-            else if (op == "/") *v /= r;
-            else *v %= r;
+            if (op == "||")
+                *v = *v || r;
+            else if (op == "&&")
+                *v = *v && r;
+            else if (op == "|")
+                *v |= r;
+            else if (op == "^")
+                *v ^= r;
+            else if (op == "&")
+                *v &= r;
+            else if (op == "==")
+                *v = *v == r;
+            else if (op == "!=")
+                *v = *v != r;
+            else if (op == "<")
+                *v = *v < r;
+            else if (op == ">")
+                *v = *v > r;
+            else if (op == "<=")
+                *v = *v <= r;
+            else if (op == ">=")
+                *v = *v >= r;
+            else if (op == "<<")
+                *v = *v << (r & 63);
+            else if (op == ">>")
+                *v = *v >> (r & 63);
+            else if (op == "+")
+                *v += r;
+            else if (op == "-")
+                *v -= r;
+            else if (op == "*")
+                *v *= r;
+            else if (op == "/")
+                *v /= r;
+            else
+                *v %= r;
         }
     }
     bool Or(int64_t* v) { return Binary(0, v); }
@@ -450,9 +503,11 @@ bool Preprocessor::EvalCondition(const std::vector<Token>& tokens, const Locatio
 bool Preprocessor::Directive(const std::string& line, const Location& at, const std::string& dir,
                              int depth) {
     size_t i = line.find('#') + 1;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+        ++i;
     size_t s = i;
-    while (i < line.size() && IsIdentChar(line[i])) ++i;
+    while (i < line.size() && IsIdentChar(line[i]))
+        ++i;
     std::string name = line.substr(s, i - s);
     std::string rest = line.substr(i);
 
@@ -501,9 +556,11 @@ bool Preprocessor::Directive(const std::string& line, const Location& at, const 
 
     if (name == "define") {
         size_t j = 0;
-        while (j < rest.size() && (rest[j] == ' ' || rest[j] == '\t')) ++j;
+        while (j < rest.size() && (rest[j] == ' ' || rest[j] == '\t'))
+            ++j;
         size_t ns = j;
-        while (j < rest.size() && IsIdentChar(rest[j])) ++j;
+        while (j < rest.size() && IsIdentChar(rest[j]))
+            ++j;
         std::string macro = rest.substr(ns, j - ns);
         if (macro.empty() || !IsIdentStart(macro[0])) return Fail(at, "#define needs a name");
         if (j < rest.size() && rest[j] == '(')
@@ -530,7 +587,8 @@ bool Preprocessor::Directive(const std::string& line, const Location& at, const 
     }
     if (name == "include") {
         size_t j = 0;
-        while (j < rest.size() && (rest[j] == ' ' || rest[j] == '\t')) ++j;
+        while (j < rest.size() && (rest[j] == ' ' || rest[j] == '\t'))
+            ++j;
         char open = j < rest.size() ? rest[j] : 0;
         char close = open == '"' ? '"' : open == '<' ? '>' : 0;
         size_t e = close ? rest.find(close, j + 1) : std::string::npos;
@@ -556,16 +614,21 @@ bool Preprocessor::Directive(const std::string& line, const Location& at, const 
         std::vector<Token> t;
         if (!Tokenize(rest, at, &t, false)) return false;
         if (t.size() >= 4 && t[0].text == "code_page" && t[1].text == "(") {
-            if (t[2].kind == TokenKind::Number && t[2].value == 65001) utf8_ = true;
-            else if (t[2].kind == TokenKind::Number && t[2].value == 1252) utf8_ = false;
-            else if (t[2].text == "DEFAULT") utf8_ = false;
-            else return Fail(at, "code page " + t[2].text + " is not supported");
+            if (t[2].kind == TokenKind::Number && t[2].value == 65001)
+                utf8_ = true;
+            else if (t[2].kind == TokenKind::Number && t[2].value == 1252)
+                utf8_ = false;
+            else if (t[2].text == "DEFAULT")
+                utf8_ = false;
+            else
+                return Fail(at, "code page " + t[2].text + " is not supported");
         }
         return true; // other pragmas (once among them) mean nothing here
     }
     if (name == "error") {
         size_t j = 0;
-        while (j < rest.size() && (rest[j] == ' ' || rest[j] == '\t')) ++j;
+        while (j < rest.size() && (rest[j] == ' ' || rest[j] == '\t'))
+            ++j;
         return Fail(at, "#error " + rest.substr(j));
     }
     if (name == "line" || name.empty()) return true;
@@ -600,8 +663,9 @@ bool Preprocessor::ProcessFile(const std::string& path, Location from, int depth
         size_t first = line.find_first_not_of(" \t\r");
         if (first != std::string::npos && line[first] == '#') {
             // A directive continues over lines that end with a backslash.
-            while (!line.empty() && (line.back() == '\\' || (line.back() == '\r' && line.size() > 1 &&
-                                                              line[line.size() - 2] == '\\')) &&
+            while (!line.empty() &&
+                   (line.back() == '\\' ||
+                    (line.back() == '\r' && line.size() > 1 && line[line.size() - 2] == '\\')) &&
                    pos <= text.size()) {
                 line.erase(line.find_last_of('\\'));
                 size_t e2 = text.find('\n', pos);

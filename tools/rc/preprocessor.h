@@ -17,8 +17,8 @@ enum class TokenKind { Identifier, Number, String, Punct, End };
 
 struct Token {
     TokenKind kind = TokenKind::End;
-    std::string text;    // identifier or punctuator as written; a string's decoded bytes
-    uint32_t value = 0;  // a number's value
+    std::string text;   // identifier or punctuator as written; a string's decoded bytes
+    uint32_t value = 0; // a number's value
     Location where;
 };
 
@@ -29,7 +29,9 @@ FileReader DiskFileReader();
 struct Diagnostic {
     Location where;
     std::string message;
-    std::string Text() const { return where.file + ":" + std::to_string(where.line) + ": error: " + message; }
+    std::string Text() const {
+        return where.file + ":" + std::to_string(where.line) + ": error: " + message;
+    }
 };
 
 class Preprocessor {
@@ -45,8 +47,8 @@ public:
 
 private:
     struct Conditional {
-        bool active;     // this branch is being read
-        bool taken;      // some branch of this #if has been taken
+        bool active; // this branch is being read
+        bool taken;  // some branch of this #if has been taken
         bool sawElse;
         bool parentActive;
     };
@@ -65,7 +67,7 @@ private:
     std::vector<Conditional> conds_;
     std::vector<Token>* out_ = nullptr;
     std::vector<std::string> files_;
-    bool utf8_ = false;   // #pragma code_page(65001): strings are UTF-8, stored as cp1252
+    bool utf8_ = false; // #pragma code_page(65001): strings are UTF-8, stored as cp1252
     bool headerOnly_ = false;
     Diagnostic error_;
     bool failed_ = false;

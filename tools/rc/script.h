@@ -55,7 +55,8 @@ struct Menu {
 };
 
 struct DialogControl {
-    std::string className; // BUTTON, EDIT, STATIC, LISTBOX, COMBOBOX, SCROLLBAR or a registered class
+    std::string
+        className; // BUTTON, EDIT, STATIC, LISTBOX, COMBOBOX, SCROLLBAR or a registered class
     std::string text;
     uint16_t textOrdinal = 0; // non-zero when the text names a resource by number (icons)
     uint16_t id = 0;

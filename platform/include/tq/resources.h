@@ -36,21 +36,21 @@ struct StringResource {
 
 // Menu item flags carry the Win16 MF_ values, so they go to AppendMenu unchanged.
 enum : uint16_t {
-    kMenuItemGrayed = 0x0001,       // MF_GRAYED
-    kMenuItemInactive = 0x0002,     // MF_DISABLED
-    kMenuItemChecked = 0x0008,      // MF_CHECKED
-    kMenuItemPopup = 0x0010,        // MF_POPUP
-    kMenuItemBarBreak = 0x0020,     // MF_MENUBARBREAK
-    kMenuItemBreak = 0x0040,        // MF_MENUBREAK
-    kMenuItemSeparator = 0x0800,    // MF_SEPARATOR
-    kMenuItemHelp = 0x4000,         // MF_HELP
+    kMenuItemGrayed = 0x0001,    // MF_GRAYED
+    kMenuItemInactive = 0x0002,  // MF_DISABLED
+    kMenuItemChecked = 0x0008,   // MF_CHECKED
+    kMenuItemPopup = 0x0010,     // MF_POPUP
+    kMenuItemBarBreak = 0x0020,  // MF_MENUBARBREAK
+    kMenuItemBreak = 0x0040,     // MF_MENUBREAK
+    kMenuItemSeparator = 0x0800, // MF_SEPARATOR
+    kMenuItemHelp = 0x4000,      // MF_HELP
 };
 
 struct MenuItemTemplate {
     uint16_t flags;
-    uint16_t id;                    // command id; 0 for popups and separators
-    const char* text;               // as written, with its & and \t; "" for a separator
-    const MenuItemTemplate* items;  // a popup's items (nullptr when it has none)
+    uint16_t id;                   // command id; 0 for popups and separators
+    const char* text;              // as written, with its & and \t; "" for a separator
+    const MenuItemTemplate* items; // a popup's items (nullptr when it has none)
     uint16_t count;
 };
 
@@ -66,39 +66,39 @@ struct MenuTemplate {
 // (else WS_POPUP | WS_BORDER | WS_SYSMENU) with WS_CAPTION for a CAPTION and DS_SETFONT for a FONT.
 struct DialogItemTemplate {
     int16_t x, y, cx, cy;
-    uint16_t id;                    // IDC_STATIC (-1) is 0xFFFF
+    uint16_t id; // IDC_STATIC (-1) is 0xFFFF
     DWORD style;
-    const char* className;          // "BUTTON", "EDIT", "STATIC", "LISTBOX", "COMBOBOX",
-                                    // "SCROLLBAR" or a registered class name
-    const char* text;               // "" when the text is a resource number
-    uint16_t textOrdinal;           // non-zero: the text names resource number textOrdinal (icons)
+    const char* className; // "BUTTON", "EDIT", "STATIC", "LISTBOX", "COMBOBOX",
+                           // "SCROLLBAR" or a registered class name
+    const char* text;      // "" when the text is a resource number
+    uint16_t textOrdinal;  // non-zero: the text names resource number textOrdinal (icons)
 };
 
 struct DialogTemplate {
     ResourceId name;
     DWORD style;
     int16_t x, y, cx, cy;
-    const char* caption;            // "" without CAPTION
-    const char* className;          // "" without CLASS: the dialog class
-    const ResourceId* menu;         // nullptr without MENU
-    const char* fontName;           // "" without FONT
-    uint16_t pointSize;             // 0 without FONT
+    const char* caption;    // "" without CAPTION
+    const char* className;  // "" without CLASS: the dialog class
+    const ResourceId* menu; // nullptr without MENU
+    const char* fontName;   // "" without FONT
+    uint16_t pointSize;     // 0 without FONT
     const DialogItemTemplate* items;
     uint16_t count;
 };
 
 // Accelerator flags carry the Win16 F... values.
 enum : uint8_t {
-    kAccelVirtKey = 0x01,   // FVIRTKEY
-    kAccelNoInvert = 0x02,  // FNOINVERT
-    kAccelShift = 0x04,     // FSHIFT
-    kAccelControl = 0x08,   // FCONTROL
-    kAccelAlt = 0x10,       // FALT
+    kAccelVirtKey = 0x01,  // FVIRTKEY
+    kAccelNoInvert = 0x02, // FNOINVERT
+    kAccelShift = 0x04,    // FSHIFT
+    kAccelControl = 0x08,  // FCONTROL
+    kAccelAlt = 0x10,      // FALT
 };
 
 struct AcceleratorEntry {
     uint8_t flags;
-    uint16_t key;   // a virtual key with kAccelVirtKey, else a character code
+    uint16_t key; // a virtual key with kAccelVirtKey, else a character code
     uint16_t id;
 };
 
@@ -153,6 +153,10 @@ const RawResource* FindBitmapData(HINSTANCE instance, LPCSTR name);
 const RawResource* FindIconData(HINSTANCE instance, LPCSTR name);
 const RawResource* FindCursorData(HINSTANCE instance, LPCSTR name);
 
+// The table behind a handle from LoadAccelerators (for TranslateAccelerator); nullptr when the
+// handle is not one.
+const AcceleratorTemplate* AcceleratorTemplateFromHandle(HACCEL accel);
+
 // True when a resource's id matches a lookup name as above.
 bool ResourceNameMatches(const ResourceId& id, LPCSTR name);
 
@@ -160,6 +164,8 @@ bool ResourceNameMatches(const ResourceId& id, LPCSTR name);
 const ResourceModule& ProgramResources();
 
 // Registers the program's resources as the default module.
-inline void UseProgramResources() { RegisterResourceModule(nullptr, &ProgramResources()); }
+inline void UseProgramResources() {
+    RegisterResourceModule(nullptr, &ProgramResources());
+}
 
 } // namespace tq

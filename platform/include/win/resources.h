@@ -1,4 +1,5 @@
-// Resources of a module: the string table. Templates are reached through tq/resources.h.
+// Resources of a module: the string table and accelerator tables. The other templates are
+// reached through tq/resources.h.
 #pragma once
 
 #include "win/types.h"
@@ -15,3 +16,7 @@
 // Copies string id into buffer: at most size - 1 characters and a NUL. Returns the number of
 // characters copied; 0 when the module has no such string or size is 0 (buffer untouched then).
 int LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int size);
+
+// The accelerator table name of instance's module (MAKEINTRESOURCE or a name); NULL when there
+// is none. Loading the same table again gives the same handle; tables are never freed.
+HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name);

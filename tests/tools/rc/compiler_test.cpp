@@ -58,7 +58,8 @@ TEST(RcStrings, EscapesAndQuotesAsTheResourceCompilerReadsThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.literal);
         rc::Script s;
-        ASSERT_EQ(CompileOk(std::string("STRINGTABLE\nBEGIN\n 7 ") + c.literal + "\nEND\n", &s), "");
+        ASSERT_EQ(CompileOk(std::string("STRINGTABLE\nBEGIN\n 7 ") + c.literal + "\nEND\n", &s),
+                  "");
         ASSERT_EQ(s.strings.count(7), 1u);
         EXPECT_EQ(s.strings[7].text, c.want);
     }
@@ -66,9 +67,9 @@ TEST(RcStrings, EscapesAndQuotesAsTheResourceCompilerReadsThem) {
 
 TEST(RcStrings, Utf8CodePageConvertsToCp1252) {
     rc::Script s;
-    ASSERT_EQ(CompileOk("#pragma code_page(65001)\nSTRINGTABLE { 1 \"caf\xc3\xa9 \xe2\x80\x94\" }\n",
-                        &s),
-              "");
+    ASSERT_EQ(
+        CompileOk("#pragma code_page(65001)\nSTRINGTABLE { 1 \"caf\xc3\xa9 \xe2\x80\x94\" }\n", &s),
+        "");
     EXPECT_EQ(s.strings[1].text, "caf\xe9 \x97");
     EXPECT_NE(CompileOk("#pragma code_page(65001)\nSTRINGTABLE { 1 \"\xe4\xb8\xad\" }\n", &s), "");
 }
@@ -94,7 +95,8 @@ TEST(RcPreprocessor, DefinesIncludesConditionalsAndComments) {
     rc::Script s;
     ASSERT_EQ(Compile(files, &s), "");
     std::map<uint16_t, std::string> got;
-    for (const auto& [id, e] : s.strings) got[id] = e.text;
+    for (const auto& [id, e] : s.strings)
+        got[id] = e.text;
     const std::map<uint16_t, std::string> want = {
         {500, "base // not a comment"}, {501, "next"}, {17, "mask"}, {9, "local"}, {2, "elif"}};
     EXPECT_EQ(got, want);
@@ -103,19 +105,20 @@ TEST(RcPreprocessor, DefinesIncludesConditionalsAndComments) {
 
 TEST(RcMenu, PopupsItemsAndOptions) {
     rc::Script s;
-    ASSERT_EQ(CompileOk("#define ID_OPEN 100\n"
-                        "Main MENU DISCARDABLE\nBEGIN\n"
-                        "  POPUP \"&File\"\n  BEGIN\n"
-                        "    MENUITEM \"&Open...\\tCtrl+O\", ID_OPEN\n"
-                        "    MENUITEM SEPARATOR\n"
-                        "    MENUITEM \"A\", 101, CHECKED, GRAYED\n"
-                        "    MENUITEM \"B\", 102, INACTIVE MENUBARBREAK\n"
-                        "    POPUP \"&More\", MENUBREAK\n    BEGIN\n      MENUITEM \"C\", 103\n    END\n"
-                        "  END\n"
-                        "  MENUITEM \"&Help\", 104, HELP\n"
-                        "END\n",
-                        &s),
-              "");
+    ASSERT_EQ(
+        CompileOk("#define ID_OPEN 100\n"
+                  "Main MENU DISCARDABLE\nBEGIN\n"
+                  "  POPUP \"&File\"\n  BEGIN\n"
+                  "    MENUITEM \"&Open...\\tCtrl+O\", ID_OPEN\n"
+                  "    MENUITEM SEPARATOR\n"
+                  "    MENUITEM \"A\", 101, CHECKED, GRAYED\n"
+                  "    MENUITEM \"B\", 102, INACTIVE MENUBARBREAK\n"
+                  "    POPUP \"&More\", MENUBREAK\n    BEGIN\n      MENUITEM \"C\", 103\n    END\n"
+                  "  END\n"
+                  "  MENUITEM \"&Help\", 104, HELP\n"
+                  "END\n",
+                  &s),
+        "");
     ASSERT_EQ(s.menus.size(), 1u);
     const rc::Menu& m = s.menus[0];
     EXPECT_FALSE(m.name.isNumber);
@@ -155,10 +158,9 @@ TEST(RcDialog, ControlStatementsGetTheirClassAndDefaultStyle) {
         {"AUTORADIOBUTTON \"t\", 5, 1, 2, 3, 4, WS_GROUP | WS_TABSTOP", "BUTTON",
          kChildVisible | 0x00030009, "t"},
         {"GROUPBOX \"t\", 5, 1, 2, 3, 4", "BUTTON", kChildVisible | 0x7, "t"},
-        {"EDITTEXT 5, 1, 2, 3, 4, ES_MULTILINE | NOT WS_BORDER", "EDIT",
-         kChildVisible | 0x00010004, ""},
-        {"LISTBOX 5, 1, 2, 3, 4, LBS_SORT | WS_VSCROLL", "LISTBOX",
-         kChildVisible | 0x00A00003, ""},
+        {"EDITTEXT 5, 1, 2, 3, 4, ES_MULTILINE | NOT WS_BORDER", "EDIT", kChildVisible | 0x00010004,
+         ""},
+        {"LISTBOX 5, 1, 2, 3, 4, LBS_SORT | WS_VSCROLL", "LISTBOX", kChildVisible | 0x00A00003, ""},
         {"COMBOBOX 5, 1, 2, 3, 4, CBS_DROPDOWNLIST", "COMBOBOX", kChildVisible | 0x00010003, ""},
         {"SCROLLBAR 5, 1, 2, 3, 4, SBS_VERT", "SCROLLBAR", kChildVisible | 0x1, ""},
         {"PUSHBUTTON \"t\", 5, 1, 2, 3, 4, NOT WS_TABSTOP | WS_DISABLED", "BUTTON",
@@ -173,8 +175,9 @@ TEST(RcDialog, ControlStatementsGetTheirClassAndDefaultStyle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         rc::Script s;
-        ASSERT_EQ(CompileOk(std::string("1 DIALOG 0, 0, 100, 50\nBEGIN\n  ") + c.line + "\nEND\n", &s),
-                  "");
+        ASSERT_EQ(
+            CompileOk(std::string("1 DIALOG 0, 0, 100, 50\nBEGIN\n  ") + c.line + "\nEND\n", &s),
+            "");
         ASSERT_EQ(s.dialogs.size(), 1u);
         ASSERT_EQ(s.dialogs[0].controls.size(), 1u);
         const rc::DialogControl& ctl = s.dialogs[0].controls[0];
@@ -188,13 +191,14 @@ TEST(RcDialog, ControlStatementsGetTheirClassAndDefaultStyle) {
 
 TEST(RcDialog, HeaderStatements) {
     rc::Script s;
-    ASSERT_EQ(CompileOk("7 DIALOG -5, 6, 200, 100\n"
-                        "STYLE DS_MODALFRAME | WS_POPUP\nCAPTION \"About\"\nFONT 8, \"Helv\"\n"
-                        "CLASS \"MyDlg\"\nMENU 3\n"
-                        "BEGIN\n  ICON 128, -1, 10, 10\n  LTEXT \"x\", IDC_STATIC, 1, 1, 1, 1\nEND\n"
-                        "8 DIALOG 0, 0, 10, 10\nBEGIN\nEND\n",
-                        &s),
-              "");
+    ASSERT_EQ(
+        CompileOk("7 DIALOG -5, 6, 200, 100\n"
+                  "STYLE DS_MODALFRAME | WS_POPUP\nCAPTION \"About\"\nFONT 8, \"Helv\"\n"
+                  "CLASS \"MyDlg\"\nMENU 3\n"
+                  "BEGIN\n  ICON 128, -1, 10, 10\n  LTEXT \"x\", IDC_STATIC, 1, 1, 1, 1\nEND\n"
+                  "8 DIALOG 0, 0, 10, 10\nBEGIN\nEND\n",
+                  &s),
+        "");
     ASSERT_EQ(s.dialogs.size(), 2u);
     const rc::Dialog& d = s.dialogs[0];
     EXPECT_EQ(d.style, 0x80C00000u | 0x80 | 0x40); // CAPTION adds WS_CAPTION, FONT DS_SETFONT
@@ -242,9 +246,10 @@ TEST(RcFiles, BitmapDropsTheFileHeaderIconKeepsTheFile) {
     std::string bmp = "BM" + std::string(12, '\0') + std::string(40, 'i') + "px";
     std::string ico = std::string("\0\0\1\0\1\0", 6) + std::string(16, 'd') + "img";
     rc::Script s;
-    ASSERT_EQ(CompileOk("1 BITMAP \"pic.bmp\"\nSplash BITMAP \"inc\\\\pic.bmp\"\nApp ICON \"app.ico\"\n",
-                        &s, {{"pic.bmp", bmp}, {"inc/pic.bmp", bmp}, {"inc/app.ico", ico}}),
-              "");
+    ASSERT_EQ(
+        CompileOk("1 BITMAP \"pic.bmp\"\nSplash BITMAP \"inc\\\\pic.bmp\"\nApp ICON \"app.ico\"\n",
+                  &s, {{"pic.bmp", bmp}, {"inc/pic.bmp", bmp}, {"inc/app.ico", ico}}),
+        "");
     ASSERT_EQ(s.raws.size(), 3u);
     EXPECT_EQ(std::string(s.raws[0].data.begin(), s.raws[0].data.end()), bmp.substr(14));
     EXPECT_EQ(s.raws[1].name.name, "SPLASH");
@@ -260,7 +265,8 @@ TEST(RcErrors, NameTheFileAndLine) {
     };
     const std::string bmpHeaderOnly = "BM" + std::string(12, '\0');
     const Case cases[] = {
-        {{{"t.rc", "STRINGTABLE\nBEGIN\n  1 \"a\"\n  2 \"b\n"}}, "t.rc:4: error: string is not closed"},
+        {{{"t.rc", "STRINGTABLE\nBEGIN\n  1 \"a\"\n  2 \"b\n"}},
+         "t.rc:4: error: string is not closed"},
         {{{"t.rc", "STRINGTABLE\nBEGIN\n  1 \"a\"\n  1 \"b\"\nEND\n"}},
          "t.rc:4: error: string 1 is defined twice (first at t.rc:3)"},
         {{{"t.rc", "STRINGTABLE\nBEGIN\n  IDS_NOPE \"a\"\nEND\n"}},
@@ -313,7 +319,8 @@ TEST(RcErrors, NameTheFileAndLine) {
         {{{"t.rc", "#if FOO +\n#endif\n"}}, "t.rc:1: error: cannot evaluate #if expression"},
         {{{"t.rc", "#error stop here\n"}}, "t.rc:1: error: #error stop here"},
         {{{"t.rc", "#warp 9\n"}}, "t.rc:1: error: unknown directive #warp"},
-        {{{"t.rc", "STRINGTABLE\nBEGIN\n  1 \"a\" @\nEND\n"}}, "t.rc:3: error: unexpected character '@'"},
+        {{{"t.rc", "STRINGTABLE\nBEGIN\n  1 \"a\" @\nEND\n"}},
+         "t.rc:3: error: unexpected character '@'"},
         {{{"t.rc", "STRINGTABLE\nBEGIN\n  08 \"a\"\nEND\n"}}, "t.rc:3: error: bad number '08'"},
         {{{"t.rc", "STRINGTABLE\nBEGIN\n  1 \"\\x\"\nEND\n"}},
          "t.rc:3: error: \\x without hexadecimal digits"},
@@ -330,7 +337,8 @@ TEST(RcErrors, NameTheFileAndLine) {
 TEST(RcBuiltins, AgreeWithThePlatformUserHeader) {
     std::ifstream in(TQ_WIN_USER_HEADER);
     if (!in) GTEST_SKIP() << "no win/user.h yet";
-    std::regex define(R"(^\s*#define\s+([A-Z][A-Z0-9_]*)\s+\(?\s*(-?(?:0[xX][0-9A-Fa-f]+|\d+))[lLuU]*\s*\)?\s*(?://.*)?$)");
+    std::regex define(
+        R"(^\s*#define\s+([A-Z][A-Z0-9_]*)\s+\(?\s*(-?(?:0[xX][0-9A-Fa-f]+|\d+))[lLuU]*\s*\)?\s*(?://.*)?$)");
     std::string line;
     int compared = 0;
     while (std::getline(in, line)) {

@@ -70,7 +70,8 @@ TEST_F(SampleModule, DialogTemplate) {
     EXPECT_EQ(d->items[0].id, 0xFFFF);
     EXPECT_STREQ(d->items[1].className, "EDIT");
     EXPECT_EQ(d->items[1].id, IDC_NAME);
-    EXPECT_EQ(d->items[1].style, 0x50810080u); // WS_CHILD|WS_VISIBLE|WS_BORDER|WS_TABSTOP|ES_AUTOHSCROLL
+    EXPECT_EQ(d->items[1].style,
+              0x50810080u); // WS_CHILD|WS_VISIBLE|WS_BORDER|WS_TABSTOP|ES_AUTOHSCROLL
     EXPECT_EQ(d->items[2].style, 0x50010001u);
     EXPECT_STREQ(d->items[3].text, "APPICON");
     EXPECT_EQ(d->items[3].textOrdinal, 0);
@@ -98,7 +99,8 @@ TEST_F(SampleModule, AcceleratorsAndFileData) {
     EXPECT_EQ(a->entries[1].key, 0x73); // VK_F4
     EXPECT_EQ(a->entries[1].flags, tq::kAccelVirtKey | tq::kAccelAlt);
 
-    std::string bmp = ReadFile(TQ_SAMPLE_DIR "/tiny.bmp"), ico = ReadFile(TQ_SAMPLE_DIR "/tiny.ico");
+    std::string bmp = ReadFile(TQ_SAMPLE_DIR "/tiny.bmp"),
+                ico = ReadFile(TQ_SAMPLE_DIR "/tiny.ico");
     const tq::RawResource* b = tq::FindBitmapData(kInstance, MAKEINTRESOURCE(IDB_TINY));
     ASSERT_NE(b, nullptr);
     ASSERT_EQ(b->size, bmp.size() - 14);
@@ -107,4 +109,16 @@ TEST_F(SampleModule, AcceleratorsAndFileData) {
     ASSERT_NE(i, nullptr);
     ASSERT_EQ(i->size, ico.size());
     EXPECT_EQ(std::memcmp(i->data, ico.data(), i->size), 0);
+}
+
+TEST_F(SampleModule, LoadAcceleratorsGivesOneHandlePerTable) {
+    HACCEL a = LoadAccelerators(kInstance, "SampleKeys");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(LoadAccelerators(kInstance, "SAMPLEKEYS"), a);
+    EXPECT_EQ(tq::AcceleratorTemplateFromHandle(a),
+              tq::FindAcceleratorTemplate(kInstance, "SAMPLEKEYS"));
+    EXPECT_EQ(LoadAccelerators(kInstance, "NoSuchTable"), nullptr);
+    EXPECT_EQ(tq::AcceleratorTemplateFromHandle(nullptr), nullptr);
+    EXPECT_EQ(tq::AcceleratorTemplateFromHandle(HandleFromValue<HACCEL>(HandleValue(a) ^ 0x1000)),
+              nullptr);
 }
