@@ -55,7 +55,7 @@ std::string LineSettings(const std::string& device) {
 
 int main() {
     TestReport report("Check Serial Ports");
-    report.Line("Port  Address  IRQ  UART / settings");
+    report.Line(Format("%-28s%s", "Port", "Address  IRQ  UART  Settings"));
     int found = 0;
     for (int line = 0; line < 32; ++line) {
         std::string sys = Format("/sys/class/tty/ttyS%d", line);

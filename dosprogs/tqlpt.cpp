@@ -8,7 +8,7 @@ using namespace dosprog;
 
 int main() {
     TestReport report("Check Parallel Ports");
-    report.Line("Port  Address  IRQ  Mode");
+    report.Line(Format("%-28s%s", "Port", "Address  IRQ  Modes"));
     int found = 0;
     const std::string root = "/proc/sys/dev/parport";
     for (const auto& name : ListDirectory(root)) {

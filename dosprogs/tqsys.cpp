@@ -62,7 +62,7 @@ int main() {
     // Integer unit: known results of arithmetic the processor must get right.
     volatile uint32_t a = 123456789u, b = 987654321u;
     volatile int64_t c = -7;
-    bool integer = Crc32("123456789") == 0xCBF43926u && a * b == 0x3ED8D9B5u &&
+    bool integer = Crc32("123456789") == 0xCBF43926u && a * b == 0xFBFF5385u &&
                    (b / 1000u) == 987654u && (b % 1000u) == 321u && (c >> 1) == -4 &&
                    static_cast<uint64_t>(a) * b == 121932631112635269ull;
     report.Check("Processor", integer ? "integer and logic results correct" : "wrong integer results", integer);
