@@ -112,7 +112,7 @@ std::vector<DirectoryEntry> ListDirectory(const std::string& hostDirectory) {
         std::string full = hostDirectory + "/" + e.hostName;
         if (::stat(full.c_str(), &st) != 0) continue; // a dangling link is not shown
         e.isDirectory = S_ISDIR(st.st_mode);
-        e.readOnly = access(full.c_str(), W_OK) != 0 && !(st.st_mode & S_IWUSR);
+        e.readOnly = !(st.st_mode & S_IWUSR);
         // Our choice: host dot-files are hidden files, as a shell hides them.
         e.hidden = e.hostName.front() == '.';
         e.size = st.st_size > 0xFFFFFFFFll ? 0xFFFFFFFFu : static_cast<uint32_t>(st.st_size);

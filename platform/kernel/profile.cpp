@@ -126,6 +126,7 @@ int CopyList(const std::vector<std::string>& names, LPSTR buffer, int size) {
     if (list.size() + 1 <= static_cast<size_t>(size)) {
         std::memcpy(buffer, list.data(), list.size());
         buffer[list.size()] = '\0';
+        if (list.empty() && size >= 2) buffer[1] = '\0'; // an empty list still ends in two NULs
         return static_cast<int>(list.size());
     }
     if (size < 2) {

@@ -123,7 +123,7 @@ std::vector<GLOBALENTRY> Snapshot() {
             GLOBALENTRY e{};
             e.dwAddress = static_cast<DWORD>(at);
             e.dwBlockSize = s.size;
-            e.hBlock = HandleFromValue<HGLOBAL>(v);
+            e.hBlock = nullptr; // segments are no GlobalAlloc blocks: no handle of that table
             e.hOwner = HandleFromValue<HANDLE>(v);
             e.wType = s.code ? GT_CODE : (first ? GT_MODULE : GT_DATA);
             e.wcPageLock = 0;
