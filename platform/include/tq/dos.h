@@ -131,6 +131,14 @@ struct DosWindowHooks {
 };
 void SetDosWindowHooks(DosWindowHooks hooks);
 
+// The window layer's side: registers the DOS box window hooks and the poll of the message pump,
+// so a DOS program shows in a top-level window of its title (FindWindow finds it while the
+// program runs) and the program's wait loops see it go. Called once at start-up by whoever
+// brings up the window system; needs USER linked.
+void InstallDosWindows();
+// The text a DOS box shows, one line each (tests).
+std::string DosWindowText(HWND hwnd);
+
 // Reaps ended programs, moves their output on and steps batch files. The message pump calls it
 // each time round; returns how many DOS programs are still running.
 int PollDosPrograms();
