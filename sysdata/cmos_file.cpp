@@ -19,14 +19,11 @@ int WriteCmosDataFile(const char* path, const char* description) {
     const sysrec::CmosSettingsRecord& cmos = CmosSettingsRecord;
     // Never more bytes than the record holds, whatever the stored count says.
     int count = cmos.cmosByteCount;
-    if (count < 0)
-        count = 0;
-    if (count > static_cast<int>(sizeof cmos.cmosBytes))
-        count = sizeof cmos.cmosBytes;
+    if (count < 0) count = 0;
+    if (count > static_cast<int>(sizeof cmos.cmosBytes)) count = sizeof cmos.cmosBytes;
 
     crt::FILE* file = crt::fopen(path, "w");
-    if (!file)
-        return 0;
+    if (!file) return 0;
     char date[sizeof cmos.clockDate + 1];
     char time[sizeof cmos.clockTime + 1];
     char typeText[sizeof cmos.cmosTypeText + 1];
@@ -43,8 +40,7 @@ int WriteCmosDataFile(const char* path, const char* description) {
     crt::fprintf(file, "size=%d\n", count);
     for (int i = 0; i < count; ++i) {
         // The break before each group ends the line before it.
-        if (i % 16 == 0)
-            crt::fprintf(file, "\nbytes%d=", i / 16);
+        if (i % 16 == 0) crt::fprintf(file, "\nbytes%d=", i / 16);
         crt::fprintf(file, "%02X ", cmos.cmosBytes[i]);
     }
     crt::fprintf(file, "\n\n");

@@ -16,11 +16,9 @@ constexpr size_t KeyLength = 64; // the leading text field that Find compares
 
 int DBObject::Create(const char* path, uint16_t newKind, uint16_t newRecordSize) {
     Close();
-    if (newRecordSize == 0)
-        return 0; // no record could be counted or read
+    if (newRecordSize == 0) return 0; // no record could be counted or read
     file = _lcreat(path, 0);
-    if (file == HFILE_ERROR)
-        return 0;
+    if (file == HFILE_ERROR) return 0;
     DBObjectHeader header{newKind, newRecordSize};
     unsigned char bytes[sizeof header];
     std::memcpy(bytes, &header, sizeof header);
@@ -37,11 +35,9 @@ int DBObject::Create(const char* path, uint16_t newKind, uint16_t newRecordSize)
 
 int DBObject::Open(const char* path, uint16_t wantedKind, uint16_t wantedRecordSize) {
     Close();
-    if (wantedRecordSize == 0)
-        return 0;
+    if (wantedRecordSize == 0) return 0;
     file = _lopen(path, READ_WRITE);
-    if (file == HFILE_ERROR)
-        return 0;
+    if (file == HFILE_ERROR) return 0;
     unsigned char bytes[sizeof(DBObjectHeader)];
     DBObjectHeader header{};
     bool ok = _lread(file, bytes, sizeof bytes) == sizeof bytes;
@@ -63,8 +59,7 @@ int DBObject::Open(const char* path, uint16_t wantedKind, uint16_t wantedRecordS
 }
 
 int DBObject::Close() {
-    if (file == HFILE_ERROR)
-        return 0;
+    if (file == HFILE_ERROR) return 0;
     _lclose(file);
     file = HFILE_ERROR;
     count = 0;
@@ -73,18 +68,15 @@ int DBObject::Close() {
 }
 
 int DBObject::Rewind() {
-    if (_llseek(file, HeaderSize, 0) != HeaderSize)
-        return 0;
+    if (_llseek(file, HeaderSize, 0) != HeaderSize) return 0;
     current = 0;
     return 1;
 }
 
 int DBObject::Goto(int32_t n) {
-    if (n < 0 || n >= count || !Rewind())
-        return 0;
+    if (n < 0 || n >= count || !Rewind()) return 0;
     LONG offset = HeaderSize + static_cast<LONG>(n) * recordSize;
-    if (_llseek(file, offset, 0) != offset)
-        return 0;
+    if (_llseek(file, offset, 0) != offset) return 0;
     current = n;
     return 1;
 }
@@ -100,69 +92,56 @@ int DBObject::ReadRecord(void* record) {
 }
 
 int DBObject::GetFirst(void* record) {
-    if (!Rewind() || !ReadRecord(record))
-        return 0;
+    if (!Rewind() || !ReadRecord(record)) return 0;
     ++current;
     return 1;
 }
 
 int DBObject::GetNext(void* record) {
-    if (file == HFILE_ERROR || current >= count)
-        return 0;
-    if (!ReadRecord(record))
-        return 0;
+    if (file == HFILE_ERROR || current >= count) return 0;
+    if (!ReadRecord(record)) return 0;
     ++current;
     return 1;
 }
 
 int DBObject::GetLast(void* record) {
-    if (!Goto(count - 1) || !ReadRecord(record))
-        return 0;
+    if (!Goto(count - 1) || !ReadRecord(record)) return 0;
     ++current;
     return 1;
 }
 
 int DBObject::GetPrev(void* record) {
     // The current record stays at the one read, so the next GetPrev goes one further back.
-    if (!Goto(current - 1) || !ReadRecord(record))
-        return 0;
+    if (!Goto(current - 1) || !ReadRecord(record)) return 0;
     return 1;
 }
 
 int DBObject::Append(const void* record) {
-    if (file == HFILE_ERROR)
-        return 0;
+    if (file == HFILE_ERROR) return 0;
     SeekEnd();
-    if (_lwrite(file, record, recordSize) != recordSize)
-        return 0;
+    if (_lwrite(file, record, recordSize) != recordSize) return 0;
     ++count;
     current = count;
     return 1;
 }
 
 int DBObject::Update(const void* record) {
-    if (!Goto(current - 1))
-        return 0;
-    if (_lwrite(file, record, recordSize) != recordSize)
-        return 0;
+    if (!Goto(current - 1)) return 0;
+    if (_lwrite(file, record, recordSize) != recordSize) return 0;
     ++current;
     return 1;
 }
 
 int DBObject::Find(const char* key, void* record) {
-    if (file == HFILE_ERROR || !key)
-        return 0;
+    if (file == HFILE_ERROR || !key) return 0;
     // One byte more than a record, so that the leading text always ends.
     std::unique_ptr<char[]> work(new (std::nothrow) char[recordSize + 1u]);
-    if (!work)
-        return 0;
-    if (!Rewind())
-        return 0;
+    if (!work) return 0;
+    if (!Rewind()) return 0;
     const size_t compared = recordSize < KeyLength ? recordSize : KeyLength;
     for (int32_t i = 0; i < count; ++i) {
         std::memset(work.get(), 0, recordSize + 1u);
-        if (_lread(file, work.get(), recordSize) != recordSize)
-            return 0;
+        if (_lread(file, work.get(), recordSize) != recordSize) return 0;
         ++current;
         if (crt::strnicmp(key, work.get(), compared) == 0) {
             std::memset(record, 0, recordSize);

@@ -18,7 +18,9 @@ __attribute__((format(printf, 2, 3))) char* Print(char* buffer, const char* form
     return buffer;
 }
 
-char* Put(char* buffer, const char* text) { return CopyString(buffer, text, FormatBufferSize); }
+char* Put(char* buffer, const char* text) {
+    return CopyString(buffer, text, FormatBufferSize);
+}
 
 char* Append(char* buffer, const char* text) {
     size_t used = std::strlen(buffer);
@@ -26,11 +28,17 @@ char* Append(char* buffer, const char* text) {
     return buffer;
 }
 
-char* PutRun(char* buffer, int run, long code) { return Put(buffer, DecodeNameTable.Run(run, code)); }
+char* PutRun(char* buffer, int run, long code) {
+    return Put(buffer, DecodeNameTable.Run(run, code));
+}
 
-char* Unknown(char* buffer) { return Put(buffer, DecodeNameTable[RunUnknownWord]); }
+char* Unknown(char* buffer) {
+    return Put(buffer, DecodeNameTable[RunUnknownWord]);
+}
 
-bool InRange(int index, int count) { return index >= 0 && index < count; }
+bool InRange(int index, int count) {
+    return index >= 0 && index < count;
+}
 
 // A DOS names field of a record; stored texts need not hold their NUL.
 template <size_t N> void NamesOf(const char (&field)[N], char (&names)[N + 1]) {
@@ -38,7 +46,9 @@ template <size_t N> void NamesOf(const char (&field)[N], char (&names)[N + 1]) {
     names[N] = 0;
 }
 
-char* PutKilobytes(char* buffer, int32_t k) { return Print(buffer, "%ldK", static_cast<long>(k)); }
+char* PutKilobytes(char* buffer, int32_t k) {
+    return Print(buffer, "%ldK", static_cast<long>(k));
+}
 
 char* PutVersion(char* buffer, uint16_t bcd, int digits) {
     return Put(buffer, FormatBcdVersion(bcd, digits));
@@ -57,8 +67,7 @@ char* FormatMachineModel(char* buffer) {
     if (const char* slot = std::strstr(model, "%s")) {
         char head[FormatBufferSize];
         size_t n = static_cast<size_t>(slot - model);
-        if (n > sizeof head - 1)
-            n = sizeof head - 1;
+        if (n > sizeof head - 1) n = sizeof head - 1;
         std::memcpy(head, model, n);
         head[n] = 0;
         Append(Append(Append(buffer, head), maker), slot + 2);
@@ -90,8 +99,7 @@ char* PutTypeWithVendor(char* buffer, bool withVendor, int16_t vendor, int typeR
     buffer[0] = 0;
     if (withVendor && vendor != 0 && vendor != 10) {
         const char* name = DecodeNameTable.Run(RunVendors, vendor);
-        if (*name)
-            Append(Append(buffer, name), " ");
+        if (*name) Append(Append(buffer, name), " ");
     }
     return Append(buffer, DecodeNameTable.Run(typeRun, type));
 }
@@ -104,8 +112,8 @@ char* FormatProcessor(bool withVendor, char* buffer) {
 }
 
 char* FormatCoprocessor(bool withVendor, char* buffer) {
-    return PutTypeWithVendor(buffer, withVendor, SystemBoardRecord.npuVendor,
-                             RunCoprocessorTypes, SystemBoardRecord.npuType);
+    return PutTypeWithVendor(buffer, withVendor, SystemBoardRecord.npuVendor, RunCoprocessorTypes,
+                             SystemBoardRecord.npuType);
 }
 
 char* FormatCpuState(char* buffer) {
@@ -140,32 +148,27 @@ char* FormatDosVersion(char* buffer) {
 // ---- Video -------------------------------------------------------------------------------------
 
 char* FormatVideoAdapter(int adapter, char* buffer) {
-    if (!InRange(adapter, 2))
-        return Unknown(buffer);
+    if (!InRange(adapter, 2)) return Unknown(buffer);
     return PutRun(buffer, RunVideoAdapters, VideoAdapterRecord[adapter].adapterType);
 }
 
 char* FormatVideoMemory(int adapter, char* buffer) {
-    if (!InRange(adapter, 2) || VideoAdapterRecord[adapter].videoRamK <= 0)
-        return Unknown(buffer);
+    if (!InRange(adapter, 2) || VideoAdapterRecord[adapter].videoRamK <= 0) return Unknown(buffer);
     return PutKilobytes(buffer, VideoAdapterRecord[adapter].videoRamK);
 }
 
 char* FormatMonitor(int adapter, char* buffer) {
-    if (!InRange(adapter, 2))
-        return Unknown(buffer);
+    if (!InRange(adapter, 2)) return Unknown(buffer);
     return PutRun(buffer, RunMonitors, VideoAdapterRecord[adapter].monitorType);
 }
 
 char* FormatVideoBiosMaker(int adapter, char* buffer) {
-    if (!InRange(adapter, 2))
-        return Unknown(buffer);
+    if (!InRange(adapter, 2)) return Unknown(buffer);
     return PutRun(buffer, RunBiosMakers, VideoAdapterRecord[adapter].biosMakerCode);
 }
 
 char* FormatVideoChipSet(int adapter, char* buffer) {
-    if (!InRange(adapter, 2))
-        return Unknown(buffer);
+    if (!InRange(adapter, 2)) return Unknown(buffer);
     return PutRun(buffer, RunVideoChips, VideoAdapterRecord[adapter].chipSetCode);
 }
 
@@ -176,50 +179,41 @@ char* FormatVideoSummary(char* buffer) {
         std::snprintf(part, sizeof part, "%s (%ldK)",
                       DecodeNameTable.Run(RunVideoAdapters, VideoAdapterRecord[a].adapterType),
                       static_cast<long>(VideoAdapterRecord[a].videoRamK));
-        if (a > 0)
-            Append(buffer, ", ");
+        if (a > 0) Append(buffer, ", ");
         Append(buffer, part);
     }
-    if (!buffer[0])
-        Put(buffer, DecodeNameTable[RunNoneWord]);
+    if (!buffer[0]) Put(buffer, DecodeNameTable[RunNoneWord]);
     return buffer;
 }
 
 // ---- Memory ------------------------------------------------------------------------------------
 
 char* FormatBaseMemory(int n, char* buffer) {
-    if (!InRange(n, 4))
-        return Unknown(buffer);
+    if (!InRange(n, 4)) return Unknown(buffer);
     return PutKilobytes(buffer, BaseMemoryRecord.baseK[n]);
 }
 
 char* FormatUpperMemory(int n, char* buffer) {
-    if (!InRange(n, 4))
-        return Unknown(buffer);
-    if (BaseMemoryRecord.hasUpper)
-        return PutKilobytes(buffer, BaseMemoryRecord.upperK[n]);
+    if (!InRange(n, 4)) return Unknown(buffer);
+    if (BaseMemoryRecord.hasUpper) return PutKilobytes(buffer, BaseMemoryRecord.upperK[n]);
     return Put(buffer, n == 0 ? "None" : "N/A");
 }
 
 char* FormatExtendedMemory(int n, char* buffer) {
-    if (!InRange(n, 4))
-        return Unknown(buffer);
-    if (!BaseMemoryRecord.hasExtended)
-        return Put(buffer, n == 0 ? "None" : "N/A");
+    if (!InRange(n, 4)) return Unknown(buffer);
+    if (!BaseMemoryRecord.hasExtended) return Put(buffer, n == 0 ? "None" : "N/A");
     int32_t k = BaseMemoryRecord.extendedK[n];
     return k > 0 ? PutKilobytes(buffer, k) : Put(buffer, "None");
 }
 
 char* FormatExpandedMemory(int n, char* buffer) {
-    if (!InRange(n, 4))
-        return Unknown(buffer);
+    if (!InRange(n, 4)) return Unknown(buffer);
     int32_t k = BaseMemoryRecord.emsK[n];
     return k > 0 ? PutKilobytes(buffer, k) : Put(buffer, "None");
 }
 
 char* FormatXmsMemory(int n, char* buffer) {
-    if (!InRange(n, 4))
-        return Unknown(buffer);
+    if (!InRange(n, 4)) return Unknown(buffer);
     int32_t k = BaseMemoryRecord.xmsK[n];
     return k > 0 ? PutKilobytes(buffer, k) : Put(buffer, "None");
 }
@@ -230,8 +224,9 @@ char* FormatEmsBackfill(char* buffer) {
 }
 
 char* FormatEmsPageFrame(char* buffer) {
-    return Print(buffer, "%ldK at segment %04Xh", static_cast<long>(ExpandedMemoryRecord.pageFrameK),
-                 static_cast<unsigned>(static_cast<uint16_t>(ExpandedMemoryRecord.pageFrameSegment)));
+    return Print(
+        buffer, "%ldK at segment %04Xh", static_cast<long>(ExpandedMemoryRecord.pageFrameK),
+        static_cast<unsigned>(static_cast<uint16_t>(ExpandedMemoryRecord.pageFrameSegment)));
 }
 
 char* FormatEmsVersion(char* buffer) {
@@ -247,59 +242,49 @@ char* FormatXmsDriverRevision(char* buffer) {
 }
 
 char* FormatHmaState(char* buffer) {
-    if (!BaseMemoryRecord.hasHma)
-        return Put(buffer, "None");
+    if (!BaseMemoryRecord.hasHma) return Put(buffer, "None");
     return Put(buffer, BaseMemoryRecord.hmaK[2] > 0 ? "64K (In-use)" : "64K (Available)");
 }
 
 // ---- Floppy drives and hard disks --------------------------------------------------------------
 
 char* FormatFloppyType(int drive, char* buffer) {
-    if (!InRange(drive, 2))
-        return Unknown(buffer);
+    if (!InRange(drive, 2)) return Unknown(buffer);
     return PutRun(buffer, RunFloppyTypes, FloppyDriveRecord[drive].driveType);
 }
 
 char* FormatFloppyDriveLetters(int drive, char* buffer) {
-    if (!InRange(drive, 2))
-        return Unknown(buffer);
+    if (!InRange(drive, 2)) return Unknown(buffer);
     char names[sizeof FloppyDriveRecord[0].dosNames + 1];
     NamesOf(FloppyDriveRecord[drive].dosNames, names);
     return Put(buffer, FormatDriveRange(names));
 }
 
 char* FormatFloppyGeometry(int drive, char* buffer) {
-    if (!InRange(drive, 2))
-        return Unknown(buffer);
+    if (!InRange(drive, 2)) return Unknown(buffer);
     const sysrec::FloppyDriveRecord& f = FloppyDriveRecord[drive];
     return Print(buffer, "%d Tracks, %d Heads, %d Sectors", f.tracks, f.heads, f.sectors);
 }
 
 char* FormatHardDiskSize(int disk, int n, char* buffer) {
-    if (!InRange(disk, 2) || !InRange(n, 2))
-        return Unknown(buffer);
+    if (!InRange(disk, 2) || !InRange(n, 2)) return Unknown(buffer);
     const sysrec::HardDiskRecord& d = HardDiskRecord[disk];
-    if (n == 1 && d.dosNames[0] == 0)
-        return Unknown(buffer);
+    if (n == 1 && d.dosNames[0] == 0) return Unknown(buffer);
     int32_t k = d.sizeK[n];
-    if (k >= 2048)
-        return Print(buffer, "%ldM", static_cast<long>(k / 1000));
+    if (k >= 2048) return Print(buffer, "%ldM", static_cast<long>(k / 1000));
     return PutKilobytes(buffer, k);
 }
 
 char* FormatHardDiskGeometry(int disk, int set, char* buffer) {
-    if (!InRange(disk, 2) || !InRange(set, 2))
-        return Unknown(buffer);
+    if (!InRange(disk, 2) || !InRange(set, 2)) return Unknown(buffer);
     const sysrec::DiskGeometry& g = HardDiskRecord[disk].geometry[set];
-    if (g.cylinders == 0)
-        return Unknown(buffer);
+    if (g.cylinders == 0) return Unknown(buffer);
     return Print(buffer, "%u Cyls, %d Heads, %d Sectors", static_cast<unsigned>(g.cylinders),
                  g.heads, g.sectors);
 }
 
 char* FormatHardDiskLetters(int disk, char* buffer) {
-    if (!InRange(disk, 2))
-        return Unknown(buffer);
+    if (!InRange(disk, 2)) return Unknown(buffer);
     char names[sizeof HardDiskRecord[0].dosNames + 1];
     NamesOf(HardDiskRecord[disk].dosNames, names);
     return Put(buffer, names);
@@ -309,63 +294,53 @@ char* FormatHardDiskLetters(int disk, char* buffer) {
 
 namespace {
 
-unsigned Address(int16_t ioAddress) { return static_cast<uint16_t>(ioAddress); }
+unsigned Address(int16_t ioAddress) {
+    return static_cast<uint16_t>(ioAddress);
+}
 
 template <class Port, size_t N> char* PutPresentCount(const Port (&ports)[N], char* buffer) {
     int present = 0;
     for (const Port& p : ports)
-        if (p.ioAddress != 0)
-            ++present;
+        if (p.ioAddress != 0) ++present;
     return present ? Print(buffer, "%d", present) : Put(buffer, "None");
 }
 
 } // namespace
 
 char* FormatComPort(int port, bool withAddress, char* buffer) {
-    if (port == -1)
-        return PutPresentCount(ComPortRecord, buffer);
-    if (!InRange(port, 4))
-        return Unknown(buffer);
+    if (port == -1) return PutPresentCount(ComPortRecord, buffer);
+    if (!InRange(port, 4)) return Unknown(buffer);
     const sysrec::ComPortRecord& p = ComPortRecord[port];
-    if (p.ioAddress == 0)
-        return Put(buffer, "");
-    if (withAddress)
-        return Print(buffer, "COM%d:(%03Xh)", p.portNumber, Address(p.ioAddress));
+    if (p.ioAddress == 0) return Put(buffer, "");
+    if (withAddress) return Print(buffer, "COM%d:(%03Xh)", p.portNumber, Address(p.ioAddress));
     return Print(buffer, "COM%d:", p.portNumber);
 }
 
 char* FormatLptPort(int port, char* buffer) {
-    if (port == -1)
-        return PutPresentCount(LptPortRecord, buffer);
-    if (!InRange(port, 3))
-        return Unknown(buffer);
+    if (port == -1) return PutPresentCount(LptPortRecord, buffer);
+    if (!InRange(port, 3)) return Unknown(buffer);
     const sysrec::LptPortRecord& p = LptPortRecord[port];
-    if (p.ioAddress == 0)
-        return Put(buffer, "");
+    if (p.ioAddress == 0) return Put(buffer, "");
     return Print(buffer, "LPT%d:", p.portNumber);
 }
 
 char* FormatComAddress(int port, char* buffer) {
-    if (!InRange(port, 4))
-        return Unknown(buffer);
+    if (!InRange(port, 4)) return Unknown(buffer);
     return Print(buffer, "%02Xh", Address(ComPortRecord[port].ioAddress));
 }
 
 char* FormatUartType(int port, char* buffer) {
-    if (!InRange(port, 4))
-        return Unknown(buffer);
+    if (!InRange(port, 4)) return Unknown(buffer);
     return PutRun(buffer, RunUartTypes, ComPortRecord[port].uartType);
 }
 
 char* FormatComFifo(int port, char* buffer) {
-    if (!InRange(port, 4))
-        return Unknown(buffer);
+    if (!InRange(port, 4)) return Unknown(buffer);
     return PutRun(buffer, RunNoYes, ComPortRecord[port].fifoEnabled);
 }
 
 char* FormatComSettings(int port, char* buffer) {
-    if (!InRange(port, 4))
-        return Unknown(buffer);
+    if (!InRange(port, 4)) return Unknown(buffer);
     const sysrec::ComPortRecord& p = ComPortRecord[port];
     char baud[64];
     if (p.baudRate < 19200)
@@ -377,14 +352,12 @@ char* FormatComSettings(int port, char* buffer) {
 }
 
 char* FormatLptAddress(int port, char* buffer) {
-    if (!InRange(port, 3))
-        return Unknown(buffer);
+    if (!InRange(port, 3)) return Unknown(buffer);
     return Print(buffer, "%02Xh", Address(LptPortRecord[port].ioAddress));
 }
 
 char* FormatLptBidirectional(int port, char* buffer) {
-    if (!InRange(port, 3))
-        return Unknown(buffer);
+    if (!InRange(port, 3)) return Unknown(buffer);
     return PutRun(buffer, RunNoYes, LptPortRecord[port].bidirectional);
 }
 
@@ -395,10 +368,9 @@ char* FormatKeyboardType(char* buffer) {
 }
 
 char* FormatMouse(char* buffer) {
-    if (MouseRecord.mouseType == 0)
-        return Put(buffer, "None");
-    return Print(buffer, "%s (%d button)", DecodeNameTable.Run(RunMouseTypes, MouseRecord.mouseType),
-                 MouseRecord.buttons);
+    if (MouseRecord.mouseType == 0) return Put(buffer, "None");
+    return Print(buffer, "%s (%d button)",
+                 DecodeNameTable.Run(RunMouseTypes, MouseRecord.mouseType), MouseRecord.buttons);
 }
 
 char* FormatMouseDriverVersion(char* buffer) {

@@ -22,10 +22,10 @@ constexpr auto SectionNames = Names(
     "Base Memory Map", "Base Memory Map Details", "Base Memory Map Notes", "Extended Memory Info",
     "Extended Memory Map", "Expanded Memory Info", "Expanded Memory Map",
     "Expanded Memory Mappings", "CMOS Hard Drive Table", "Logical Drive List",
-    "Environment Variables", "TSR List", "DOS Miscellany", "OS/2 Miscellany",
-    "Windows Miscellany", "Windows Summary Info", "Windows Enhanced Mode Info",
-    "Windows Device Capabilities", "WIN.INI File", "SYSTEM.INI File", "AUTOEXEC.BAT File",
-    "CONFIG.SYS File", "WIN Free Block List", "WIN Locked Block List", "End of List");
+    "Environment Variables", "TSR List", "DOS Miscellany", "OS/2 Miscellany", "Windows Miscellany",
+    "Windows Summary Info", "Windows Enhanced Mode Info", "Windows Device Capabilities",
+    "WIN.INI File", "SYSTEM.INI File", "AUTOEXEC.BAT File", "CONFIG.SYS File",
+    "WIN Free Block List", "WIN Locked Block List", "End of List");
 
 constexpr auto NoYes = Names("No", "Yes");
 constexpr auto OffOn = Names("Off", "On");
@@ -33,12 +33,12 @@ constexpr auto Presence = Names("Not Present", "Present");
 constexpr auto NoneWord = Names("None");
 constexpr auto UnknownWord = Names("Unknown");
 
-constexpr auto BiosMakers = Names(
-    "N/A", "Unknown", "Access Methods", "AMI", "Amstrad", "ATI", "Award", "C&T", "Cirrus",
-    "Compaq", "Cordata", "Digital", "DTK", "DTK/ERSO", "Epson", "Excel", "Gemini", "Headland",
-    "IBM", "Intel", "Mitsubishi", "NCR", "Oak Tech", "Olivetti", "Phoenix", "Quadtel", "Tandy",
-    "Telex", "TIGA", "Toshiba", "Trident", "Tseng Labs", "SystemSoft", "Vano/Innovation",
-    "Video Seven", "Western Digital", "Yangtech", "Zenith");
+constexpr auto BiosMakers =
+    Names("N/A", "Unknown", "Access Methods", "AMI", "Amstrad", "ATI", "Award", "C&T", "Cirrus",
+          "Compaq", "Cordata", "Digital", "DTK", "DTK/ERSO", "Epson", "Excel", "Gemini", "Headland",
+          "IBM", "Intel", "Mitsubishi", "NCR", "Oak Tech", "Olivetti", "Phoenix", "Quadtel",
+          "Tandy", "Telex", "TIGA", "Toshiba", "Trident", "Tseng Labs", "SystemSoft",
+          "Vano/Innovation", "Video Seven", "Western Digital", "Yangtech", "Zenith");
 
 // Format texts: %s takes the maker name.
 constexpr auto MachineModels = Names(
@@ -46,29 +46,27 @@ constexpr auto MachineModels = Names(
     "%s PS/2 Model 30 Compatible", "AST Bravo/286", "AST Premium 386", "AST Premium 286",
     "AT&T PC 6300", "AT&T PC 6300 Plus", "Epson Equity I+", "Epson Equity Ie",
     "HP Vectra (Older Model)", "HP Vectra (Newer Model)", "IBM PC", "IBM XT (Older Model)",
-    "IBM XT (Newer Model)", "IBM XT-286", "IBM PCjr", "IBM PC/AT", "IBM AT 339",
-    "IBM Convertible", "IBM PS/2 Model 25", "IBM PS/2 Model 30", "IBM PS/2 Model 30 286",
-    "IBM PS/2 Model 35", "IBM PS/2 Model 45", "IBM PS/2 Model 50", "IBM PS/2 Model 55",
-    "IBM PS/2 Model 60", "IBM PS/2 Model 65", "IBM PS/2 Model 70 (Type 1)",
-    "IBM PS/2 Model 70 (Type 2)", "IBM PS/2 Model 70 (Type 3)", "IBM PS/2 Model 80",
-    "Tandy 3000HL", "Toshiba T1000", "Toshiba T1000SE", "Toshiba T1000XE", "Toshiba T1100",
-    "Toshiba T1200", "Toshiba T1600", "Toshiba T2000SX", "Toshiba T3100", "Toshiba T3100e",
-    "Toshiba T3200", "Toshiba T3200SX", "Toshiba T5100", "Toshiba T5200",
-    "Unknown Machine Type", "IBM PS/2 8570", "IBM PS/2 8573P70", "IBM PS/2 8573P70",
-    "IBM PS/2 8573P75", "IBM PS/2 8580.1", "IBM PS/2 8580.2", "IBM PS/2 8580.3",
+    "IBM XT (Newer Model)", "IBM XT-286", "IBM PCjr", "IBM PC/AT", "IBM AT 339", "IBM Convertible",
+    "IBM PS/2 Model 25", "IBM PS/2 Model 30", "IBM PS/2 Model 30 286", "IBM PS/2 Model 35",
+    "IBM PS/2 Model 45", "IBM PS/2 Model 50", "IBM PS/2 Model 55", "IBM PS/2 Model 60",
+    "IBM PS/2 Model 65", "IBM PS/2 Model 70 (Type 1)", "IBM PS/2 Model 70 (Type 2)",
+    "IBM PS/2 Model 70 (Type 3)", "IBM PS/2 Model 80", "Tandy 3000HL", "Toshiba T1000",
+    "Toshiba T1000SE", "Toshiba T1000XE", "Toshiba T1100", "Toshiba T1200", "Toshiba T1600",
+    "Toshiba T2000SX", "Toshiba T3100", "Toshiba T3100e", "Toshiba T3200", "Toshiba T3200SX",
+    "Toshiba T5100", "Toshiba T5200", "Unknown Machine Type", "IBM PS/2 8570", "IBM PS/2 8573P70",
+    "IBM PS/2 8573P70", "IBM PS/2 8573P75", "IBM PS/2 8580.1", "IBM PS/2 8580.2", "IBM PS/2 8580.3",
     "IBM PS/2 8590.1-0Gx", "IBM PS/2 8590.1-0Gx", "IBM PS/2 8590.2-0Hx", "IBM PS/2 8590.2-0Hx",
     "IBM PS/2 8590.1-0Jx", "IBM PS/2 8590.1-0Kx", "IBM PS/2 8590.2-0Lx", "IBM PS/2 8590.1-xxx",
     "IBM PS/2 8590.3-0Xx", "IBM PS/2 8595.2-0Gx", "IBM PS/2 8595.2-0Gx", "IBM PS/2 8595.2-0Hx",
     "IBM PS/2 8595.2-0Hx", "IBM PS/2 8595.1-0Jx", "IBM PS/2 8595.1-0Kx", "IBM PS/2 8595.2-0Lx",
     "IBM PS/2 8595.1-0Mx", "IBM PS/2 8595.3-0Mx", "IBM PS/2 955X", "IBM PS/2 957X-0xx",
-    "IBM PS/2 8551-03X", "IBM PS/2 8555.12", "IBM PS/2 8557", "IBM PS/2 8557",
-    "IBM PS/2 8570.1", "IBM PS/2 8570.2", "IBM PS/2 8570.3", "IBM PS/2 Advanced", "?",
-    "XT Class", "AT Class", "?");
+    "IBM PS/2 8551-03X", "IBM PS/2 8555.12", "IBM PS/2 8557", "IBM PS/2 8557", "IBM PS/2 8570.1",
+    "IBM PS/2 8570.2", "IBM PS/2 8570.3", "IBM PS/2 Advanced", "?", "XT Class", "AT Class", "?");
 
-constexpr auto MachineMakers = Names(
-    "Generic", "Addonics", "Amstrad", "ALR", "AST", "Compaq", "Cordata", "Dell", "Digital", "DTK",
-    "Epson", "Hewlett-Packard", "IBM", "Kaypro", "Mitsubishi", "NCR", "Olivetti/AT&T",
-    "Sun Moon Star", "Tandy", "Telex", "Toshiba", "Wells American", "Zenith", "?");
+constexpr auto MachineMakers =
+    Names("Generic", "Addonics", "Amstrad", "ALR", "AST", "Compaq", "Cordata", "Dell", "Digital",
+          "DTK", "Epson", "Hewlett-Packard", "IBM", "Kaypro", "Mitsubishi", "NCR", "Olivetti/AT&T",
+          "Sun Moon Star", "Tandy", "Telex", "Toshiba", "Wells American", "Zenith", "?");
 
 constexpr auto BusTypes = Names("Unknown", "ISA", "EISA", "MCA", "?");
 constexpr auto ConfigSources = Names("None", "DIP Switches", "CMOS RAM", "Unknown", "?");
@@ -106,8 +104,8 @@ constexpr auto VideoChips =
           "ATI", "Everex", "Ahead", "Ahead", "Oak Tech", "Cirrus", "Genoa", "NCR", "Compaq",
           "Hercules", "IBM", "N/A");
 
-constexpr auto Monitors = Names("None", "MDA Monochrome", "CGA Color", "EGA Color", "VGA Mono",
-                                "VGA Color", "Unknown");
+constexpr auto Monitors =
+    Names("None", "MDA Monochrome", "CGA Color", "EGA Color", "VGA Mono", "VGA Color", "Unknown");
 
 constexpr auto FloppyTypes =
     Names("None", "360K(5 1/4\")", "1.2M(5 1/4\")", "720K(3 1/2\")", "1.44M(3 1/2\")", "Type 5",
@@ -196,21 +194,22 @@ template <std::size_t... N>
 constexpr std::array<const char*, (N + ...)> Join(const std::array<const char*, N>&... runs) {
     std::array<const char*, (N + ...)> all{};
     std::size_t at = 0;
-    ((void)[&] {
-        for (const char* name : runs)
-            all[at++] = name;
-    }(),
-     ...);
+    (
+        (void)[&] {
+            for (const char* name : runs)
+                all[at++] = name;
+        }(),
+        ...);
     return all;
 }
 
 constexpr auto Decode =
     Join(SectionNames, NoYes, OffOn, Presence, NoneWord, UnknownWord, BiosMakers, MachineModels,
-         MachineMakers, BusTypes, ConfigSources, DosPublishers, CompressionKinds, Vendors,
-         CpuTypes, CpuModes, CoprocessorTypes, ClockKinds, CmosVideo, VideoAdapters, VideoChips,
-         Monitors, FloppyTypes, HardDiskInterfaces, HardDiskEncodings, PartitionKinds,
-         HardDiskBiosKinds, LogicalDriveKinds, UartTypes, Parities, KeyboardTypes, MouseTypes,
-         KeyboardControllers, SoundDevices, SoundInterfaces, NetworkSoftware);
+         MachineMakers, BusTypes, ConfigSources, DosPublishers, CompressionKinds, Vendors, CpuTypes,
+         CpuModes, CoprocessorTypes, ClockKinds, CmosVideo, VideoAdapters, VideoChips, Monitors,
+         FloppyTypes, HardDiskInterfaces, HardDiskEncodings, PartitionKinds, HardDiskBiosKinds,
+         LogicalDriveKinds, UartTypes, Parities, KeyboardTypes, MouseTypes, KeyboardControllers,
+         SoundDevices, SoundInterfaces, NetworkSoftware);
 static_assert(Decode.size() == DecodeNameCount);
 
 } // namespace

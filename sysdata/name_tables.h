@@ -11,8 +11,7 @@ struct NameTable {
     int16_t fallback; // entry given for an index outside the table (may lie before entries)
 
     const char* operator[](long index) const {
-        if (index < 0 || index >= count)
-            return entries[fallback];
+        if (index < 0 || index >= count) return entries[fallback];
         return entries[index];
     }
     // Entry (first + code) of a run: a code past its run names an entry of a neighbouring run,

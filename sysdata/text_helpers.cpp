@@ -15,9 +15,15 @@ namespace {
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-char ToUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-char ToLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+char ToUpper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+char ToLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 const char* SkipBlanks(const char* p) {
     while (IsBlank(*p))
@@ -28,8 +34,7 @@ const char* SkipBlanks(const char* p) {
 // Case-blind comparison of the first length characters of word against text.
 bool StartsWithIgnoringCase(const char* text, const char* word) {
     for (; *word; ++text, ++word)
-        if (ToLower(*text) != ToLower(*word))
-            return false;
+        if (ToLower(*text) != ToLower(*word)) return false;
     return true;
 }
 
@@ -64,8 +69,7 @@ void WriteFormat(crt::FILE* stream, const char* format, ...) {
 void CopyLineValue(const char* value, char* buffer, size_t size) {
     const char* end = std::strchr(value, '\n');
     size_t length = end ? static_cast<size_t>(end - value) : std::strlen(value);
-    if (length > size - 1)
-        length = size - 1;
+    if (length > size - 1) length = size - 1;
     for (size_t i = 0; i < length; ++i)
         buffer[i] = ToUpper(value[i]);
     while (length > 0 && buffer[length - 1] == '\r')
@@ -79,20 +83,23 @@ const char* NextKeyValue(const char*& from, const char* key, char separator) {
     while (const char* hit = std::strstr(from, key)) {
         const char* p = SkipBlanks(hit + std::strlen(key));
         from = p;
-        if (*p != separator)
-            continue;
+        if (*p != separator) continue;
         return SkipBlanks(p + 1);
     }
     return nullptr;
 }
 
-bool UsableKey(const char* text, const char* key) { return text && key && *key; }
+bool UsableKey(const char* text, const char* key) {
+    return text && key && *key;
+}
 
 } // namespace
 
 // ---- String-table texts --------------------------------------------------------------------
 
-int LoadStringFormat(char* buffer, UINT id) { return FormatLoaded(buffer, id); }
+int LoadStringFormat(char* buffer, UINT id) {
+    return FormatLoaded(buffer, id);
+}
 
 int LoadStringFormatInt(char* buffer, UINT id, int16_t value) {
     return FormatLoaded(buffer, id, static_cast<int>(value));
@@ -151,13 +158,11 @@ HFONT CreatePageFont() {
 
 int FindKeyNumber(const char* text, const char* key, int16_t* value) {
     *value = 0;
-    if (!UsableKey(text, key))
-        return 0;
+    if (!UsableKey(text, key)) return 0;
     const char* from = text;
     while (const char* p = NextKeyValue(from, key, '=')) {
         from = p;
-        if (!IsDigit(*p))
-            continue;
+        if (!IsDigit(*p)) continue;
         uint16_t number = 0; // 16-bit, wrapping as the stored value would
         for (; IsDigit(*p); ++p)
             number = static_cast<uint16_t>(number * 10 + (*p - '0'));
@@ -169,8 +174,7 @@ int FindKeyNumber(const char* text, const char* key, int16_t* value) {
 
 int FindKeyChar(const char* text, const char* key, char* value) {
     *value = 0;
-    if (!UsableKey(text, key))
-        return 0;
+    if (!UsableKey(text, key)) return 0;
     const char* from = text;
     if (const char* p = NextKeyValue(from, key, '=')) {
         *value = ToUpper(*p);
@@ -180,11 +184,9 @@ int FindKeyChar(const char* text, const char* key, char* value) {
 }
 
 int FindKeyString(const char* text, const char* key, char* buffer, size_t size) {
-    if (!buffer || size == 0)
-        return 0;
+    if (!buffer || size == 0) return 0;
     buffer[0] = 0;
-    if (!UsableKey(text, key))
-        return 0;
+    if (!UsableKey(text, key)) return 0;
     const char* from = text;
     if (const char* p = NextKeyValue(from, key, '=')) {
         CopyLineValue(p, buffer, size);
@@ -195,16 +197,13 @@ int FindKeyString(const char* text, const char* key, char* buffer, size_t size) 
 
 int FindKeyPrefixedValue(const char* text, const char* key, char separator, const char* word,
                          char* buffer, size_t size) {
-    if (!buffer || size == 0)
-        return 0;
+    if (!buffer || size == 0) return 0;
     buffer[0] = 0;
-    if (!UsableKey(text, key) || !word)
-        return 0;
+    if (!UsableKey(text, key) || !word) return 0;
     const char* from = text;
     while (const char* p = NextKeyValue(from, key, separator)) {
         from = p;
-        if (!StartsWithIgnoringCase(p, word))
-            continue;
+        if (!StartsWithIgnoringCase(p, word)) continue;
         CopyLineValue(SkipBlanks(p + std::strlen(word)), buffer, size);
         return 1;
     }
@@ -213,20 +212,16 @@ int FindKeyPrefixedValue(const char* text, const char* key, char separator, cons
 
 int FindTwoWordKeyValue(const char* text, const char* firstWord, const char* secondWord,
                         char separator, char* buffer, size_t size) {
-    if (!buffer || size == 0)
-        return 0;
+    if (!buffer || size == 0) return 0;
     buffer[0] = 0;
-    if (!UsableKey(text, firstWord) || !secondWord)
-        return 0;
+    if (!UsableKey(text, firstWord) || !secondWord) return 0;
     const char* from = text;
     while (const char* hit = std::strstr(from, firstWord)) {
         const char* p = SkipBlanks(hit + std::strlen(firstWord));
         from = p;
-        if (!StartsWithIgnoringCase(p, secondWord))
-            continue;
+        if (!StartsWithIgnoringCase(p, secondWord)) continue;
         p = SkipBlanks(p + std::strlen(secondWord));
-        if (*p != separator)
-            continue;
+        if (*p != separator) continue;
         CopyLineValue(SkipBlanks(p + 1), buffer, size);
         return 1;
     }
@@ -234,12 +229,10 @@ int FindTwoWordKeyValue(const char* text, const char* firstWord, const char* sec
 }
 
 int CopyBetweenDelimiters(const char* text, char start, char end, char* buffer, size_t size) {
-    if (!buffer || size == 0)
-        return 1;
+    if (!buffer || size == 0) return 1;
     buffer[0] = 0;
     const char* p = text ? std::strchr(text, start) : nullptr;
-    if (!p || start == 0)
-        return 1;
+    if (!p || start == 0) return 1;
     p = SkipBlanks(p + 1);
     size_t n = 0;
     for (; p[n] && p[n] != end && n < size - 1; ++n)
@@ -251,11 +244,9 @@ int CopyBetweenDelimiters(const char* text, char start, char end, char* buffer, 
 // ---- Other text routines ---------------------------------------------------------------------
 
 int32_t HexToLong(const char* text) {
-    if (!text || !*text)
-        return 0;
+    if (!text || !*text) return 0;
     size_t n = std::strlen(text);
-    if (ToLower(text[n - 1]) == 'h')
-        --n;
+    if (ToLower(text[n - 1]) == 'h') --n;
     // Unsigned arithmetic: a long text wraps as the 32-bit sum did, without overflow.
     uint32_t sum = 0;
     size_t i = 0;
@@ -278,11 +269,9 @@ int32_t HexToLong(const char* text) {
 
 int SplitString(const char* text, char* output, size_t outputSize, int width, char breakChar,
                 BOOL withCr) {
-    if (!output || outputSize == 0)
-        return 0;
+    if (!output || outputSize == 0) return 0;
     output[0] = 0;
-    if (!text)
-        return 0;
+    if (!text) return 0;
     size_t length = std::strlen(text);
     // A width below 1 could never make progress: such a text is kept whole.
     if (width < 1 || static_cast<size_t>(width) >= length) {
@@ -292,8 +281,7 @@ int SplitString(const char* text, char* output, size_t outputSize, int width, ch
     size_t out = 0;
     auto put = [&](const char* from, size_t count) {
         size_t room = outputSize - 1 - out;
-        if (count > room)
-            count = room;
+        if (count > room) count = room;
         std::memcpy(output + out, from, count);
         out += count;
         output[out] = 0;
@@ -320,25 +308,21 @@ int SplitString(const char* text, char* output, size_t outputSize, int width, ch
         ++lines;
         rest += lineLength;
         remaining -= lineLength;
-        if (out >= outputSize - 1)
-            break; // the output is full
+        if (out >= outputSize - 1) break; // the output is full
     }
     return lines;
 }
 
 void TrimLeadingBlanks(char* text) {
-    if (!text)
-        return;
+    if (!text) return;
     size_t skip = 0;
     while (text[skip] == ' ')
         ++skip;
-    if (skip > 0)
-        std::memmove(text, text + skip, std::strlen(text + skip) + 1);
+    if (skip > 0) std::memmove(text, text + skip, std::strlen(text + skip) + 1);
 }
 
 void TrimTrailingBlanks(char* text) {
-    if (!text)
-        return;
+    if (!text) return;
     size_t n = std::strlen(text);
     while (n > 0 && text[n - 1] == ' ')
         --n;
@@ -348,8 +332,7 @@ void TrimTrailingBlanks(char* text) {
 int CopyFileWithoutCommand(const char* sourcePath, const char* destinationPath,
                            const char* command) {
     crt::FILE* source = crt::fopen(sourcePath, "r");
-    if (!source)
-        return 0;
+    if (!source) return 0;
     crt::FILE* destination = crt::fopen(destinationPath, "w");
     if (!destination) {
         crt::fclose(source);
@@ -371,8 +354,7 @@ int CopyFileWithoutCommand(const char* sourcePath, const char* destinationPath,
         }
         // A line longer than the buffer arrives in pieces; they share the first piece's fate.
         continuing = std::strchr(line, '\n') == nullptr;
-        if (!dropping)
-            crt::fputs(line, destination);
+        if (!dropping) crt::fputs(line, destination);
     }
     const bool complete = crt::feof(source) && !crt::ferror(source) && !crt::ferror(destination);
     crt::fclose(source);
@@ -380,15 +362,17 @@ int CopyFileWithoutCommand(const char* sourcePath, const char* destinationPath,
     return complete && closed ? 1 : 0;
 }
 
-char* StringEnd(char* text) { return text ? text + std::strlen(text) : nullptr; }
-const char* StringEnd(const char* text) { return text ? text + std::strlen(text) : nullptr; }
+char* StringEnd(char* text) {
+    return text ? text + std::strlen(text) : nullptr;
+}
+const char* StringEnd(const char* text) {
+    return text ? text + std::strlen(text) : nullptr;
+}
 
 char* CopyString(char* destination, const char* source, size_t size) {
-    if (!destination || size == 0)
-        return destination;
+    if (!destination || size == 0) return destination;
     size_t n = source ? std::strlen(source) : 0;
-    if (n > size - 1)
-        n = size - 1;
+    if (n > size - 1) n = size - 1;
     std::memmove(destination, source, n);
     destination[n] = 0;
     return destination;
@@ -403,8 +387,7 @@ const char* FormatBcdVersion(uint16_t value, int digitsAfterPoint) {
     int taken = 0;
     for (unsigned rest = value; rest != 0; rest >>= 4) {
         reversed[n++] = static_cast<char>('0' + (rest & 0xF));
-        if (++taken == digitsAfterPoint)
-            reversed[n++] = '.';
+        if (++taken == digitsAfterPoint) reversed[n++] = '.';
     }
     for (int i = 0; i < n; ++i)
         text[i] = reversed[n - 1 - i];
@@ -415,8 +398,7 @@ const char* FormatBcdVersion(uint16_t value, int digitsAfterPoint) {
 const char* FormatDriveRange(const char* dosNames) {
     static char text[8];
     size_t n = dosNames ? std::strlen(dosNames) : 0;
-    if (n == 0)
-        return std::strcpy(text, "Non-DOS");
+    if (n == 0) return std::strcpy(text, "Non-DOS");
     text[0] = dosNames[0];
     text[1] = ':';
     text[2] = 0;

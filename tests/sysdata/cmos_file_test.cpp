@@ -37,19 +37,19 @@ const char Head[] = "# Tarquel PRO CMOS Data File\r\n"
 
 TEST_F(CmosFile, NoBytes) {
     EXPECT_EQ(Write(0, "Office PC"), std::string(Head) + "description=Office PC\r\n"
-                                                          "size=0\r\n"
-                                                          "\r\n"
-                                                          "\r\n");
+                                                         "size=0\r\n"
+                                                         "\r\n"
+                                                         "\r\n");
 }
 
 TEST_F(CmosFile, TwentyBytesWithTheTypeTextAsDescription) {
-    EXPECT_EQ(Write(20, nullptr),
-              std::string(Head) + "description=AT Compatible CMOS\r\n"
-                                  "size=20\r\n"
-                                  "\r\n"
-                                  "bytes0=00 11 22 33 44 55 66 77 88 99 AA BB CC DD EE FF \r\n"
-                                  "bytes1=10 21 32 43 \r\n"
-                                  "\r\n");
+    EXPECT_EQ(Write(20, nullptr), std::string(Head) +
+                                      "description=AT Compatible CMOS\r\n"
+                                      "size=20\r\n"
+                                      "\r\n"
+                                      "bytes0=00 11 22 33 44 55 66 77 88 99 AA BB CC DD EE FF \r\n"
+                                      "bytes1=10 21 32 43 \r\n"
+                                      "\r\n");
 }
 
 std::vector<std::string> Lines(const std::string& text) {

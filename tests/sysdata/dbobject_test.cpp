@@ -21,7 +21,9 @@ Record Titled(const std::string& title) {
     return r;
 }
 
-std::string TitleOf(const Record& r) { return std::string(r.bytes, strnlen(r.bytes, Size)); }
+std::string TitleOf(const Record& r) {
+    return std::string(r.bytes, strnlen(r.bytes, Size));
+}
 
 // A file with the given records, and extra bytes after them.
 void MakeFile(TempMachine& machine, const char* path, std::initializer_list<const char*> titles,
@@ -76,11 +78,8 @@ TEST_F(DBObjectFile, OpenRefusesAnotherKindOrSize) {
         const char* path;
         uint16_t kind, size;
     } cases[] = {
-        {"C:\\BOARD.ADV", 101, Size},
-        {"C:\\BOARD.ADV", Kind, 242},
-        {"C:\\BOARD.ADV", Kind, 0},
-        {"C:\\SHORT.ADV", Kind, Size},
-        {"C:\\NONE.ADV", Kind, Size},
+        {"C:\\BOARD.ADV", 101, Size},  {"C:\\BOARD.ADV", Kind, 242}, {"C:\\BOARD.ADV", Kind, 0},
+        {"C:\\SHORT.ADV", Kind, Size}, {"C:\\NONE.ADV", Kind, Size},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -143,8 +142,8 @@ TEST_F(DBObjectFile, PositionsAndUpdate) {
 TEST_F(DBObjectFile, FindComparesTheLeadingSixtyFourCharacters) {
     const std::string long64(64, 'K');
     MakeFile(machine, "C:\\FIND.SFW",
-             {"Spreadsheet", "Word Processor", "Word Processor Deluxe",
-              (long64 + " first").c_str(), (long64 + " second").c_str()});
+             {"Spreadsheet", "Word Processor", "Word Processor Deluxe", (long64 + " first").c_str(),
+              (long64 + " second").c_str()});
     DBObject db;
     ASSERT_EQ(db.Open("C:\\FIND.SFW", Kind, Size), 1);
     struct Case {

@@ -99,9 +99,9 @@ TEST(DecodeNameTable, CodesOutsideTheirRun) {
         long code;
         const char* want;
     } cases[] = {
-        {RunBusTypes, 5, "None"},           // past the end: the next run's first name
-        {RunBusTypes, -1, "?"},             // before the start: the previous run's last name
-        {RunCpuTypes, 20, "Unknown"},       // the entry shared with the CPU modes
+        {RunBusTypes, 5, "None"},     // past the end: the next run's first name
+        {RunBusTypes, -1, "?"},       // before the start: the previous run's last name
+        {RunCpuTypes, 20, "Unknown"}, // the entry shared with the CPU modes
         {RunCpuTypes, 21, "Real"},
         {RunNetworkSoftware, 6, "Unknown"}, // past the whole table
         {RunSectionNames, -1, "Unknown"},
@@ -121,8 +121,7 @@ TEST(DecodeNameTable, NamesWithMarksKeepThem) {
     // Only the four generic machine models are format texts.
     int formats = 0;
     for (int i = 0; i < DecodeNameCount; ++i)
-        if (std::strchr(DecodeNameTable[i], '%'))
-            ++formats;
+        if (std::strchr(DecodeNameTable[i], '%')) ++formats;
     EXPECT_EQ(formats, 4);
 }
 
@@ -193,12 +192,9 @@ TEST_F(MachineClass, ByCpuTypeAndClock) {
         double mhz;
         const char* want;
     } cases[] = {
-        {17, 33.0, "Ultra-high Performance PC"},
-        {19, 66.0, "Ultra-high Performance PC"},
-        {17, 32.9, "High Performance PC"},
-        {16, 50.0, "High Performance PC"},
-        {10, 8.0, "High Performance PC"},
-        {9, 66.0, "Generic AT Compatible"},
+        {17, 33.0, "Ultra-high Performance PC"}, {19, 66.0, "Ultra-high Performance PC"},
+        {17, 32.9, "High Performance PC"},       {16, 50.0, "High Performance PC"},
+        {10, 8.0, "High Performance PC"},        {9, 66.0, "Generic AT Compatible"},
         {-1, 0.0, "Generic AT Compatible"},
     };
     for (const Case& c : cases) {

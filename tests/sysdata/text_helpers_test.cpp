@@ -69,7 +69,7 @@ TEST(FindKeyString, ValuesToTheLineEnd) {
         {"shell=c:\\cmd.exe\r\r\n", "shell", 256, 1, "C:\\CMD.EXE"},
         {"shell=\r\n", "shell", 256, 1, ""},
         {"shell=c:\\cmd.exe\r\n", "shell", 5, 1, "C:\\C"}, // cut to the buffer
-        {"shell=ab\r\n", "shell", 4, 1, "AB"},              // the CR cut off, not the value
+        {"shell=ab\r\n", "shell", 4, 1, "AB"},             // the CR cut off, not the value
         {"shell c:\\cmd.exe\r\n", "shell", 256, 0, ""},
         {"SHELL=c:\\cmd.exe\r\n", "shell", 256, 0, ""}, // case-sensitive
     };
@@ -127,8 +127,7 @@ TEST(FindTwoWordKeyValue, SetPath) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         char buffer[256] = "preset";
-        EXPECT_EQ(FindTwoWordKeyValue(c.text, "set", "path", '=', buffer, sizeof buffer),
-                  c.result);
+        EXPECT_EQ(FindTwoWordKeyValue(c.text, "set", "path", '=', buffer, sizeof buffer), c.result);
         EXPECT_STREQ(buffer, c.want);
     }
 }
@@ -160,9 +159,9 @@ TEST(HexToLong, Cases) {
         const char* text;
         int32_t want;
     } cases[] = {
-        {"3F8", 0x3F8},   {"3f8h", 0x3F8}, {"3F8H", 0x3F8}, {"12g4", 0x1200},
-        {"1234G", 0x12340}, {"", 0},       {"h", 0},        {"0", 0},
-        {"ffffffff", -1}, {"x", 0},       {"100000000", 0}, // wraps at 32 bits
+        {"3F8", 0x3F8},     {"3f8h", 0x3F8}, {"3F8H", 0x3F8},  {"12g4", 0x1200},
+        {"1234G", 0x12340}, {"", 0},         {"h", 0},         {"0", 0},
+        {"ffffffff", -1},   {"x", 0},        {"100000000", 0}, // wraps at 32 bits
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -246,7 +245,7 @@ TEST(FormatBcdVersion, Cases) {
         int digits;
         const char* want;
     } cases[] = {
-        {0x0300, 2, "3.00"}, {0x0210, 2, "2.10"}, {0x40, 1, "4.0"},  {0x45, 2, ".45"},
+        {0x0300, 2, "3.00"}, {0x0210, 2, "2.10"}, {0x40, 1, "4.0"},    {0x45, 2, ".45"},
         {0x5, 2, "5"},       {0, 2, ""},          {0x1234, 0, "1234"}, {0x9999, 4, ".9999"},
         {0x0A01, 2, ":.01"}, // a nibble above 9 is written as it comes
     };
@@ -292,15 +291,14 @@ TEST(FormatShortDate, Cases) {
 
 // ---- String-table texts --------------------------------------------------------------------
 
+tq::StringResource Text(uint16_t id, const char* text) {
+    return {id, static_cast<uint16_t>(std::strlen(text)), text};
+}
+
 const std::string LongText(255, 'L');
 const tq::StringResource TestTexts[] = {
-    {100, 9, "%d files:"},
-    {101, 12, "%ld K free"},
-    {102, 6, "%s: %d"},
-    {103, 7, "Buffers"},
-    {104, 255, LongText.c_str()},
-    {105, 4, "%.2f"},
-    {106, 6, "100%% "},
+    Text(100, "%d files:"),      Text(101, "%ld K free"), Text(102, "%s: %d"), Text(103, "Buffers"),
+    Text(104, LongText.c_str()), Text(105, "%.2f"),       Text(106, "100%% "),
 };
 const tq::ResourceModule TestModule = [] {
     tq::ResourceModule m{};
@@ -362,15 +360,15 @@ TEST(CopyFileWithoutCommand, DropsTheCommandLines) {
     const std::string longKept = "echo " + std::string(400, 'k');
     const std::string longDropped = "rem " + std::string(400, 'd');
     machine.WriteDosFile("C:\\AUTOEXEC.BAT", "REM one\r\n"
-                                     "rem two\r\n"
-                                     "R three\r\n"
-                                     "RE four\r\n"
-                                     "  REM indented\r\n"
-                                     "REMARK kept\r\n"
-                                     "\r\n"
-                                     "path c:\\dos\r\n" +
-                                         longDropped + "\r\n" + longKept + "\r\n" +
-                                         "rem last");
+                                             "rem two\r\n"
+                                             "R three\r\n"
+                                             "RE four\r\n"
+                                             "  REM indented\r\n"
+                                             "REMARK kept\r\n"
+                                             "\r\n"
+                                             "path c:\\dos\r\n" +
+                                                 longDropped + "\r\n" + longKept + "\r\n" +
+                                                 "rem last");
     ASSERT_EQ(CopyFileWithoutCommand("C:\\AUTOEXEC.BAT", "C:\\AUTO.TMP", "REM"), 1);
     EXPECT_EQ(machine.ReadDosFile("C:\\AUTO.TMP"),
               "REMARK kept\r\n\r\npath c:\\dos\r\n" + longKept + "\r\n");
