@@ -1,8 +1,27 @@
-// Resource ids of the program: menus, the string table and its texts' names.
+// Resource ids of the program: icons, bitmaps, menus and the names of the string table's texts.
 #pragma once
 
-// The main frame: its menu, and the document string of its template.
+// The main frame: its menu, icon, tool bar bitmap and the document string of its template.
 #define IDR_MAINFRAME                                     2
+
+// Icons
+#define IDI_STARTUP                                       8
+#define IDI_NOTICE                                        9
+#define IDI_INFOWINDOW                                    128
+
+// Bitmaps. The arrow buttons' bitmaps go by name: "IDB_UPARRU", "IDB_UPARRD", "IDB_DNARRU" and
+// "IDB_DNARRD" (up and down arrow, released and pressed).
+#define IDB_PICTURE_DESKTOP                               50
+#define IDB_PICTURE_TOWER                                 51
+#define IDB_PICTURE_MINITOWER                             52
+#define IDB_PICTURE_LAPTOP                                53
+#define IDB_PICTURE_NOTEBOOK                              54
+#define IDB_PICTURE_PORTABLE                              55
+#define IDB_PICTURE_SERVER                                56
+#define IDB_SPLASH                                        59
+#define IDB_ABOUT                                         60
+#define IDB_BETTER_UP                                     1048
+#define IDB_BETTER_DOWN                                   1049
 
 // Main menu commands; each command's status-line prompt has the same id.
 #define ID_FILE_COLLECT_DATA                              32931
