@@ -65,9 +65,9 @@ TEST(Find, ErrorsAndTheDirectoryEntries) {
     EXPECT_EQ(FindAll("C:\\*.*", _A_SUBDIR), "D");         // the root has no . and ..
 
     ASSERT_EQ(crt::_dos_findfirst("C:\\D\\SUB\\F.TXT", _A_NORMAL, &f), 0u);
-    EXPECT_EQ(f.size, 5u);
+    EXPECT_EQ(+f.size, 5u); // packed fields are read by value
     EXPECT_EQ(f.attrib & _A_SUBDIR, 0);
-    EXPECT_NE(f.wr_date, 0);
+    EXPECT_NE(+f.wr_date, 0);
 }
 
 TEST(Find, LongAndHiddenHostNamesShowAsDosNames) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 TEST(GlobalMemory, AllocLockReAllocFree) {
@@ -52,6 +53,7 @@ TEST(GlobalMemory, AllocationFailureHook) {
 }
 
 TEST(Toolhelp, WalkShowsTheProgramsBlocksAndNamesTheirOwner) {
+    TempMachine m(TempMachine::Layout::Drives); // Z: reaches the executable
     HGLOBAL a = GlobalAlloc(GMEM_FIXED, 1000);
     HGLOBAL b = GlobalAlloc(GMEM_MOVEABLE, 5000);
     ASSERT_TRUE(a && b);
@@ -86,7 +88,10 @@ TEST(Toolhelp, WalkShowsTheProgramsBlocksAndNamesTheirOwner) {
     MODULEENTRY me{};
     me.dwSize = sizeof me;
     ASSERT_EQ(ModuleFindHandle(&me, reinterpret_cast<HMODULE>(ea->hOwner)), reinterpret_cast<HMODULE>(ea->hOwner));
-    EXPECT_STREQ(me.szModule, "PLATFORM"); // platform_kernel_tests, cut to 8 letters
+    // The running executable, named by a DOS path.
+    EXPECT_TRUE(std::filesystem::equivalent(tq::HostPathOf(me.szExePath), "/proc/self/exe")) << me.szExePath;
+    EXPECT_GT(std::strlen(me.szModule), 0u);
+    EXPECT_LE(std::strlen(me.szModule), 8u);
 
     // The task names the same module.
     ASSERT_TRUE(TaskFindHandle(&te, GetCurrentTask()));
