@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -87,6 +89,14 @@ TEST_F(CmosFile, MissingDirectory) {
     CmosSettingsRecord.cmosByteCount = 20;
     EXPECT_EQ(WriteCmosDataFile("C:\\NODIR\\SYS.CMO", nullptr), 0);
     EXPECT_FALSE(machine.DosFileExists("C:\\NODIR\\SYS.CMO"));
+}
+
+TEST_F(CmosFile, AFullDiskIsAFailure) {
+    // A file name that leads to a device with no space left.
+    const std::string host = machine.HostPath("C:\\FULL.CMO");
+    ASSERT_EQ(symlink("/dev/full", host.c_str()), 0);
+    CmosSettingsRecord.cmosByteCount = 64;
+    EXPECT_EQ(WriteCmosDataFile("C:\\FULL.CMO", nullptr), 0);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 
@@ -172,6 +174,16 @@ TEST_F(DBObjectFile, CreateInAMissingDirectoryFails) {
     EXPECT_EQ(db.Create("C:\\NODIR\\X.SFW", Kind, Size), 0);
     EXPECT_FALSE(db.IsOpen());
     EXPECT_FALSE(machine.DosFileExists("C:\\NODIR\\X.SFW"));
+}
+
+TEST_F(DBObjectFile, WritesThatFailAreReported) {
+    // A file name that leads to a device with no space left.
+    const std::string host = machine.HostPath("C:\\FULL.SFW");
+    ASSERT_EQ(symlink("/dev/full", host.c_str()), 0);
+    DBObject db;
+    EXPECT_EQ(db.Create("C:\\FULL.SFW", Kind, Size), 0);
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_FALSE(machine.DosFileExists("C:\\FULL.SFW")); // the half-written file is removed
 }
 
 } // namespace
