@@ -762,6 +762,11 @@ extern sysrec::Os2MiscRecord& Os2MiscRecord;
 extern SystemLists& CurrentLists;
 extern WindowsBlocks& CurrentWindowsBlocks;
 
+// Frees every list block (in the order the program has always freed them) and nulls the anchors.
+void FreeListBlocks(SystemLists& lists);
+// Set by the Windows-side module: frees a system's Windows blocks when it is destroyed.
+extern void (*ReleaseWindowsBlocksHook)(WindowsBlocks& blocks);
+
 // Puts every record field back to its default and nulls every list anchor and count without
 // freeing the blocks (FreeSystemData frees them first). The Windows-side blocks are not touched.
 void ResetSystemData(SystemData& sys);

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+
+#include "toolhelp.h"
 
 #include "sysdata/system_record.h"
 
@@ -44,9 +47,20 @@ struct GlobalHeapLists {
     int lockedCount = 0;
     long gapTotal = 0; // bytes of the gaps between fixed or locked blocks
 };
-// Walks the heap; false when the buffers cannot be had. The caller frees them with
-// FreeGlobalHeapLists.
+// Where a heap walk takes its entries and owner names from; empty functions mean TOOLHELP
+// (GlobalFirst/GlobalNext over the whole heap, TaskFindHandle then ModuleFindHandle).
+struct GlobalHeapSource {
+    std::function<bool(GLOBALENTRY* entry, bool first)> next;
+    std::function<const char*(HANDLE owner)> ownerName;
+
+    bool Next(GLOBALENTRY* entry, bool first) const;
+    const char* OwnerName(HANDLE owner, TASKENTRY* task, MODULEENTRY* module) const;
+};
+
+// Walks the heap twice (counting, then writing); false when the buffers cannot be had. The
+// caller frees them with FreeGlobalHeapLists.
 bool BuildGlobalHeapList(GlobalHeapLists* out);
+bool BuildGlobalHeapList(GlobalHeapLists* out, const GlobalHeapSource& source);
 void FreeGlobalHeapLists(GlobalHeapLists* lists);
 // Line i of a loaded heap list block (count lines), or nullptr outside the block.
 const char* HeapLine(const GlobalBlock& block, int count, int i);
