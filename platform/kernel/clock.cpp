@@ -73,7 +73,8 @@ ClockTime FromLocalMilliseconds(int64_t ms) {
 }
 
 int64_t LocalMilliseconds(const ClockTime& t) {
-    int64_t days = DaysFromCivil(t.year, static_cast<unsigned>(t.month), static_cast<unsigned>(t.day));
+    int64_t days =
+        DaysFromCivil(t.year, static_cast<unsigned>(t.month), static_cast<unsigned>(t.day));
     return ((days * 86400) + t.hour * 3600 + t.minute * 60 + t.second) * 1000 + t.hundredths * 10;
 }
 
@@ -91,11 +92,14 @@ int64_t LocalSecondsOfHostTime(int64_t hostSeconds) {
     struct tm local;
     if (!localtime_r(&t, &local)) return hostSeconds;
     return DaysFromCivil(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
-                         static_cast<unsigned>(local.tm_mday)) * 86400 +
+                         static_cast<unsigned>(local.tm_mday)) *
+               86400 +
            local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
 }
 
-void ResetClock() { TheClock() = Clock(); }
+void ResetClock() {
+    TheClock() = Clock();
+}
 
 } // namespace tq::kernel
 
@@ -110,7 +114,9 @@ void SetClock(const ClockTime& time) {
     c.fixedTicks = 0;
 }
 
-void UseHostClock() { TheClock().fixed = false; }
+void UseHostClock() {
+    TheClock().fixed = false;
+}
 
 void AdvanceClock(uint32_t milliseconds) {
     Clock& c = TheClock();
@@ -119,7 +125,9 @@ void AdvanceClock(uint32_t milliseconds) {
     c.fixedTicks += milliseconds;
 }
 
-ClockTime Now() { return FromLocalMilliseconds(NowLocalMilliseconds()); }
+ClockTime Now() {
+    return FromLocalMilliseconds(NowLocalMilliseconds());
+}
 
 uint32_t TickCount() {
     Clock& c = TheClock();
@@ -168,8 +176,8 @@ struct tm* localtime(const time_t* value) {
     buffer.tm_hour = t.hour;
     buffer.tm_min = t.minute;
     buffer.tm_sec = t.second;
-    buffer.tm_yday = static_cast<int>(DaysFromCivil(t.year, t.month, t.day) -
-                                      DaysFromCivil(t.year, 1, 1));
+    buffer.tm_yday =
+        static_cast<int>(DaysFromCivil(t.year, t.month, t.day) - DaysFromCivil(t.year, 1, 1));
     return &buffer;
 }
 
@@ -200,7 +208,9 @@ char* asctime(const struct tm* value) {
     return buffer;
 }
 
-char* ctime(const time_t* value) { return value ? crt::asctime(crt::localtime(value)) : nullptr; }
+char* ctime(const time_t* value) {
+    return value ? crt::asctime(crt::localtime(value)) : nullptr;
+}
 
 namespace {
 void TwoDigits(char* out, int value, char after) {

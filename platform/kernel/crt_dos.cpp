@@ -70,7 +70,9 @@ void Fill(const Found& f, crt::find_t* out) {
 
 } // namespace
 
-void ResetSearches() { TheSearches() = Searches(); }
+void ResetSearches() {
+    TheSearches() = Searches();
+}
 
 } // namespace tq::kernel
 
@@ -105,8 +107,10 @@ unsigned _dos_findfirst(const char* pattern, unsigned attributes, find_t* result
     }
     for (const DirectoryEntry& e : ListDirectory(host)) {
         char attrib = 0;
-        if (e.isDirectory) attrib |= _A_SUBDIR;
-        else attrib |= _A_ARCH; // our choice: every file counts as not yet backed up
+        if (e.isDirectory)
+            attrib |= _A_SUBDIR;
+        else
+            attrib |= _A_ARCH; // our choice: every file counts as not yet backed up
         if (e.readOnly) attrib |= _A_RDONLY;
         if (e.hidden) attrib |= _A_HIDDEN;
         if ((attrib & (_A_HIDDEN | _A_SYSTEM | _A_SUBDIR)) & ~wanted) continue;
@@ -115,8 +119,9 @@ unsigned _dos_findfirst(const char* pattern, unsigned attributes, find_t* result
         PackTime(e.modified, &f.time, &f.date);
         search.results.push_back(std::move(f));
     }
-    std::stable_sort(search.results.begin(), search.results.end(),
-                     [](const Found& a, const Found& b) { return CompareIgnoringCase(a.name, b.name) < 0; });
+    std::stable_sort(
+        search.results.begin(), search.results.end(),
+        [](const Found& a, const Found& b) { return CompareIgnoringCase(a.name, b.name) < 0; });
     if (search.results.empty()) return 18;
 
     Fill(search.results[0], result);
@@ -189,8 +194,10 @@ int intdos(const REGS* in, REGS* out) {
     r.x.cflag = 0;
     switch (r.h.ah) {
     case 0x33:
-        if (r.h.al == 0x05) r.h.dl = static_cast<uint8_t>(tq::BootDrive() - 'A' + 1);
-        else r.x.cflag = 1;
+        if (r.h.al == 0x05)
+            r.h.dl = static_cast<uint8_t>(tq::BootDrive() - 'A' + 1);
+        else
+            r.x.cflag = 1;
         break;
     case 0x30: // DOS 6.22
         r.h.al = 6;
@@ -198,14 +205,18 @@ int intdos(const REGS* in, REGS* out) {
         r.x.bx = 0;
         r.x.cx = 0;
         break;
-    case 0x19: r.h.al = static_cast<uint8_t>(GetState().currentDrive - 1); break;
+    case 0x19:
+        r.h.al = static_cast<uint8_t>(GetState().currentDrive - 1);
+        break;
     case 0x0E: {
         unsigned count;
         _dos_setdrive(r.h.dl + 1u, &count);
         r.h.al = static_cast<uint8_t>(count);
         break;
     }
-    default: r.x.cflag = 1; break;
+    default:
+        r.x.cflag = 1;
+        break;
     }
     *out = r;
     return r.x.ax;

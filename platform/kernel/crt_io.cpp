@@ -37,9 +37,15 @@ int _unlink(const char* path) {
 int _open(const char* path, int flags, int permission) {
     int host = 0;
     switch (flags & 3) {
-    case _O_WRONLY: host = O_WRONLY; break;
-    case _O_RDWR: host = O_RDWR; break;
-    default: host = O_RDONLY; break;
+    case _O_WRONLY:
+        host = O_WRONLY;
+        break;
+    case _O_RDWR:
+        host = O_RDWR;
+        break;
+    default:
+        host = O_RDONLY;
+        break;
     }
     if (flags & _O_APPEND) host |= O_APPEND;
     if (flags & _O_CREAT) host |= O_CREAT;
@@ -60,7 +66,9 @@ int _creat(const char* path, int permission) {
     return _open(path, _O_RDWR | _O_CREAT | _O_TRUNC | _O_BINARY, permission);
 }
 
-int _close(int handle) { return CloseHandle(handle); }
+int _close(int handle) {
+    return CloseHandle(handle);
+}
 
 int _read(int handle, void* buffer, unsigned count) {
     int fd = HostDescriptor(handle);
@@ -84,8 +92,10 @@ int _read(int handle, void* buffer, unsigned count) {
         if (c == '\r') {
             char next;
             ssize_t m = read(fd, &next, 1);
-            if (m == 1 && next == '\n') c = '\n';
-            else if (m == 1) lseek(fd, -1, SEEK_CUR);
+            if (m == 1 && next == '\n')
+                c = '\n';
+            else if (m == 1)
+                lseek(fd, -1, SEEK_CUR);
         }
         out[stored++] = c;
     }
@@ -122,7 +132,9 @@ long _lseek(int handle, long offset, int origin) {
     return r < 0 ? -1 : static_cast<long>(r);
 }
 
-long _tell(int handle) { return _lseek(handle, 0, 1); }
+long _tell(int handle) {
+    return _lseek(handle, 0, 1);
+}
 
 long _filelength(int handle) {
     int fd = HostDescriptor(handle);

@@ -72,14 +72,16 @@ char* _getdcwd(int drive, char* buffer, int size) {
     if (drive == 0) drive = s.currentDrive;
     if (drive < 1 || drive > 26 || !tq::DriveExists(static_cast<char>('A' + drive - 1)))
         return nullptr;
-    std::string cwd = std::string(1, static_cast<char>('A' + drive - 1)) + ":" +
-                      s.currentDirectory[drive - 1];
+    std::string cwd =
+        std::string(1, static_cast<char>('A' + drive - 1)) + ":" + s.currentDirectory[drive - 1];
     if (!buffer || size <= 0 || cwd.size() + 1 > static_cast<size_t>(size)) return nullptr;
     std::memcpy(buffer, cwd.c_str(), cwd.size() + 1);
     return buffer;
 }
 
-char* _getcwd(char* buffer, int size) { return _getdcwd(0, buffer, size); }
+char* _getcwd(char* buffer, int size) {
+    return _getdcwd(0, buffer, size);
+}
 
 int _mkdir(const char* path) {
     std::string host;
@@ -96,7 +98,9 @@ int _rmdir(const char* path) {
     return ::rmdir(host.c_str()) == 0 ? 0 : -1;
 }
 
-int _getdrive() { return GetState().currentDrive; }
+int _getdrive() {
+    return GetState().currentDrive;
+}
 
 int _chdrive(int drive) {
     if (drive < 1 || drive > 26 || !tq::DriveExists(static_cast<char>('A' + drive - 1))) return -1;

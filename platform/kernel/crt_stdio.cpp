@@ -175,7 +175,9 @@ int fseek(FILE* stream, long offset, int origin) {
     return 0;
 }
 
-long ftell(FILE* stream) { return stream ? std::ftell(stream->host) : -1L; }
+long ftell(FILE* stream) {
+    return stream ? std::ftell(stream->host) : -1L;
+}
 
 void rewind(FILE* stream) {
     if (!stream) return;
@@ -183,15 +185,21 @@ void rewind(FILE* stream) {
     stream->atEnd = false;
 }
 
-int fgetc(FILE* stream) { return stream ? ReadByte(stream) : EOF; }
-int getc(FILE* stream) { return fgetc(stream); }
+int fgetc(FILE* stream) {
+    return stream ? ReadByte(stream) : EOF;
+}
+int getc(FILE* stream) {
+    return fgetc(stream);
+}
 
 int fputc(int c, FILE* stream) {
     if (!stream) return EOF;
     unsigned char b = static_cast<unsigned char>(c);
     return WriteByte(b, stream) == EOF ? EOF : b;
 }
-int putc(int c, FILE* stream) { return fputc(c, stream); }
+int putc(int c, FILE* stream) {
+    return fputc(c, stream);
+}
 
 int ungetc(int c, FILE* stream) {
     if (!stream || c == EOF) return EOF;
@@ -201,9 +209,15 @@ int ungetc(int c, FILE* stream) {
     return r;
 }
 
-int fflush(FILE* stream) { return stream ? (std::fflush(stream->host) == 0 ? 0 : EOF) : EOF; }
-int feof(FILE* stream) { return stream && stream->atEnd ? 1 : 0; }
-int ferror(FILE* stream) { return stream && std::ferror(stream->host) ? 1 : 0; }
+int fflush(FILE* stream) {
+    return stream ? (std::fflush(stream->host) == 0 ? 0 : EOF) : EOF;
+}
+int feof(FILE* stream) {
+    return stream && stream->atEnd ? 1 : 0;
+}
+int ferror(FILE* stream) {
+    return stream && std::ferror(stream->host) ? 1 : 0;
+}
 
 void clearerr(FILE* stream) {
     if (!stream) return;

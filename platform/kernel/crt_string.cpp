@@ -12,8 +12,12 @@
 namespace crt {
 
 namespace {
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; }
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
+char Upper(char c) {
+    return (c >= 'a' && c <= 'z') ? char(c - 32) : c;
+}
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
+}
 
 char* UnsignedToText(unsigned long value, bool negative, char* buffer, int radix) {
     if (!buffer) return nullptr;
@@ -30,7 +34,8 @@ char* UnsignedToText(unsigned long value, bool negative, char* buffer, int radix
     } while (value);
     char* p = buffer;
     if (negative) *p++ = '-';
-    while (n) *p++ = digits[--n];
+    while (n)
+        *p++ = digits[--n];
     *p = '\0';
     return buffer;
 }
@@ -38,13 +43,15 @@ char* UnsignedToText(unsigned long value, bool negative, char* buffer, int radix
 
 char* strupr(char* text) {
     if (text)
-        for (char* p = text; *p; ++p) *p = Upper(*p);
+        for (char* p = text; *p; ++p)
+            *p = Upper(*p);
     return text;
 }
 
 char* strlwr(char* text) {
     if (text)
-        for (char* p = text; *p; ++p) *p = Lower(*p);
+        for (char* p = text; *p; ++p)
+            *p = Lower(*p);
     return text;
 }
 
@@ -71,7 +78,8 @@ int strnicmp(const char* a, const char* b, size_t count) {
 char* strrev(char* text) {
     if (!text) return text;
     size_t n = std::strlen(text);
-    for (size_t i = 0; i < n / 2; ++i) std::swap(text[i], text[n - 1 - i]);
+    for (size_t i = 0; i < n / 2; ++i)
+        std::swap(text[i], text[n - 1 - i]);
     return text;
 }
 

@@ -11,7 +11,9 @@ namespace tq::kernel {
 
 namespace {
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; }
+char Upper(char c) {
+    return (c >= 'a' && c <= 'z') ? char(c - 32) : c;
+}
 
 // Characters DOS accepts in a file name (besides letters and digits); bytes above 127 too.
 bool IsNameChar(char c) {
@@ -35,9 +37,12 @@ std::string FcbForm(std::string_view name) {
     std::string fcb(11, ' ');
     size_t dot = name.find('.');
     std::string_view stem = name.substr(0, dot);
-    std::string_view ext = dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
-    for (size_t i = 0; i < stem.size() && i < 8; ++i) fcb[i] = Upper(stem[i]);
-    for (size_t i = 0; i < ext.size() && i < 3; ++i) fcb[8 + i] = Upper(ext[i]);
+    std::string_view ext =
+        dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
+    for (size_t i = 0; i < stem.size() && i < 8; ++i)
+        fcb[i] = Upper(stem[i]);
+    for (size_t i = 0; i < ext.size() && i < 3; ++i)
+        fcb[8 + i] = Upper(ext[i]);
     return fcb;
 }
 
@@ -50,7 +55,8 @@ std::string FcbPattern(std::string_view pattern) {
     auto fill = [&](std::string_view part, size_t at, size_t length) {
         for (size_t i = 0; i < part.size() && i < length; ++i) {
             if (part[i] == '*') {
-                for (size_t j = i; j < length; ++j) fcb[at + j] = '?';
+                for (size_t j = i; j < length; ++j)
+                    fcb[at + j] = '?';
                 return;
             }
             fcb[at + i] = Upper(part[i]);
@@ -82,7 +88,8 @@ int CompareIgnoringCase(std::string_view a, std::string_view b) {
 
 std::string UpperCase(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = Upper(c);
+    for (char& c : out)
+        c = Upper(c);
     return out;
 }
 
@@ -90,7 +97,8 @@ bool IsShortName(std::string_view name) {
     if (name.empty() || name.front() == '.') return false;
     size_t dot = name.find('.');
     std::string_view stem = name.substr(0, dot);
-    std::string_view ext = dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
+    std::string_view ext =
+        dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
     if (stem.empty() || stem.size() > 8 || ext.size() > 3) return false;
     if (dot != std::string_view::npos && ext.empty()) return false; // "NAME." is not a stored name
     for (char c : stem)
@@ -120,8 +128,9 @@ std::vector<DirectoryEntry> ListDirectory(const std::string& hostDirectory) {
         entries.push_back(std::move(e));
     }
     closedir(dir);
-    std::sort(entries.begin(), entries.end(),
-              [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.hostName < b.hostName; });
+    std::sort(entries.begin(), entries.end(), [](const DirectoryEntry& a, const DirectoryEntry& b) {
+        return a.hostName < b.hostName;
+    });
 
     // Short names first keep their own name; the first of names equal ignoring case wins.
     std::set<std::string> taken;
@@ -136,8 +145,10 @@ std::vector<DirectoryEntry> ListDirectory(const std::string& hostDirectory) {
         const std::string& host = entries[i].hostName;
         size_t dot = host.rfind('.');
         std::string_view name(host);
-        std::string stem = ShortField(dot == 0 || dot == std::string::npos ? name : name.substr(0, dot), 6);
-        std::string ext = (dot == 0 || dot == std::string::npos) ? "" : ShortField(name.substr(dot + 1), 3);
+        std::string stem =
+            ShortField(dot == 0 || dot == std::string::npos ? name : name.substr(0, dot), 6);
+        std::string ext =
+            (dot == 0 || dot == std::string::npos) ? "" : ShortField(name.substr(dot + 1), 3);
         if (stem.empty()) stem = "_";
         for (int n = 1; n < 1000000; ++n) {
             std::string suffix = "~" + std::to_string(n);

@@ -22,7 +22,8 @@ std::string DefaultHome() {
 }
 
 std::string StripSlashes(std::string path) {
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
     return path;
 }
 
@@ -32,7 +33,8 @@ State& GetState() {
     static State state = [] {
         State s;
         s.home = StripSlashes(DefaultHome());
-        for (auto& d : s.currentDirectory) d = "\\";
+        for (auto& d : s.currentDirectory)
+            d = "\\";
         return s;
     }();
     return state;
@@ -49,13 +51,16 @@ namespace tq {
 
 using namespace tq::kernel;
 
-std::string HomeDirectory() { return GetState().home; }
+std::string HomeDirectory() {
+    return GetState().home;
+}
 
 void SetHomeDirectory(const std::string& hostDirectory) {
     State& s = GetState();
     s = State();
     s.home = StripSlashes(hostDirectory);
-    for (auto& d : s.currentDirectory) d = "\\";
+    for (auto& d : s.currentDirectory)
+        d = "\\";
     ResetClock();
     ResetFileHandles();
     ResetSearches();
@@ -170,7 +175,8 @@ bool DosPathOf(const std::string& hostPath, std::string* dosPath) {
     std::string rest = target.substr(best - 1);
     std::string out(1, bestDrive);
     out += ':';
-    for (char c : rest) out += c == '/' ? '\\' : c;
+    for (char c : rest)
+        out += c == '/' ? '\\' : c;
     if (out.size() == 2) out += '\\';
     if (dosPath) *dosPath = std::move(out);
     return true;

@@ -62,7 +62,8 @@ int CloseHandle(int handle) {
 }
 
 void ResetFileHandles() {
-    for (auto& [value, handle] : Handles()) close(handle.descriptor);
+    for (auto& [value, handle] : Handles())
+        close(handle.descriptor);
     Handles().clear();
 }
 
@@ -77,16 +78,21 @@ int OpenHostFile(const char* dosPath, int hostFlags, int permission) {
 
 int DosErrorOfErrno(int error) {
     switch (error) {
-    case ENOENT: return 2;
-    case ENOTDIR: return 3;
+    case ENOENT:
+        return 2;
+    case ENOTDIR:
+        return 3;
     case EMFILE:
-    case ENFILE: return 4;
+    case ENFILE:
+        return 4;
     case EACCES:
     case EPERM:
     case EISDIR:
     case EROFS:
-    case EEXIST: return 5;
-    default: return 5;
+    case EEXIST:
+        return 5;
+    default:
+        return 5;
     }
 }
 

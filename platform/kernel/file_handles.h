@@ -9,7 +9,7 @@ namespace tq::kernel {
 int AddHandle(int hostDescriptor, bool text);
 int HostDescriptor(int handle); // -1 when the handle is not open
 bool IsTextHandle(int handle);
-int CloseHandle(int handle);    // 0, or -1 when it was not open
+int CloseHandle(int handle); // 0, or -1 when it was not open
 
 // Opens a DOS path on the host (flags as for open(2)); -1 with errno set on failure.
 int OpenHostFile(const char* dosPath, int hostFlags, int permission = 0666);

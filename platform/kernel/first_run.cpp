@@ -45,28 +45,26 @@ void LayOutDrives(SetupLog& log) {
     if (!IsDirectory(tmp) && mkdir(tmp.c_str(), 0755) == 0) log.Created("temporary files", tmp);
 }
 
-const char kWinIni[] =
-    "[windows]\r\n"
-    "load=\r\n"
-    "run=\r\n"
-    "device=PDF Printer,PDF,FILE:\r\n"
-    "\r\n"
-    "[devices]\r\n"
-    "PDF Printer=PDF,FILE:\r\n"
-    "\r\n"
-    "[PrinterPorts]\r\n"
-    "PDF Printer=PDF,FILE:,15,45\r\n"
-    "\r\n"
-    "[ports]\r\n"
-    "FILE:=\r\n";
+const char kWinIni[] = "[windows]\r\n"
+                       "load=\r\n"
+                       "run=\r\n"
+                       "device=PDF Printer,PDF,FILE:\r\n"
+                       "\r\n"
+                       "[devices]\r\n"
+                       "PDF Printer=PDF,FILE:\r\n"
+                       "\r\n"
+                       "[PrinterPorts]\r\n"
+                       "PDF Printer=PDF,FILE:,15,45\r\n"
+                       "\r\n"
+                       "[ports]\r\n"
+                       "FILE:=\r\n";
 
-const char kSystemIni[] =
-    "[boot]\r\n"
-    "shell=progman.exe\r\n"
-    "\r\n"
-    "[386Enh]\r\n"
-    "PagingDrive=C:\r\n"
-    "MaxPagingFileSize=4096\r\n";
+const char kSystemIni[] = "[boot]\r\n"
+                          "shell=progman.exe\r\n"
+                          "\r\n"
+                          "[386Enh]\r\n"
+                          "PagingDrive=C:\r\n"
+                          "MaxPagingFileSize=4096\r\n";
 
 const char kDosAppIni[] = "[DOS Applications]\r\n";
 
@@ -83,8 +81,8 @@ void LayOutProgram(SetupLog& log) {
     const char* program = "C:\\TQORVANE";
     tq::SetupDirectory(program, log);
     const std::pair<const char*, const char*> directories[] = {
-        {"Reports", "Reports"}, {"Help", "Help"},         {"PRF", "PRF"},
-        {"Software", "Software"}, {"DATA", "DATA"},       {"Setup Advisor", "Advisor"},
+        {"Reports", "Reports"},   {"Help", "Help"}, {"PRF", "PRF"},
+        {"Software", "Software"}, {"DATA", "DATA"}, {"Setup Advisor", "Advisor"},
     };
     for (const auto& [key, folder] : directories)
         tq::SetupDirectory(std::string(program) + "\\" + folder, log);
@@ -110,7 +108,8 @@ void CopySamples(SetupLog& log) {
     }
     closedir(dir);
     for (const std::string& name : names)
-        tq::SetupCopy(folder + "/" + name, "C:\\TQORVANE\\DATA\\" + tq::kernel::UpperCase(name), log);
+        tq::SetupCopy(folder + "/" + name, "C:\\TQORVANE\\DATA\\" + tq::kernel::UpperCase(name),
+                      log);
 }
 
 } // namespace
@@ -128,7 +127,9 @@ void RegisterSetupStep(const char* name, SetupStep step) {
     Steps().emplace_back(std::move(n), std::move(step));
 }
 
-bool MachineExists() { return DriveExists('C'); }
+bool MachineExists() {
+    return DriveExists('C');
+}
 
 SetupLog RunFirstRunSetup() {
     SetupLog log;
@@ -177,7 +178,8 @@ bool SetupCopy(const std::string& hostSource, const std::string& dosPath, SetupL
     std::string bytes;
     char chunk[1 << 14];
     size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0) bytes.append(chunk, n);
+    while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0)
+        bytes.append(chunk, n);
     bool ok = !std::ferror(in);
     std::fclose(in);
     return ok && SetupFile(dosPath, bytes, log);

@@ -43,7 +43,9 @@ Heap& TheHeap() {
     return heap;
 }
 
-uint32_t SpanOf(uint32_t size) { return std::max<uint32_t>(kGranule, (size + kGranule - 1) / kGranule * kGranule); }
+uint32_t SpanOf(uint32_t size) {
+    return std::max<uint32_t>(kGranule, (size + kGranule - 1) / kGranule * kGranule);
+}
 
 uint32_t Place(uint32_t span) {
     Heap& h = TheHeap();
@@ -74,7 +76,9 @@ bool Allocate(Block& b, uint32_t size, bool zero) {
 
 namespace tq {
 
-void SetAllocationFailureHook(std::function<bool(uint32_t)> hook) { TheHeap().failureHook = std::move(hook); }
+void SetAllocationFailureHook(std::function<bool(uint32_t)> hook) {
+    TheHeap().failureHook = std::move(hook);
+}
 
 } // namespace tq
 
@@ -85,7 +89,8 @@ std::vector<GlobalBlockInfo> GlobalBlocks() {
     TheHeap().table.ForEach([&](uint16_t value, const Block& b) {
         out.push_back({b.address, b.span, value, b.lockCount, static_cast<uint16_t>(b.flags)});
     });
-    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.address < b.address; });
+    std::sort(out.begin(), out.end(),
+              [](const auto& a, const auto& b) { return a.address < b.address; });
     return out;
 }
 
@@ -121,7 +126,8 @@ HGLOBAL GlobalReAlloc(HGLOBAL handle, DWORD size, UINT flags) {
     if (size > kMaxBlock) return nullptr;
     if (h.failureHook && h.failureHook(size)) return nullptr;
     if (size <= b->capacity) {
-        if ((flags & GMEM_ZEROINIT) && size > b->size) std::memset(b->bytes.get() + b->size, 0, size - b->size);
+        if ((flags & GMEM_ZEROINIT) && size > b->size)
+            std::memset(b->bytes.get() + b->size, 0, size - b->size);
         b->size = size;
         return handle;
     }
@@ -181,7 +187,8 @@ HGLOBAL GlobalHandle(const void* pointer) {
     HGLOBAL found = nullptr;
     const unsigned char* p = static_cast<const unsigned char*>(pointer);
     TheHeap().table.ForEach([&](uint16_t value, const Block& b) {
-        if (p >= b.bytes.get() && p < b.bytes.get() + b.capacity) found = HandleFromValue<HGLOBAL>(value);
+        if (p >= b.bytes.get() && p < b.bytes.get() + b.capacity)
+            found = HandleFromValue<HGLOBAL>(value);
     });
     return found;
 }

@@ -7,8 +7,8 @@
 namespace tq::kernel {
 
 struct State {
-    std::string home;             // host folder, without a trailing '/'
-    int currentDrive = 3;         // 1 is A
+    std::string home;                 // host folder, without a trailing '/'
+    int currentDrive = 3;             // 1 is A
     std::string currentDirectory[26]; // per drive, "\" or "\DIR\SUB" as given
     char bootDrive = 'C';
     bool standardMode = false;

@@ -23,9 +23,12 @@ namespace {
 
 int HostAccess(int mode) {
     switch (mode & 3) {
-    case OF_WRITE: return O_WRONLY;
-    case OF_READWRITE: return O_RDWR;
-    default: return O_RDONLY;
+    case OF_WRITE:
+        return O_WRONLY;
+    case OF_READWRITE:
+        return O_RDWR;
+    default:
+        return O_RDONLY;
     }
 }
 
@@ -94,8 +97,10 @@ void DosStamp(int fd, BYTE stamp[4]) {
     time_t t = st.st_mtime;
     struct tm local;
     if (!localtime_r(&t, &local) || local.tm_year < 80) return;
-    uint16_t date = static_cast<uint16_t>(((local.tm_year - 80) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
-    uint16_t time = static_cast<uint16_t>((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
+    uint16_t date = static_cast<uint16_t>(((local.tm_year - 80) << 9) | ((local.tm_mon + 1) << 5) |
+                                          local.tm_mday);
+    uint16_t time =
+        static_cast<uint16_t>((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
     std::memcpy(stamp, &date, 2);
     std::memcpy(stamp + 2, &time, 2);
 }
@@ -159,12 +164,15 @@ LONG _llseek(HFILE file, LONG offset, int origin) {
     return static_cast<LONG>(r);
 }
 
-HFILE _lclose(HFILE file) { return CloseHandle(file) == 0 ? 0 : HFILE_ERROR; }
+HFILE _lclose(HFILE file) {
+    return CloseHandle(file) == 0 ? 0 : HFILE_ERROR;
+}
 
 HFILE OpenFile(LPCSTR fileName, OFSTRUCT* info, UINT style) {
     OFSTRUCT scratch{};
     if (!info) info = &scratch;
-    std::string name = (style & OF_REOPEN) ? std::string(info->szPathName) : std::string(fileName ? fileName : "");
+    std::string name =
+        (style & OF_REOPEN) ? std::string(info->szPathName) : std::string(fileName ? fileName : "");
     info->cBytes = sizeof(OFSTRUCT);
     info->nErrCode = 0;
     std::memset(info->reserved, 0, sizeof info->reserved);
@@ -192,8 +200,10 @@ HFILE OpenFile(LPCSTR fileName, OFSTRUCT* info, UINT style) {
         return 1;
     }
     int fd;
-    if (style & OF_CREATE) fd = OpenHostFile(full.c_str(), O_RDWR | O_CREAT | O_TRUNC);
-    else fd = OpenHostFile(full.c_str(), HostAccess(style));
+    if (style & OF_CREATE)
+        fd = OpenHostFile(full.c_str(), O_RDWR | O_CREAT | O_TRUNC);
+    else
+        fd = OpenHostFile(full.c_str(), HostAccess(style));
     if (fd < 0) return fail(DosErrorOfPath(full, errno));
     struct stat st;
     if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
@@ -225,7 +235,8 @@ UINT GetTempFileName(BYTE driveLetter, LPCSTR prefix, UINT unique, LPSTR tempFil
         directory = TempDirectory();
     }
     std::string pre;
-    for (const char* p = prefix ? prefix : ""; *p && pre.size() < 3; ++p) pre += *p;
+    for (const char* p = prefix ? prefix : ""; *p && pre.size() < 3; ++p)
+        pre += *p;
     auto nameOf = [&](UINT number) {
         char hex[8];
         std::snprintf(hex, sizeof hex, "%04X", number & 0xFFFF);

@@ -25,8 +25,10 @@ struct Line {
 
 std::string Trim(std::string_view s) {
     size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
+    while (b < e && (s[b] == ' ' || s[b] == '\t'))
+        ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r'))
+        --e;
     return std::string(s.substr(b, e - b));
 }
 
@@ -36,8 +38,8 @@ Line Classify(std::string text) {
     if (!t.empty() && t[0] == '[') {
         size_t close = t.find(']');
         line.kind = LineKind::Section;
-        line.name = Trim(std::string_view(t).substr(1, close == std::string::npos ? std::string::npos
-                                                                                   : close - 1));
+        line.name = Trim(std::string_view(t).substr(
+            1, close == std::string::npos ? std::string::npos : close - 1));
     } else if (!t.empty() && t[0] == ';') {
         line.kind = LineKind::Comment;
     } else if (size_t eq = t.find('='); eq != std::string::npos && eq > 0) {
@@ -70,7 +72,8 @@ bool Load(const char* file, Profile* profile) {
     std::string bytes;
     char chunk[4096];
     size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+        bytes.append(chunk, n);
     std::fclose(f);
     if (size_t z = bytes.find('\x1A'); z != std::string::npos) bytes.resize(z); // DOS end of file
     size_t start = 0;
@@ -87,7 +90,8 @@ bool Load(const char* file, Profile* profile) {
 
 bool Save(const Profile& profile) {
     std::string bytes;
-    for (const Line& line : profile.lines) bytes += line.text + "\r\n";
+    for (const Line& line : profile.lines)
+        bytes += line.text + "\r\n";
     std::FILE* f = std::fopen(profile.host.c_str(), "wbe");
     if (!f) return false;
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
@@ -95,12 +99,14 @@ bool Save(const Profile& profile) {
 }
 
 // The first section of that name: [begin, end) covers its header and its lines.
-bool FindSection(const Profile& p, const char* section, size_t* begin, size_t* end, size_t from = 0) {
+bool FindSection(const Profile& p, const char* section, size_t* begin, size_t* end,
+                 size_t from = 0) {
     for (size_t i = from; i < p.lines.size(); ++i) {
         if (p.lines[i].kind != LineKind::Section || !EqualsIgnoringCase(p.lines[i].name, section))
             continue;
         size_t j = i + 1;
-        while (j < p.lines.size() && p.lines[j].kind != LineKind::Section) ++j;
+        while (j < p.lines.size() && p.lines[j].kind != LineKind::Section)
+            ++j;
         *begin = i;
         *end = j;
         return true;
@@ -109,7 +115,8 @@ bool FindSection(const Profile& p, const char* section, size_t* begin, size_t* e
 }
 
 int CopyValue(const std::string& value, LPSTR buffer, int size) {
-    size_t n = value.size() < static_cast<size_t>(size - 1) ? value.size() : static_cast<size_t>(size - 1);
+    size_t n =
+        value.size() < static_cast<size_t>(size - 1) ? value.size() : static_cast<size_t>(size - 1);
     std::memcpy(buffer, value.data(), n);
     buffer[n] = '\0';
     return static_cast<int>(n);
@@ -160,7 +167,8 @@ int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPS
         for (size_t i = begin + 1; i < end; ++i) {
             if (p.lines[i].kind != LineKind::Key) continue;
             bool seen = false;
-            for (const std::string& n : names) seen = seen || EqualsIgnoringCase(n, p.lines[i].name);
+            for (const std::string& n : names)
+                seen = seen || EqualsIgnoringCase(n, p.lines[i].name);
             if (!seen) names.push_back(p.lines[i].name);
         }
         return CopyList(names, buffer, size);
@@ -181,7 +189,8 @@ UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR f
     bool negative = *p == '-';
     if (negative) ++p;
     long long n = 0;
-    while (*p >= '0' && *p <= '9' && n < 0x7FFFFFFF) n = n * 10 + (*p++ - '0');
+    while (*p >= '0' && *p <= '9' && n < 0x7FFFFFFF)
+        n = n * 10 + (*p++ - '0');
     return static_cast<UINT>(negative ? -n : n); // digits up to the first other character
 }
 
@@ -193,7 +202,8 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     if (!key) {
         bool changed = false;
         while (FindSection(p, section, &begin, &end)) {
-            p.lines.erase(p.lines.begin() + static_cast<long>(begin), p.lines.begin() + static_cast<long>(end));
+            p.lines.erase(p.lines.begin() + static_cast<long>(begin),
+                          p.lines.begin() + static_cast<long>(end));
             changed = true;
         }
         return !changed || Save(p);
@@ -224,7 +234,8 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
             }
             if (!Trim(l.text).empty()) last = i;
         }
-        p.lines.insert(p.lines.begin() + static_cast<long>(last + 1), Classify(std::string(key) + "=" + value));
+        p.lines.insert(p.lines.begin() + static_cast<long>(last + 1),
+                       Classify(std::string(key) + "=" + value));
         return Save(p);
     }
     // A new section goes at the end, after a blank line when the file has text.

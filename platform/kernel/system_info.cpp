@@ -22,7 +22,9 @@ UINT CopyOut(const char* text, LPSTR buffer, UINT size) {
 
 } // namespace
 
-UINT GetWindowsDirectory(LPSTR buffer, UINT size) { return CopyOut("C:\\WINDOWS", buffer, size); }
+UINT GetWindowsDirectory(LPSTR buffer, UINT size) {
+    return CopyOut("C:\\WINDOWS", buffer, size);
+}
 
 UINT GetSystemDirectory(LPSTR buffer, UINT size) {
     return CopyOut("C:\\WINDOWS\\SYSTEM", buffer, size);
@@ -38,7 +40,9 @@ DWORD GetWinFlags() {
 }
 
 // Windows 3.10 on DOS 6.22 (our choice of DOS version).
-DWORD GetVersion() { return MAKELONG(MAKEWORD(3, 10), MAKEWORD(22, 6)); }
+DWORD GetVersion() {
+    return MAKELONG(MAKEWORD(3, 10), MAKEWORD(22, 6));
+}
 
 DWORD GetFreeSpace(UINT) {
     // MemAvailable of the host, capped below 2 GB so that signed readers stay positive.
@@ -57,7 +61,9 @@ DWORD GetFreeSpace(UINT) {
     return bytes > 0x7FFFFFFFull ? 0x7FFFFFFFu : static_cast<DWORD>(bytes);
 }
 
-DWORD GlobalCompact(DWORD) { return GetFreeSpace(0); }
+DWORD GlobalCompact(DWORD) {
+    return GetFreeSpace(0);
+}
 
 // Rounded to the nearest, halves away from zero; -1 for a zero denominator or a result that
 // does not fit (our choice where Windows 3.1 gave 32767 or -32768 for its 16-bit int).
@@ -92,7 +98,9 @@ LPSTR lstrcat(LPSTR destination, LPCSTR source) {
     return std::strcat(destination, source);
 }
 
-int lstrlen(LPCSTR text) { return text ? static_cast<int>(std::strlen(text)) : 0; }
+int lstrlen(LPCSTR text) {
+    return text ? static_cast<int>(std::strlen(text)) : 0;
+}
 
 namespace tq {
 
@@ -103,9 +111,13 @@ void SetBootDrive(char letter) {
     if (letter >= 'A' && letter <= 'Z') GetState().bootDrive = letter;
 }
 
-char BootDrive() { return GetState().bootDrive; }
+char BootDrive() {
+    return GetState().bootDrive;
+}
 
-void SetStandardMode(bool standard) { GetState().standardMode = standard; }
+void SetStandardMode(bool standard) {
+    GetState().standardMode = standard;
+}
 
 std::string ExecutableDirectory() {
     char path[PATH_MAX];
@@ -116,7 +128,9 @@ std::string ExecutableDirectory() {
     return slash == 0 ? "/" : exe.substr(0, slash);
 }
 
-void SetProgramDirectory(const std::string& dosPath) { GetState().programDirectory = dosPath; }
+void SetProgramDirectory(const std::string& dosPath) {
+    GetState().programDirectory = dosPath;
+}
 
 std::string ProgramDirectory() {
     if (!GetState().programDirectory.empty()) return GetState().programDirectory;

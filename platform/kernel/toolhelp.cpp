@@ -132,11 +132,14 @@ std::vector<GLOBALENTRY> Snapshot() {
             first = false;
         }
     }
-    for (size_t i = 0; i < out.size(); ++i) out[i].dwNext = static_cast<DWORD>(i + 1);
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i].dwNext = static_cast<DWORD>(i + 1);
     return out;
 }
 
-bool SizeOk(DWORD size) { return size == TOOLHELP_GLOBALENTRY_SIZE16 || size == sizeof(GLOBALENTRY); }
+bool SizeOk(DWORD size) {
+    return size == TOOLHELP_GLOBALENTRY_SIZE16 || size == sizeof(GLOBALENTRY);
+}
 
 void Copy(const GLOBALENTRY& from, GLOBALENTRY* to) {
     DWORD size = to->dwSize;
@@ -231,4 +234,6 @@ BOOL TaskFindHandle(TASKENTRY* entry, HTASK task) {
     return TRUE;
 }
 
-HTASK GetCurrentTask() { return HandleFromValue<HTASK>(TheModules().task); }
+HTASK GetCurrentTask() {
+    return HandleFromValue<HTASK>(TheModules().task);
+}

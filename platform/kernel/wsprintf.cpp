@@ -26,11 +26,14 @@ int wvsprintf(LPSTR buffer, LPCSTR format, va_list args) {
         }
         const char* start = p++;
         std::string spec = "%";
-        while (*p && std::strchr("-#0", *p)) spec += *p++;
-        while (*p >= '0' && *p <= '9') spec += *p++;
+        while (*p && std::strchr("-#0", *p))
+            spec += *p++;
+        while (*p >= '0' && *p <= '9')
+            spec += *p++;
         if (*p == '.') {
             spec += *p++;
-            while (*p >= '0' && *p <= '9') spec += *p++;
+            while (*p >= '0' && *p <= '9')
+                spec += *p++;
         }
         bool isLong = false;
         if (*p == 'l' || *p == 'L') {
@@ -45,24 +48,32 @@ int wvsprintf(LPSTR buffer, LPCSTR format, va_list args) {
         switch (conversion) {
         case 'd':
         case 'i':
-            if (isLong) std::snprintf(piece, sizeof piece, (spec + "ld").c_str(), va_arg(args, long));
-            else std::snprintf(piece, sizeof piece, (spec + "d").c_str(), va_arg(args, int));
+            if (isLong)
+                std::snprintf(piece, sizeof piece, (spec + "ld").c_str(), va_arg(args, long));
+            else
+                std::snprintf(piece, sizeof piece, (spec + "d").c_str(), va_arg(args, int));
             break;
         case 'u':
         case 'x':
         case 'X': {
             std::string s = spec + (isLong ? "l" : "") + conversion;
-            if (isLong) std::snprintf(piece, sizeof piece, s.c_str(), va_arg(args, unsigned long));
-            else std::snprintf(piece, sizeof piece, s.c_str(), va_arg(args, unsigned));
+            if (isLong)
+                std::snprintf(piece, sizeof piece, s.c_str(), va_arg(args, unsigned long));
+            else
+                std::snprintf(piece, sizeof piece, s.c_str(), va_arg(args, unsigned));
             break;
         }
-        case 'c': std::snprintf(piece, sizeof piece, (spec + "c").c_str(), va_arg(args, int)); break;
+        case 'c':
+            std::snprintf(piece, sizeof piece, (spec + "c").c_str(), va_arg(args, int));
+            break;
         case 's': {
             const char* s = va_arg(args, const char*);
             std::snprintf(piece, sizeof piece, (spec + "s").c_str(), s ? s : "(null)");
             break;
         }
-        case '%': std::strcpy(piece, "%"); break;
+        case '%':
+            std::strcpy(piece, "%");
+            break;
         default: // not a conversion Windows knows: the text stands as written
             out.append(start, static_cast<size_t>(p - start));
             continue;

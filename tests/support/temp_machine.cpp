@@ -51,4 +51,6 @@ bool TempMachine::DosFileExists(const std::string& dosPath) const {
     return !host.empty() && ::stat(host.c_str(), &st) == 0;
 }
 
-std::string TempMachine::HostPath(const std::string& dosPath) const { return tq::HostPathOf(dosPath); }
+std::string TempMachine::HostPath(const std::string& dosPath) const {
+    return tq::HostPathOf(dosPath);
+}

@@ -11,9 +11,17 @@ int _rmdir(const char* path);
 int _getdrive();
 int _chdrive(int drive); // 0 on success, -1 when the drive does not exist
 
-inline int chdir(const char* path) { return _chdir(path); }
-inline char* getcwd(char* buffer, int size) { return _getcwd(buffer, size); }
-inline int mkdir(const char* path) { return _mkdir(path); }
-inline int rmdir(const char* path) { return _rmdir(path); }
+inline int chdir(const char* path) {
+    return _chdir(path);
+}
+inline char* getcwd(char* buffer, int size) {
+    return _getcwd(buffer, size);
+}
+inline int mkdir(const char* path) {
+    return _mkdir(path);
+}
+inline int rmdir(const char* path) {
+    return _rmdir(path);
+}
 
 } // namespace crt

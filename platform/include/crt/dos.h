@@ -50,8 +50,12 @@ struct _dostime_t {
 };
 void _dos_getdate(_dosdate_t* date);
 void _dos_gettime(_dostime_t* time);
-inline void GetDosDate(_dosdate_t* date) { _dos_getdate(date); }
-inline void GetDosTime(_dostime_t* time) { _dos_gettime(time); }
+inline void GetDosDate(_dosdate_t* date) {
+    _dos_getdate(date);
+}
+inline void GetDosTime(_dostime_t* time) {
+    _dos_gettime(time);
+}
 
 void _dos_getdrive(unsigned* drive); // 1 is A
 void _dos_setdrive(unsigned drive, unsigned* driveCount);

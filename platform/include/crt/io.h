@@ -8,7 +8,9 @@ namespace crt {
 
 int _access(const char* path, int mode); // mode 0 exists, 2 writable, 4 readable, 6 both
 int _unlink(const char* path);
-inline int unlink(const char* path) { return _unlink(path); }
+inline int unlink(const char* path) {
+    return _unlink(path);
+}
 int _open(const char* path, int flags, int permission = 0);
 int _creat(const char* path, int permission);
 int _close(int handle);

@@ -9,9 +9,9 @@ namespace crt {
 time_t time(time_t* result);
 struct tm* localtime(const time_t* value); // a static buffer, as the run-time has it
 time_t mktime(struct tm* value);
-char* ctime(const time_t* value);          // "Wed Jan 02 02:03:55 1980\n"
+char* ctime(const time_t* value); // "Wed Jan 02 02:03:55 1980\n"
 char* asctime(const struct tm* value);
-char* _strdate(char* buffer);              // "MM/DD/YY"
-char* _strtime(char* buffer);              // "HH:MM:SS"
+char* _strdate(char* buffer); // "MM/DD/YY"
+char* _strtime(char* buffer); // "HH:MM:SS"
 
 } // namespace crt

@@ -45,10 +45,10 @@ std::string ToolPath(std::string_view path); // the host path to open
 // ---- Clock -------------------------------------------------------------------------------------
 
 struct ClockTime {
-    int year = 1993;   // full year
-    int month = 1;     // 1-12
-    int day = 1;       // 1-31
-    int weekday = 5;   // 0 = Sunday; computed by SetClock
+    int year = 1993; // full year
+    int month = 1;   // 1-12
+    int day = 1;     // 1-31
+    int weekday = 5; // 0 = Sunday; computed by SetClock
     int hour = 0;
     int minute = 0;
     int second = 0;

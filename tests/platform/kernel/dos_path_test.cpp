@@ -73,7 +73,7 @@ TEST(DosPath, EveryDriveKeepsItsOwnCurrentDirectory) {
     EXPECT_EQ(crt::_getdrive(), 3);
     EXPECT_EQ(crt::_chdir("C:\\ONE\\NOPE"), -1);
     EXPECT_EQ(crt::_chdir("C:\\ONE\\TWO\\F"), -1); // a file is no directory
-    EXPECT_EQ(crt::_getcwd(buffer, 5), nullptr);    // too small for "C:\ONE\TWO"
+    EXPECT_EQ(crt::_getcwd(buffer, 5), nullptr);   // too small for "C:\ONE\TWO"
     EXPECT_STREQ(crt::_getcwd(buffer, sizeof buffer), "C:\\ONE\\TWO");
 }
 

@@ -15,7 +15,8 @@ namespace {
 std::string FindAll(const char* pattern, unsigned attributes = _A_NORMAL) {
     crt::find_t f;
     std::string names;
-    for (unsigned r = crt::_dos_findfirst(pattern, attributes, &f); r == 0; r = crt::_dos_findnext(&f)) {
+    for (unsigned r = crt::_dos_findfirst(pattern, attributes, &f); r == 0;
+         r = crt::_dos_findnext(&f)) {
         if (!names.empty()) names += ' ';
         names += f.name;
     }
@@ -26,7 +27,8 @@ std::string FindAll(const char* pattern, unsigned attributes = _A_NORMAL) {
 
 TEST(Find, DosWildcards) {
     TempMachine m(TempMachine::Layout::Drives);
-    for (const char* name : {"A", "AB", "ABC", "AB.T", "AB.TQD", "B.TQD", "NOEXT", "zed.tqd", "ab.tq"})
+    for (const char* name :
+         {"A", "AB", "ABC", "AB.T", "AB.TQD", "B.TQD", "NOEXT", "zed.tqd", "ab.tq"})
         ASSERT_TRUE(m.WriteDosFile(std::string("C:\\F\\") + name, "x"));
     struct Case {
         const char* pattern;
@@ -35,14 +37,14 @@ TEST(Find, DosWildcards) {
         {"C:\\F\\*.*", "A AB AB.T AB.TQ AB.TQD ABC B.TQD NOEXT ZED.TQD"},
         {"C:\\F\\*.TQD", "AB.TQD B.TQD ZED.TQD"},
         {"c:\\f\\*.tqd", "AB.TQD B.TQD ZED.TQD"},
-        {"C:\\F\\A?", "A AB"},           // '?' matches nothing at the end
+        {"C:\\F\\A?", "A AB"}, // '?' matches nothing at the end
         {"C:\\F\\A?.*", "A AB AB.T AB.TQ AB.TQD"},
-        {"C:\\F\\AB.T?", "AB.T AB.TQ"},  // and nothing at the end of the extension
-        {"C:\\F\\*", "A AB ABC NOEXT"},  // no extension given: names without one
+        {"C:\\F\\AB.T?", "AB.T AB.TQ"}, // and nothing at the end of the extension
+        {"C:\\F\\*", "A AB ABC NOEXT"}, // no extension given: names without one
         {"C:\\F\\*.", "A AB ABC NOEXT"},
         {"C:\\F\\?B*.TQD", "AB.TQD"},
         {"C:\\F\\ZED.TQD", "ZED.TQD"},
-        {"C:\\F\\ABCDEFGHIJ", ""},       // cut to 8 characters: ABCDEFGH
+        {"C:\\F\\ABCDEFGHIJ", ""}, // cut to 8 characters: ABCDEFGH
         {"C:\\F\\Q*.*", ""},
     };
     for (const Case& c : cases) {
@@ -60,9 +62,9 @@ TEST(Find, ErrorsAndTheDirectoryEntries) {
     EXPECT_EQ(crt::_dos_findfirst("Q:\\*.*", _A_NORMAL, &f), 3u);
     EXPECT_EQ(crt::_dos_findnext(&f), 18u);
 
-    EXPECT_EQ(FindAll("C:\\D\\*.*"), "");                 // directories only when asked
+    EXPECT_EQ(FindAll("C:\\D\\*.*"), ""); // directories only when asked
     EXPECT_EQ(FindAll("C:\\D\\*.*", _A_SUBDIR), ". .. SUB");
-    EXPECT_EQ(FindAll("C:\\*.*", _A_SUBDIR), "D");         // the root has no . and ..
+    EXPECT_EQ(FindAll("C:\\*.*", _A_SUBDIR), "D"); // the root has no . and ..
 
     ASSERT_EQ(crt::_dos_findfirst("C:\\D\\SUB\\F.TXT", _A_NORMAL, &f), 0u);
     EXPECT_EQ(+f.size, 5u); // packed fields are read by value
@@ -79,7 +81,8 @@ TEST(Find, LongAndHiddenHostNamesShowAsDosNames) {
     ASSERT_EQ(chmod(m.HostPath("C:\\H\\ok.bat").c_str(), 0444), 0);
     // Host order: ".profile", "REPORT.TXT", "Report.txt", "a long name.text", "ok.bat".
     EXPECT_EQ(FindAll("C:\\H\\*.*"), "ALONGN~1.TEX OK.BAT REPORT.TXT REPORT~1.TXT");
-    EXPECT_EQ(FindAll("C:\\H\\*.*", _A_HIDDEN), "ALONGN~1.TEX OK.BAT PROFIL~1 REPORT.TXT REPORT~1.TXT");
+    EXPECT_EQ(FindAll("C:\\H\\*.*", _A_HIDDEN),
+              "ALONGN~1.TEX OK.BAT PROFIL~1 REPORT.TXT REPORT~1.TXT");
     crt::find_t f;
     ASSERT_EQ(crt::_dos_findfirst("C:\\H\\OK.BAT", _A_NORMAL, &f), 0u);
     EXPECT_EQ(f.attrib, _A_RDONLY | _A_ARCH);
@@ -94,9 +97,11 @@ TEST(Find, NestedSearchesKeepTheirOwnPlace) {
         ASSERT_TRUE(m.WriteDosFile(std::string("C:\\N\\") + name, ""));
     crt::find_t a, b;
     std::string seen;
-    for (unsigned r = crt::_dos_findfirst("C:\\N\\*.A", 0, &a); r == 0; r = crt::_dos_findnext(&a)) {
+    for (unsigned r = crt::_dos_findfirst("C:\\N\\*.A", 0, &a); r == 0;
+         r = crt::_dos_findnext(&a)) {
         seen += a.name;
-        for (unsigned s = crt::_dos_findfirst("C:\\N\\*.B", 0, &b); s == 0; s = crt::_dos_findnext(&b))
+        for (unsigned s = crt::_dos_findfirst("C:\\N\\*.B", 0, &b); s == 0;
+             s = crt::_dos_findnext(&b))
             seen += b.name[0];
         seen += ' ';
     }

@@ -35,9 +35,9 @@ TEST(FirstRun, LaysOutTheMachine) {
     ASSERT_GT(readlink((m.Home() + "/dosdevices/z:").c_str(), target, sizeof target - 1), 0);
     EXPECT_EQ(std::string(target, 1), "/");
 
-    for (const char* dir : {"C:\\WINDOWS", "C:\\WINDOWS\\SYSTEM", "C:\\TQORVANE", "C:\\TQORVANE\\DATA",
-                            "C:\\TQORVANE\\REPORTS", "C:\\TQORVANE\\HELP", "C:\\TQORVANE\\PRF",
-                            "C:\\TQORVANE\\SOFTWARE", "C:\\TQORVANE\\ADVISOR"})
+    for (const char* dir : {"C:\\WINDOWS", "C:\\WINDOWS\\SYSTEM", "C:\\TQORVANE",
+                            "C:\\TQORVANE\\DATA", "C:\\TQORVANE\\REPORTS", "C:\\TQORVANE\\HELP",
+                            "C:\\TQORVANE\\PRF", "C:\\TQORVANE\\SOFTWARE", "C:\\TQORVANE\\ADVISOR"})
         EXPECT_TRUE(IsDirectory(m.HostPath(dir))) << dir;
     EXPECT_TRUE(IsDirectory(m.Home() + "/tmp"));
 
@@ -61,7 +61,8 @@ TEST(FirstRun, LaysOutTheMachine) {
         {"TQORVANE.INI", "Directories", "Setup Advisor", "C:\\TQORVANE\\Advisor"},
         {"TQORVANE.INI", "Directories", "PIF Files", "C:\\WINDOWS"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Setting(c.file, c.section, c.key), c.want) << c.file << " " << c.key;
+    for (const Case& c : cases)
+        EXPECT_EQ(Setting(c.file, c.section, c.key), c.want) << c.file << " " << c.key;
     EXPECT_TRUE(m.DosFileExists("C:\\WINDOWS\\DOSAPP.INI"));
     EXPECT_FALSE(m.SetupLog().items.empty());
 }

@@ -15,7 +15,8 @@ TEST(GlobalMemory, AllocLockReAllocFree) {
     EXPECT_EQ(GlobalSize(h), 100u);
     auto* p = static_cast<unsigned char*>(GlobalLock(h));
     ASSERT_NE(p, nullptr);
-    for (int i = 0; i < 100; ++i) ASSERT_EQ(p[i], 0) << i;
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(p[i], 0) << i;
     std::memset(p, 7, 100);
     EXPECT_EQ(GlobalFlags(h) & GMEM_LOCKCOUNT, 1u);
     EXPECT_EQ(GlobalHandle(p + 50), h);
@@ -62,9 +63,11 @@ TEST(Toolhelp, WalkShowsTheProgramsBlocksAndNamesTheirOwner) {
     GLOBALENTRY e{};
     e.dwSize = 36; // the 16-bit size the program sets
     std::vector<GLOBALENTRY> walk;
-    for (BOOL ok = GlobalFirst(&e, GLOBAL_ALL); ok; ok = GlobalNext(&e, GLOBAL_ALL)) walk.push_back(e);
+    for (BOOL ok = GlobalFirst(&e, GLOBAL_ALL); ok; ok = GlobalNext(&e, GLOBAL_ALL))
+        walk.push_back(e);
     ASSERT_GE(walk.size(), 2u);
-    for (size_t i = 1; i < walk.size(); ++i) EXPECT_GE(walk[i].dwAddress, walk[i - 1].dwAddress);
+    for (size_t i = 1; i < walk.size(); ++i)
+        EXPECT_GE(walk[i].dwAddress, walk[i - 1].dwAddress);
 
     const GLOBALENTRY* ea = nullptr;
     const GLOBALENTRY* eb = nullptr;
@@ -79,7 +82,8 @@ TEST(Toolhelp, WalkShowsTheProgramsBlocksAndNamesTheirOwner) {
     EXPECT_EQ(ea->wcLock, 0);
     EXPECT_LT(ea->dwAddress, 0x100000u); // the program's blocks lie in the first megabyte
     // Blocks never overlap.
-    EXPECT_TRUE(ea->dwAddress + ea->dwBlockSize <= eb->dwAddress || eb->dwAddress + eb->dwBlockSize <= ea->dwAddress);
+    EXPECT_TRUE(ea->dwAddress + ea->dwBlockSize <= eb->dwAddress ||
+                eb->dwAddress + eb->dwBlockSize <= ea->dwAddress);
 
     // The owner is the program's module; it is not a task.
     TASKENTRY te{};
@@ -87,9 +91,11 @@ TEST(Toolhelp, WalkShowsTheProgramsBlocksAndNamesTheirOwner) {
     EXPECT_FALSE(TaskFindHandle(&te, reinterpret_cast<HTASK>(ea->hOwner)));
     MODULEENTRY me{};
     me.dwSize = sizeof me;
-    ASSERT_EQ(ModuleFindHandle(&me, reinterpret_cast<HMODULE>(ea->hOwner)), reinterpret_cast<HMODULE>(ea->hOwner));
+    ASSERT_EQ(ModuleFindHandle(&me, reinterpret_cast<HMODULE>(ea->hOwner)),
+              reinterpret_cast<HMODULE>(ea->hOwner));
     // The running executable, named by a DOS path.
-    EXPECT_TRUE(std::filesystem::equivalent(tq::HostPathOf(me.szExePath), "/proc/self/exe")) << me.szExePath;
+    EXPECT_TRUE(std::filesystem::equivalent(tq::HostPathOf(me.szExePath), "/proc/self/exe"))
+        << me.szExePath;
     EXPECT_GT(std::strlen(me.szModule), 0u);
     EXPECT_LE(std::strlen(me.szModule), 8u);
 
@@ -106,7 +112,8 @@ TEST(Toolhelp, WalkShowsTheProgramsBlocksAndNamesTheirOwner) {
     GlobalUnlock(b);
     GlobalFree(b);
     bool found = false;
-    for (BOOL ok = GlobalFirst(&e, GLOBAL_ALL); ok; ok = GlobalNext(&e, GLOBAL_ALL)) found = found || e.hBlock == b;
+    for (BOOL ok = GlobalFirst(&e, GLOBAL_ALL); ok; ok = GlobalNext(&e, GLOBAL_ALL))
+        found = found || e.hBlock == b;
     EXPECT_FALSE(found);
     GlobalFree(a);
 

@@ -50,7 +50,8 @@ TEST(LFile, OpenFileSearchesForABareName) {
     // One file per place of the search; each case removes the winner to uncover the next.
     const char* places[] = {"C:\\WORK\\F.DAT", "C:\\WINDOWS\\F.DAT", "C:\\WINDOWS\\SYSTEM\\F.DAT",
                             "C:\\PROG\\F.DAT"};
-    for (const char* p : places) ASSERT_TRUE(m.WriteDosFile(p, p));
+    for (const char* p : places)
+        ASSERT_TRUE(m.WriteDosFile(p, p));
     ASSERT_EQ(crt::_chdir("C:\\WORK"), 0);
     for (const char* p : places) {
         SCOPED_TRACE(p);

@@ -32,12 +32,16 @@ TEST(Profile, GetPrivateProfileString) {
         {"absent section gives the default", dirs, "Other", "Help", "d", 128, "d", 1},
         {"NULL default is empty", dirs, "Dirs", "PRF", nullptr, 128, "", 0},
         {"empty value is present", "[Dirs]\r\nReports=\r\n", "Dirs", "Reports", "x", 128, "", 0},
-        {"blanks around the value go", "[Dirs]\r\nReports =  \tabc d  \r\n", "Dirs", "reports", "", 128, "abc d", 5},
-        {"blanks around the names go", "  [ Dirs ]  \r\n  Reports=x\r\n", "Dirs", "Reports", "", 128, "x", 1},
-        {"value truncated to size - 1", "[Dirs]\r\nReports=abcdef\r\n", "Dirs", "Reports", "", 4, "abc", 3},
+        {"blanks around the value go", "[Dirs]\r\nReports =  \tabc d  \r\n", "Dirs", "reports", "",
+         128, "abc d", 5},
+        {"blanks around the names go", "  [ Dirs ]  \r\n  Reports=x\r\n", "Dirs", "Reports", "",
+         128, "x", 1},
+        {"value truncated to size - 1", "[Dirs]\r\nReports=abcdef\r\n", "Dirs", "Reports", "", 4,
+         "abc", 3},
         {"default truncated too", dirs, "Dirs", "None", "abcdef", 3, "ab", 2},
         {"first of duplicate keys", "[S]\r\nK=1\r\nk=2\r\n", "S", "K", "", 16, "1", 1},
-        {"first of duplicate sections", "[S]\r\nA=1\r\n[s]\r\nA=2\r\nB=3\r\n", "S", "B", "no", 16, "no", 2},
+        {"first of duplicate sections", "[S]\r\nA=1\r\n[s]\r\nA=2\r\nB=3\r\n", "S", "B", "no", 16,
+         "no", 2},
         {"comment is not a key", "[S]\r\n;K=1\r\nK=2\r\n", "S", ";K", "no", 16, "no", 2},
         {"line without = is not a key", "[S]\r\nK\r\n", "S", "K", "no", 16, "no", 2},
         {"keys before any section are not read", "K=1\r\n[S]\r\n", "S", "K", "no", 16, "no", 2},
@@ -45,8 +49,10 @@ TEST(Profile, GetPrivateProfileString) {
         {"last line without line end", "[S]\r\nK=v", "S", "K", "", 16, "v", 1},
         {"quotes stay", "[S]\r\nK=\"a b\"\r\n", "S", "K", "", 16, "\"a b\"", 5},
         {"section ends at the next one", "[A]\r\n[B]\r\nK=1\r\n", "A", "K", "no", 16, "no", 2},
-        {"NULL key lists the keys", "[S]\r\nOne=1\r\n;c\r\nTwo=2\r\nONE=3\r\n", "S", nullptr, "", 64, "One\0Two\0\0"s, 8},
-        {"key list cut to size - 2", "[S]\r\nOne=1\r\nTwo=2\r\n", "S", nullptr, "", 7, "One\0T\0\0"s, 5},
+        {"NULL key lists the keys", "[S]\r\nOne=1\r\n;c\r\nTwo=2\r\nONE=3\r\n", "S", nullptr, "",
+         64, "One\0Two\0\0"s, 8},
+        {"key list cut to size - 2", "[S]\r\nOne=1\r\nTwo=2\r\n", "S", nullptr, "", 7,
+         "One\0T\0\0"s, 5},
         {"key list of an empty section", "[S]\r\n", "S", nullptr, "", 16, "\0\0"s, 0},
         {"file missing gives the default", "", "S", "K", "def", 16, "def", 3},
     };
@@ -69,7 +75,8 @@ TEST(Profile, GetPrivateProfileInt) {
     struct Case {
         const char* value; // nullptr: no key
         UINT want;
-    } cases[] = {{"42", 42}, {" 17 K", 17}, {"abc", 0}, {"", 0}, {nullptr, 99}, {"-3", static_cast<UINT>(-3)}};
+    } cases[] = {{"42", 42}, {" 17 K", 17}, {"abc", 0},
+                 {"", 0},    {nullptr, 99}, {"-3", static_cast<UINT>(-3)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value ? c.value : "(none)");
         TempMachine m(TempMachine::Layout::Drives);
@@ -90,17 +97,18 @@ TEST(Profile, WritePrivateProfileString) {
         std::string after;
     } cases[] = {
         {"creates the file and section", "", "S", "K", "v", "[S]\r\nK=v\r\n"},
-        {"replaces the first key, keeping its spelling", "[S]\r\nKey=1\r\nkey=2\r\n", "s", "KEY", "3",
-         "[S]\r\nKey=3\r\nkey=2\r\n"},
-        {"adds after the section's last line", "[S]\r\nA=1\r\n;note\r\n\r\n[T]\r\nB=2\r\n", "S", "C", "3",
-         "[S]\r\nA=1\r\n;note\r\nC=3\r\n\r\n[T]\r\nB=2\r\n"},
+        {"replaces the first key, keeping its spelling", "[S]\r\nKey=1\r\nkey=2\r\n", "s", "KEY",
+         "3", "[S]\r\nKey=3\r\nkey=2\r\n"},
+        {"adds after the section's last line", "[S]\r\nA=1\r\n;note\r\n\r\n[T]\r\nB=2\r\n", "S",
+         "C", "3", "[S]\r\nA=1\r\n;note\r\nC=3\r\n\r\n[T]\r\nB=2\r\n"},
         {"new section at the end after a blank line", "[S]\r\nA=1", "T", "B", "2",
          "[S]\r\nA=1\r\n\r\n[T]\r\nB=2\r\n"},
-        {"NULL value deletes the key", "[S]\r\nA=1\r\nB=2\r\n", "S", "a", nullptr, "[S]\r\nB=2\r\n"},
-        {"NULL key deletes the section", "[S]\r\nA=1\r\n;c\r\n[T]\r\nB=2\r\n", "s", nullptr, nullptr,
-         "[T]\r\nB=2\r\n"},
-        {"comments and other lines stay, LF becomes CR LF", "; top\n[S]\nodd line\nA=1\n", "S", "A", "2",
-         "; top\r\n[S]\r\nodd line\r\nA=2\r\n"},
+        {"NULL value deletes the key", "[S]\r\nA=1\r\nB=2\r\n", "S", "a", nullptr,
+         "[S]\r\nB=2\r\n"},
+        {"NULL key deletes the section", "[S]\r\nA=1\r\n;c\r\n[T]\r\nB=2\r\n", "s", nullptr,
+         nullptr, "[T]\r\nB=2\r\n"},
+        {"comments and other lines stay, LF becomes CR LF", "; top\n[S]\nodd line\nA=1\n", "S", "A",
+         "2", "; top\r\n[S]\r\nodd line\r\nA=2\r\n"},
         {"empty value written", "[S]\r\nA=1\r\n", "S", "A", "", "[S]\r\nA=\r\n"},
     };
     for (const Case& c : cases) {

@@ -39,10 +39,14 @@ TEST(Stdio, TextModeReadsLfAndStopsAtCtrlZ) {
         std::string read;
     } cases[] = {
         {"r", "a\r\nb\r\n", "a\nb\n"},
-        {"r", "a\rb\n\r", "a\rb\n\r"},      // a lone CR stays
-        {"r", "one\r\n\x1Atwo", "one\n"},    // Ctrl-Z ends the text
+        {"r", "a\rb\n\r", "a\rb\n\r"},    // a lone CR stays
+        {"r", "one\r\n\x1Atwo", "one\n"}, // Ctrl-Z ends the text
         {"r", "\x1A", ""},
-        {"rb", "a\r\n\x1A" "b", "a\r\n\x1A" "b"},
+        {"rb",
+         "a\r\n\x1A"
+         "b",
+         "a\r\n\x1A"
+         "b"},
         {"r+b", "x\r\n", "x\r\n"},
     };
     for (const Case& c : cases) {

@@ -37,11 +37,19 @@ TEST(System, MulDiv) {
     struct Case {
         int a, b, c, want;
     } cases[] = {
-        {10, 3, 4, 8},     {10, 1, 4, 3},      {-10, 1, 4, -3},       {7, 1, 2, 4},
-        {-7, 1, 2, -4},    {7, -1, 2, -4},     {100000, 100000, 1000, 10000000},
-        {1, 1, 0, -1},     {INT_MAX, 2, 1, -1}, {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+        {10, 3, 4, 8},
+        {10, 1, 4, 3},
+        {-10, 1, 4, -3},
+        {7, 1, 2, 4},
+        {-7, 1, 2, -4},
+        {7, -1, 2, -4},
+        {100000, 100000, 1000, 10000000},
+        {1, 1, 0, -1},
+        {INT_MAX, 2, 1, -1},
+        {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
     };
-    for (const Case& c : cases) EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.want) << c.a << "*" << c.b << "/" << c.c;
+    for (const Case& c : cases)
+        EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.want) << c.a << "*" << c.b << "/" << c.c;
 }
 
 TEST(System, Wsprintf) {
@@ -71,7 +79,8 @@ TEST(System, StringHelpers) {
         const char* a;
         const char* b;
         int sign;
-    } cases[] = {{"abc", "ABC", 0}, {"abc", "abd", -1}, {"B", "a", 1}, {"_", "a", -1}, {"ab", "abc", -1}};
+    } cases[] = {
+        {"abc", "ABC", 0}, {"abc", "abd", -1}, {"B", "a", 1}, {"_", "a", -1}, {"ab", "abc", -1}};
     for (const Case& c : cases) {
         int r = crt::stricmp(c.a, c.b);
         EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.a << " " << c.b;

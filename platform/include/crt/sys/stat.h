@@ -19,7 +19,7 @@ struct timespec_t {
 
 // Times are local times counted as seconds since 1 January 1970, as DOS keeps them.
 struct stat {
-    short st_dev;  // drive number, 0 is A
+    short st_dev; // drive number, 0 is A
     short st_ino;
     unsigned short st_mode; // _S_IFDIR or _S_IFREG with _S_IREAD, _S_IWRITE
     short st_nlink;
