@@ -1,8 +1,9 @@
-// The smaller tables: resource states and BIOS data-area labels, partition types and the
-// device-capabilities labels, and the performance class of a machine.
+// The smaller tables: resource states and BIOS data-area labels, heap block types, partition
+// types and the device-capabilities labels, and the performance class of a machine.
 #include <array>
 
 #include "sysdata/name_tables.h"
+#include "sysdata/record_windows.h"
 #include "sysdata/text_helpers.h"
 
 namespace {
@@ -54,6 +55,10 @@ constinit const NameTable DosLoadPlaceNames{StatusNames.data() + LoadPlacesFirst
                                             StatusNameCount - LoadPlacesFirst, -LoadPlacesFirst};
 constinit const NameTable DosMakerNames{StatusNames.data() + DosMakersFirst,
                                         StatusNameCount - DosMakersFirst, 0};
+
+const char* const HeapBlockTypeNames[11] = {"ALLOC",    "DGROUP",   "DATA",        "CODE",
+                                            "TDB",      "RESOURCE", "MODULE",      "FREE",
+                                            "INTERNAL", "SENTINEL", "BURGERMASTER"};
 
 const PartitionTypeEntry PartitionTypeTable[PartitionTypeCount + 1] = {
     {0x01, "DOS 12-bit FAT"},

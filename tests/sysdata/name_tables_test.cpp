@@ -5,6 +5,7 @@
 #include <string>
 
 #include "sysdata/name_tables.h"
+#include "sysdata/record_windows.h"
 #include "tq/resources.h"
 
 namespace {
@@ -145,6 +146,12 @@ TEST(StatusNames, ResourceStatesBiosLabelsAndDosNames) {
         EXPECT_STREQ(DosLoadPlaceNames[i - 75], "Unknown");
         EXPECT_STREQ(DosMakerNames[i - 78], "Unknown");
     }
+}
+
+TEST(HeapBlockTypeNames, ByWalkerType) {
+    EXPECT_STREQ(HeapBlockTypeNames[0], "ALLOC");
+    EXPECT_STREQ(HeapBlockTypeNames[7], "FREE");
+    EXPECT_STREQ(HeapBlockTypeNames[10], "BURGERMASTER");
 }
 
 TEST(PartitionTypeTable, FortyIdsThenTheTerminator) {
