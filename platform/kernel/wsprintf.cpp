@@ -39,6 +39,8 @@ int wvsprintf(LPSTR buffer, LPCSTR format, va_list args) {
         if (*p == 'l' || *p == 'L') {
             isLong = true;
             ++p;
+        } else if (*p == 'h') { // a short arrives as an int
+            ++p;
         }
         char conversion = *p;
         if (!conversion) break;
