@@ -289,6 +289,23 @@ TEST(FormatShortDate, Cases) {
     EXPECT_STREQ(FormatShortDate(nullptr, buffer), "Unknown");
 }
 
+TEST(CreatePageFont, TimesNewRomanOfSixteenPixels) {
+    HFONT font = CreatePageFont();
+    ASSERT_NE(font, nullptr);
+    LOGFONT lf{};
+    ASSERT_EQ(GetObject(font, sizeof lf, &lf), static_cast<int>(sizeof lf));
+    EXPECT_EQ(lf.lfHeight, 16);
+    EXPECT_EQ(lf.lfWidth, 0);
+    EXPECT_EQ(lf.lfWeight, 400);
+    EXPECT_EQ(lf.lfItalic | lf.lfUnderline | lf.lfStrikeOut | lf.lfCharSet, 0);
+    EXPECT_EQ(lf.lfOutPrecision, 4);
+    EXPECT_EQ(lf.lfClipPrecision, 32);
+    EXPECT_EQ(lf.lfQuality, 2);
+    EXPECT_EQ(lf.lfPitchAndFamily, 21);
+    EXPECT_STREQ(lf.lfFaceName, "Times New Roman");
+    DeleteObject(font);
+}
+
 // ---- String-table texts --------------------------------------------------------------------
 
 tq::StringResource Text(uint16_t id, const char* text) {
