@@ -1,0 +1,546 @@
+#include "sysdata/lzss.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int kWindowMask = LZSS_WINDOW_SIZE - 1;
+constexpr int kNodes = LZSS_WINDOW_SIZE + 1;
+// The window carries a copy of its first look-ahead bytes behind its end, so a string that runs
+// through position 0 compares without wrapping; the pad keeps 8-byte loads inside the area.
+constexpr int kWindowBytes = LZSS_WINDOW_SIZE + LZSS_LOOK_AHEAD + 8;
+
+// One area for both directions: only one compression or expansion runs at a time.
+// A node's two children sit side by side, so the descent picks one by index, not by branch;
+// beside them the node keeps the first 4 bytes of its string, big-endian, so that most steps
+// of a descent compare one number already in the node's cache line. A string's bytes do not
+// change while its node is in the tree: the window byte at p is replaced only after the string
+// at p has been removed.
+constexpr int kSmaller = 0;
+constexpr int kLarger = 1;
+struct alignas(8) Node {
+    uint32_t key;
+    uint16_t child[2];
+};
+struct WorkArea {
+    Node node[kNodes];
+    uint16_t parent[kNodes];
+    uint8_t window[kWindowBytes];
+};
+WorkArea work;
+
+inline void StoreWindowByte(int position, uint8_t byte) {
+    work.window[position] = byte;
+    if (position < LZSS_LOOK_AHEAD) work.window[position + LZSS_WINDOW_SIZE] = byte;
+}
+
+inline uint64_t Load64(const uint8_t* p) {
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+
+inline uint64_t LoadBigEndian64(const uint8_t* p) { return __builtin_bswap64(Load64(p)); }
+
+// ---- Match tree ------------------------------------------------------------------------------
+
+inline void Splice(int oldNode, int newNode) {
+    int up = work.parent[oldNode];
+    work.parent[newNode] = uint16_t(up);
+    if (work.node[up].child[kLarger] == oldNode)
+        work.node[up].child[kLarger] = uint16_t(newNode);
+    else
+        work.node[up].child[kSmaller] = uint16_t(newNode);
+    work.parent[oldNode] = LZSS_UNUSED;
+}
+
+// A "none" child sets node 0's parent; node 0 is never in the tree, but the stream depends on
+// this staying exactly so.
+inline void Substitute(int oldNode, int newNode) {
+    int up = work.parent[oldNode];
+    if (work.node[up].child[kSmaller] == oldNode)
+        work.node[up].child[kSmaller] = uint16_t(newNode);
+    else
+        work.node[up].child[kLarger] = uint16_t(newNode);
+    work.parent[newNode] = work.parent[oldNode];
+    work.node[newNode].child[kSmaller] = work.node[oldNode].child[kSmaller];
+    work.node[newNode].child[kLarger] = work.node[oldNode].child[kLarger];
+    work.parent[work.node[newNode].child[kSmaller]] = uint16_t(newNode);
+    work.parent[work.node[newNode].child[kLarger]] = uint16_t(newNode);
+    work.parent[oldNode] = LZSS_UNUSED;
+}
+
+inline int Predecessor(int node) {
+    int next = work.node[node].child[kSmaller];
+    // A sound tree has fewer than kNodes levels; the bound only stops a damaged one.
+    for (int steps = 0; work.node[next].child[kLarger] != LZSS_UNUSED && steps < kNodes; ++steps)
+        next = work.node[next].child[kLarger];
+    return next;
+}
+
+// Depth bounds the recursion only for a damaged tree; a sound one recurses once.
+void Remove(int position, int depth = 0) {
+    if (work.parent[position] == LZSS_UNUSED) return;
+    if (work.node[position].child[kLarger] == LZSS_UNUSED) {
+        Splice(position, work.node[position].child[kSmaller]);
+    } else if (work.node[position].child[kSmaller] == LZSS_UNUSED) {
+        Splice(position, work.node[position].child[kLarger]);
+    } else if (depth < kNodes) {
+        int replacement = Predecessor(position);
+        Remove(replacement, depth + 1);
+        Substitute(position, replacement);
+    }
+}
+
+inline uint32_t StringKey(int position) {
+    uint32_t v;
+    std::memcpy(&v, work.window + position, 4);
+    return __builtin_bswap32(v);
+}
+
+inline int Insert(int position, int* matchPosition) {
+    if (position == LZSS_UNUSED) return 0;
+    const uint8_t* const w = work.window;
+    const uint32_t key = StringKey(position);
+    work.node[position].key = key;
+    int test = work.node[LZSS_TREE_ROOT].child[kLarger];
+    int best = 0;
+    int match = *matchPosition;
+    for (int depth = 0; depth < kNodes; ++depth) {
+        const Node& n = work.node[test];
+        uint32_t x = key ^ n.key;
+        int i, larger;
+        if (x != 0) {
+            i = __builtin_clz(x) >> 3;
+            larger = key > n.key;
+        } else {
+            // The first 4 bytes are equal: compare bytes 4..11, then 9..16, in the window.
+            uint64_t a = LoadBigEndian64(w + position + 4), b = LoadBigEndian64(w + test + 4);
+            if (a != b) {
+                i = 4 + (__builtin_clzll(a ^ b) >> 3);
+            } else {
+                a = LoadBigEndian64(w + position + 9);
+                b = LoadBigEndian64(w + test + 9);
+                i = a != b ? 9 + (__builtin_clzll(a ^ b) >> 3) : LZSS_LOOK_AHEAD;
+            }
+            larger = a >= b;
+        }
+        // Equal lengths go to the node met later in the descent.
+        bool better = i >= best;
+        best = better ? i : best;
+        match = better ? test : match;
+        if (__builtin_expect(best >= LZSS_LOOK_AHEAD, 0)) {
+            *matchPosition = match;
+            Substitute(test, position);
+            return best;
+        }
+        int next = n.child[larger];
+        if (next == LZSS_UNUSED) {
+            work.node[test].child[larger] = uint16_t(position);
+            work.parent[position] = uint16_t(test);
+            work.node[position].child[kLarger] = LZSS_UNUSED;
+            work.node[position].child[kSmaller] = LZSS_UNUSED;
+            break;
+        }
+        test = next;
+    }
+    *matchPosition = match;
+    return best; // the bound only ends the descent of a damaged tree
+}
+
+// ---- Output ----------------------------------------------------------------------------------
+
+inline void PutByte(BitStream* s, uint8_t byte) {
+    if (s->outputFile) {
+        if (crt::fputc(byte, s->outputFile) == EOF) s->writeFailed = 1;
+    } else if (s->outputCount < s->outputCapacity) {
+        *s->outputCurrent++ = byte;
+    }
+    ++s->outputCount;
+}
+
+// Writes whole bytes of a right-aligned bit queue; the partial byte stays queued.
+struct BitQueue {
+    uint64_t bits = 0;
+    int count = 0;
+
+    inline void Put(BitStream* s, uint32_t value, int n) {
+        bits = (bits << n) | value;
+        count += n;
+        while (count >= 8) {
+            count -= 8;
+            PutByte(s, uint8_t(bits >> count));
+        }
+    }
+    // Hands the partial byte back to the stream's own mask and accumulator.
+    void Settle(BitStream* s) {
+        s->accumulator = uint16_t((bits << (8 - count)) & 0xFF);
+        s->mask = uint8_t(0x80 >> count);
+    }
+};
+
+// ---- Input -----------------------------------------------------------------------------------
+
+inline int GetByte(BitStream* s) {
+    if (s->inputFile) return crt::fgetc(s->inputFile);
+    if (uint32_t(s->inputCurrent - s->inputStart) < s->inputSize) return *s->inputCurrent++;
+    return -1;
+}
+
+int32_t ExpandByBits(BitStream* s, int current);
+int32_t ExpandFromMemory(BitStream* s);
+
+} // namespace
+
+// ---- Streams ---------------------------------------------------------------------------------
+
+int OpenCompressStream(BitStream* stream, const uint8_t* input, uint16_t size) {
+    if (!stream->outputFile) {
+        if (!stream->outputBase) {
+            uint32_t capacity = LzssCompressBound(size);
+            stream->outputBase = static_cast<uint8_t*>(std::calloc(capacity, 1));
+            if (!stream->outputBase) {
+                stream->outputCapacity = 0;
+                return 0;
+            }
+            stream->ownsBuffer = 1;
+            stream->outputCapacity = capacity;
+        }
+        stream->outputCurrent = stream->outputBase;
+    }
+    if (!stream->inputFile) {
+        stream->inputStart = input;
+        stream->inputCurrent = input;
+        stream->inputSize = size;
+    }
+    stream->outputCount = 0;
+    stream->accumulator = 0;
+    stream->mask = 0x80;
+    stream->writeFailed = 0;
+    return 1;
+}
+
+int OpenExpandStreamLarge(BitStream* stream, const uint8_t* input, uint32_t size,
+                          uint32_t capacity) {
+    if (!stream->outputFile) {
+        if (!stream->outputBase) {
+            stream->outputBase = static_cast<uint8_t*>(std::calloc(capacity ? capacity : 1, 1));
+            if (!stream->outputBase) {
+                stream->outputCapacity = 0;
+                return 0;
+            }
+            stream->ownsBuffer = 1;
+        }
+        stream->outputCurrent = stream->outputBase;
+        stream->outputCapacity = capacity;
+    }
+    if (!stream->inputFile) {
+        stream->inputStart = input;
+        stream->inputCurrent = input;
+        stream->inputSize = size;
+    }
+    stream->outputCount = 0;
+    stream->accumulator = 0;
+    stream->mask = 0x80;
+    stream->writeFailed = 0;
+    return 1;
+}
+
+int OpenExpandStream(BitStream* stream, const uint8_t* input, uint16_t size, uint16_t capacity) {
+    return OpenExpandStreamLarge(stream, input, size, capacity);
+}
+
+void FreeBitStream(BitStream* stream) {
+    if (stream->ownsBuffer && stream->outputBase) std::free(stream->outputBase);
+    if (stream->ownsBuffer) {
+        stream->outputBase = nullptr;
+        stream->outputCurrent = nullptr;
+        stream->ownsBuffer = 0;
+    }
+}
+
+// ---- Bits and bytes --------------------------------------------------------------------------
+
+int ReadStreamByte(BitStream* stream) { return GetByte(stream); }
+
+void WriteStreamByte(BitStream* stream, int byte) { PutByte(stream, uint8_t(byte)); }
+
+void WriteBit(BitStream* stream, int bit) {
+    if (bit) stream->accumulator |= stream->mask;
+    stream->mask >>= 1;
+    if (stream->mask == 0) {
+        PutByte(stream, uint8_t(stream->accumulator));
+        stream->accumulator = 0;
+        stream->mask = 0x80;
+    }
+}
+
+void WriteBits(BitStream* stream, uint32_t value, int count) {
+    for (int bit = count - 1; bit >= 0; --bit)
+        WriteBit(stream, (value >> bit) & 1);
+}
+
+int ReadBit(BitStream* stream) {
+    if (stream->mask == 0x80) {
+        int byte = GetByte(stream);
+        if (byte < 0) return -1;
+        stream->accumulator = uint16_t(byte);
+    }
+    int bit = (stream->accumulator & stream->mask) != 0;
+    stream->mask >>= 1;
+    if (stream->mask == 0) stream->mask = 0x80;
+    return bit;
+}
+
+int32_t ReadBits(BitStream* stream, int count) {
+    int32_t value = 0;
+    for (int i = 0; i < count; ++i) {
+        int bit = ReadBit(stream);
+        if (bit < 0) return -1;
+        value = (value << 1) | bit;
+    }
+    return value;
+}
+
+int32_t FlushBitStream(BitStream* stream) {
+    if (stream->mask != 0x80) {
+        PutByte(stream, uint8_t(stream->accumulator));
+        stream->accumulator = 0;
+        stream->mask = 0x80;
+    }
+    return int32_t(stream->outputCount);
+}
+
+// ---- Match tree ------------------------------------------------------------------------------
+
+void ResetMatchTree(int position) {
+    position &= kWindowMask;
+    work.node[position].key = StringKey(position);
+    work.node[LZSS_TREE_ROOT].child[kLarger] = uint16_t(position);
+    work.parent[position] = LZSS_TREE_ROOT;
+    work.node[position].child[kLarger] = LZSS_UNUSED;
+    work.node[position].child[kSmaller] = LZSS_UNUSED;
+}
+
+int InsertWindowString(int position, int* matchPosition) {
+    return Insert(position & kWindowMask, matchPosition);
+}
+
+void RemoveWindowString(int position) { Remove(position & kWindowMask); }
+
+void SpliceOutNode(int oldNode, int newNode) { Splice(oldNode, newNode); }
+
+void SubstituteNode(int oldNode, int newNode) { Substitute(oldNode, newNode); }
+
+int FindPredecessorNode(int node) { return Predecessor(node); }
+
+// ---- Compression -----------------------------------------------------------------------------
+
+int32_t LzssCompress(BitStream* s) {
+    std::memset(&work, 0, sizeof work);
+    // Bits the stream already holds (none after an open) stay in front.
+    BitQueue out;
+    out.count = 0;
+    for (uint8_t m = 0x80; m != s->mask; m >>= 1)
+        ++out.count;
+    out.bits = s->accumulator >> (8 - out.count);
+
+    int current = 1;
+    int lookAhead = 0;
+    for (; lookAhead < LZSS_LOOK_AHEAD; ++lookAhead) {
+        int c = GetByte(s);
+        if (c < 0) break;
+        StoreWindowByte(current + lookAhead, uint8_t(c));
+    }
+    ResetMatchTree(current);
+    int matchLength = 0;
+    int matchPosition = 0;
+    while (lookAhead > 0) {
+        if (matchLength > lookAhead) matchLength = lookAhead;
+        int replaceCount;
+        if (matchLength <= LZSS_BREAK_EVEN) {
+            out.Put(s, 0x100u | work.window[current], 9);
+            replaceCount = 1;
+        } else {
+            out.Put(s,
+                    (uint32_t(matchPosition) << LZSS_LENGTH_BITS) |
+                        uint32_t(matchLength - (LZSS_BREAK_EVEN + 1)),
+                    1 + LZSS_POSITION_BITS + LZSS_LENGTH_BITS);
+            replaceCount = matchLength;
+        }
+        for (int i = 0; i < replaceCount; ++i) {
+            int incoming = (current + LZSS_LOOK_AHEAD) & kWindowMask;
+            Remove(incoming);
+            int c = GetByte(s);
+            if (c < 0)
+                --lookAhead;
+            else
+                StoreWindowByte(incoming, uint8_t(c));
+            current = (current + 1) & kWindowMask;
+            if (lookAhead != 0) matchLength = Insert(current, &matchPosition);
+        }
+    }
+    out.Put(s, LZSS_END_OF_STREAM, 1 + LZSS_POSITION_BITS);
+    out.Settle(s);
+    return int32_t(s->outputCount);
+}
+
+// ---- Expansion -------------------------------------------------------------------------------
+
+int32_t LzssExpand(BitStream* s) {
+    if (!s->inputFile && !s->outputFile && s->mask == 0x80) return ExpandFromMemory(s);
+    std::memset(work.window, 0, sizeof work.window);
+    return ExpandByBits(s, 1);
+}
+
+namespace {
+
+// The general expansion, a bit at a time through the stream's own state, from the window as it
+// stands at current.
+int32_t ExpandByBits(BitStream* s, int current) {
+    for (;;) {
+        int flag = ReadBit(s);
+        if (flag < 0) break;
+        if (flag) {
+            int32_t c = ReadBits(s, 8);
+            if (c < 0) break;
+            PutByte(s, uint8_t(c));
+            work.window[current] = uint8_t(c);
+            current = (current + 1) & kWindowMask;
+        } else {
+            int32_t position = ReadBits(s, LZSS_POSITION_BITS);
+            if (position <= LZSS_END_OF_STREAM) break;
+            int32_t length = ReadBits(s, LZSS_LENGTH_BITS);
+            if (length < 0) break;
+            length += LZSS_BREAK_EVEN + 1;
+            for (int i = 0; i < length; ++i) {
+                uint8_t c = work.window[(position + i) & kWindowMask];
+                PutByte(s, c);
+                work.window[current] = c;
+                current = (current + 1) & kWindowMask;
+            }
+        }
+    }
+    return int32_t(s->outputCount);
+}
+
+// Copies a match of 2..17 bytes whose source ends before its destination starts.
+inline void CopyMatch(uint8_t* to, const uint8_t* from, int length) {
+    if (length >= 8) {
+        uint64_t a, b, c;
+        std::memcpy(&a, from, 8);
+        if (length <= 16) {
+            std::memcpy(&b, from + length - 8, 8);
+            std::memcpy(to, &a, 8);
+            std::memcpy(to + length - 8, &b, 8);
+        } else {
+            std::memcpy(&b, from + 8, 8);
+            std::memcpy(&c, from + length - 8, 8);
+            std::memcpy(to, &a, 8);
+            std::memcpy(to + 8, &b, 8);
+            std::memcpy(to + length - 8, &c, 8);
+        }
+    } else if (length >= 4) {
+        uint32_t a, b;
+        std::memcpy(&a, from, 4);
+        std::memcpy(&b, from + length - 4, 4);
+        std::memcpy(to, &a, 4);
+        std::memcpy(to + length - 4, &b, 4);
+    } else {
+        uint16_t a, b;
+        std::memcpy(&a, from, 2);
+        std::memcpy(&b, from + length - 2, 2);
+        std::memcpy(to, &a, 2);
+        std::memcpy(to + length - 2, &b, 2);
+    }
+}
+
+// Memory to memory: the output itself is the window (output byte k went to window position
+// k + 1), and bits come a word at a time. Near the end of the capacity the bit-wise expansion
+// takes over with the window rebuilt from the output.
+int32_t ExpandFromMemory(BitStream* s) {
+    const uint8_t* const start = s->inputStart;
+    const uint8_t* in = s->inputCurrent;
+    const uint8_t* const end = start + s->inputSize;
+    uint8_t* const out = s->outputBase;
+    const uint32_t capacity = s->outputCapacity;
+    uint32_t count = s->outputCount;
+    uint64_t bits = 0; // left-aligned
+    int available = 0;
+
+    for (;;) {
+        if (available < 17) {
+            if (end - in >= 8) {
+                bits |= LoadBigEndian64(in) >> available;
+                in += (63 - available) >> 3;
+                available |= 56;
+            } else {
+                while (available <= 56 && in < end) {
+                    bits |= uint64_t(*in++) << (56 - available);
+                    available += 8;
+                }
+            }
+        }
+        if (count + LZSS_LOOK_AHEAD > capacity) break;
+        if (available < 1) break;
+        if (bits >> 63) {
+            if (available < 9) break;
+            out[count++] = uint8_t(bits >> 55);
+            bits <<= 9;
+            available -= 9;
+            continue;
+        }
+        if (available < 13) break;
+        int position = int(bits >> 51) & kWindowMask;
+        if (position == LZSS_END_OF_STREAM) {
+            bits <<= 13;
+            available -= 13;
+            s->inputCurrent = in;
+            s->outputCount = count;
+            return int32_t(count);
+        }
+        if (available < 17) break;
+        int length = int(bits >> 47) & 0xF;
+        length += LZSS_BREAK_EVEN + 1;
+        bits <<= 17;
+        available -= 17;
+        // Output byte k sits at window position k + 1, so the source lies distance bytes back.
+        int distance = (int(count + 1) - position) & kWindowMask;
+        if (distance == 0) distance = LZSS_WINDOW_SIZE;
+        int64_t from = int64_t(count) - distance;
+        if (from >= 0 && distance >= length) {
+            CopyMatch(out + count, out + from, length);
+            count += uint32_t(length);
+        } else if (from >= 0) {
+            // The copy runs over the bytes it is writing and repeats them.
+            for (int i = 0; i < length; ++i, ++count)
+                out[count] = out[count - distance];
+        } else {
+            // Window positions not yet written hold their initial zero.
+            for (int i = 0; i < length; ++i, ++count) {
+                int64_t k = int64_t(count) - distance;
+                out[count] = k >= 0 ? out[k] : 0;
+            }
+        }
+    }
+
+    // Unwind the word of unread bits into the stream's byte position and mask.
+    uint64_t consumed = uint64_t(in - start) * 8 - uint64_t(available);
+    s->inputCurrent = start + consumed / 8;
+    if (consumed % 8) {
+        s->accumulator = *s->inputCurrent++;
+        s->mask = uint8_t(0x80 >> (consumed % 8));
+    } else {
+        s->mask = 0x80;
+    }
+    s->outputCount = count;
+    s->outputCurrent = out + count;
+    std::memset(work.window, 0, sizeof work.window);
+    uint32_t first = count > LZSS_WINDOW_SIZE ? count - LZSS_WINDOW_SIZE : 0;
+    for (uint32_t k = first; k < count; ++k)
+        work.window[(k + 1) & kWindowMask] = out[k];
+    return ExpandByBits(s, int((count + 1) & kWindowMask));
+}
+
+} // namespace

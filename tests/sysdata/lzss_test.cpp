@@ -1,0 +1,324 @@
+#include "sysdata/lzss.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes ToBytes(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+Bytes Compress(const Bytes& in) {
+    BitStream s{};
+    EXPECT_EQ(OpenCompressStream(&s, in.data(), uint16_t(in.size())), 1);
+    LzssCompress(&s);
+    int32_t n = FlushBitStream(&s);
+    EXPECT_LE(uint32_t(n), s.outputCapacity);
+    Bytes out(s.outputBase, s.outputBase + n);
+    FreeBitStream(&s);
+    return out;
+}
+
+// Expands into a buffer of capacity bytes (filled with 0xEE beforehand); returns the count and
+// leaves the buffer's contents in out.
+int32_t Expand(const Bytes& packed, uint32_t capacity, Bytes* out) {
+    out->assign(capacity + 32, 0xEE);
+    BitStream s{};
+    s.outputBase = out->data();
+    OpenExpandStreamLarge(&s, packed.data(), uint32_t(packed.size()), capacity);
+    return LzssExpand(&s);
+}
+
+Bytes RoundTrip(const Bytes& packed, uint32_t size) {
+    Bytes out;
+    int32_t n = Expand(packed, size, &out);
+    EXPECT_EQ(uint32_t(n), size);
+    out.resize(size);
+    return out;
+}
+
+// The compressor as a plain reading of the format: bit at a time, the window indexed modulo
+// its size, the tree in three arrays. The codec's own output must match it bit for bit.
+class ReferenceCompressor {
+public:
+    Bytes Run(const Bytes& in) {
+        size_t next = 0;
+        auto read = [&]() { return next < in.size() ? int(in[next++]) : -1; };
+        int current = 1, lookAhead = 0;
+        for (; lookAhead < 17; ++lookAhead) {
+            int c = read();
+            if (c < 0) break;
+            window_[current + lookAhead] = uint8_t(c);
+        }
+        larger_[4096] = uint16_t(current);
+        parent_[current] = 4096;
+        int matchLength = 0, matchPosition = 0;
+        while (lookAhead > 0) {
+            if (matchLength > lookAhead) matchLength = lookAhead;
+            int replace;
+            if (matchLength <= 1) {
+                Bits(1, 1);
+                Bits(window_[current], 8);
+                replace = 1;
+            } else {
+                Bits(0, 1);
+                Bits(uint32_t(matchPosition), 12);
+                Bits(uint32_t(matchLength - 2), 4);
+                replace = matchLength;
+            }
+            for (int i = 0; i < replace; ++i) {
+                Delete((current + 17) % 4096);
+                int c = read();
+                if (c < 0)
+                    --lookAhead;
+                else
+                    window_[(current + 17) % 4096] = uint8_t(c);
+                current = (current + 1) % 4096;
+                if (lookAhead) matchLength = Insert(current, &matchPosition);
+            }
+        }
+        Bits(0, 13);
+        if (mask_ != 0x80) out_.push_back(accumulator_);
+        return out_;
+    }
+
+private:
+    void Bits(uint32_t value, int count) {
+        for (int b = count - 1; b >= 0; --b) {
+            if ((value >> b) & 1) accumulator_ |= mask_;
+            mask_ >>= 1;
+            if (!mask_) {
+                out_.push_back(accumulator_);
+                accumulator_ = 0;
+                mask_ = 0x80;
+            }
+        }
+    }
+    int Insert(int pos, int* matchPosition) {
+        if (pos == 0) return 0;
+        int test = larger_[4096], best = 0;
+        for (;;) {
+            int i = 0, delta = 0;
+            for (; i < 17; ++i) {
+                delta = window_[(pos + i) % 4096] - window_[(test + i) % 4096];
+                if (delta) break;
+            }
+            if (i >= best) {
+                best = i;
+                *matchPosition = test;
+                if (best >= 17) {
+                    Replace(test, pos);
+                    return best;
+                }
+            }
+            uint16_t* child = delta >= 0 ? &larger_[test] : &smaller_[test];
+            if (*child == 0) {
+                *child = uint16_t(pos);
+                parent_[pos] = uint16_t(test);
+                larger_[pos] = smaller_[pos] = 0;
+                return best;
+            }
+            test = *child;
+        }
+    }
+    void Contract(int oldNode, int newNode) {
+        parent_[newNode] = parent_[oldNode];
+        if (larger_[parent_[oldNode]] == oldNode)
+            larger_[parent_[oldNode]] = uint16_t(newNode);
+        else
+            smaller_[parent_[oldNode]] = uint16_t(newNode);
+        parent_[oldNode] = 0;
+    }
+    void Replace(int oldNode, int newNode) {
+        int p = parent_[oldNode];
+        if (smaller_[p] == oldNode)
+            smaller_[p] = uint16_t(newNode);
+        else
+            larger_[p] = uint16_t(newNode);
+        parent_[newNode] = parent_[oldNode];
+        smaller_[newNode] = smaller_[oldNode];
+        larger_[newNode] = larger_[oldNode];
+        parent_[smaller_[newNode]] = uint16_t(newNode);
+        parent_[larger_[newNode]] = uint16_t(newNode);
+        parent_[oldNode] = 0;
+    }
+    void Delete(int p) {
+        if (parent_[p] == 0) return;
+        if (larger_[p] == 0) {
+            Contract(p, smaller_[p]);
+        } else if (smaller_[p] == 0) {
+            Contract(p, larger_[p]);
+        } else {
+            int r = smaller_[p];
+            while (larger_[r])
+                r = larger_[r];
+            Delete(r);
+            Replace(p, r);
+        }
+    }
+
+    uint16_t parent_[4097] = {}, smaller_[4097] = {}, larger_[4097] = {};
+    uint8_t window_[4096] = {};
+    uint8_t mask_ = 0x80, accumulator_ = 0;
+    Bytes out_;
+};
+
+Bytes TextLike(size_t n, uint32_t seed) {
+    static const char* const words[] = {"Device", "=", "C:\\WINDOWS\\", "SYSTEM", ".DRV", "\r\n",
+                                        "[boot]", "yes", "no", " ", "386", "Enabled"};
+    std::mt19937 random(seed);
+    Bytes out;
+    while (out.size() < n) {
+        const char* w = words[random() % 12];
+        out.insert(out.end(), w, w + std::strlen(w));
+        if (random() % 5 == 0) out.push_back(uint8_t('0' + random() % 10));
+    }
+    out.resize(n);
+    return out;
+}
+
+Bytes RandomLike(size_t n, uint32_t seed, int alphabet) {
+    std::mt19937 random(seed);
+    Bytes out(n);
+    for (auto& b : out)
+        b = uint8_t(random() % alphabet);
+    return out;
+}
+
+TEST(Lzss, KnownStreams) {
+    struct Case {
+        std::string in;
+        Bytes want;
+    };
+    const Case cases[] = {
+        {"", {0x00, 0x00}},
+        {"a", {0xB0, 0x80, 0x00}},
+        {"abc", {0xB0, 0xD8, 0xAC, 0x60, 0x00}},
+        {"aaaaaaaaaa", {0xB0, 0x80, 0x05, 0xC0, 0x00}}, // a match overlapping itself
+        {"abcabcabcabc", {0xB0, 0xD8, 0xAC, 0x60, 0x01, 0x70, 0x00, 0x00}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        Bytes packed = Compress(ToBytes(c.in));
+        EXPECT_EQ(packed, c.want);
+        EXPECT_EQ(RoundTrip(packed, uint32_t(c.in.size())), ToBytes(c.in));
+    }
+}
+
+// Inputs across the window's wrap, long runs and the largest size: the stream is the reference's
+// byte for byte, expands to the input, and stays within the bound the store sizes its buffer by.
+TEST(Lzss, MatchesReferenceAndRoundTrips) {
+    struct Case {
+        const char* name;
+        Bytes in;
+    };
+    const Case cases[] = {
+        {"text across the wrap", TextLike(9000, 1)},
+        {"text, largest size", TextLike(65535, 2)},
+        {"three letters", RandomLike(12000, 3, 3)},
+        {"incompressible", RandomLike(5000, 4, 256)},
+        {"one long run", Bytes(10000, 'x')},
+        {"zeros", Bytes(4200, 0)},
+        {"just below the window", TextLike(4095, 5)},
+        {"just above the window", TextLike(4114, 6)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes packed = Compress(c.in);
+        EXPECT_EQ(packed, ReferenceCompressor().Run(c.in));
+        EXPECT_LE(packed.size(), LzssCompressBound(uint32_t(c.in.size())));
+        EXPECT_EQ(RoundTrip(packed, uint32_t(c.in.size())), c.in);
+    }
+}
+
+TEST(Lzss, NoMatchNamesPositionZero) {
+    // A position-0 match would read as the end token, so the expansion would stop short.
+    Bytes in = Bytes(8200, 'a');
+    Bytes packed = Compress(in);
+    EXPECT_EQ(RoundTrip(packed, uint32_t(in.size())), in);
+}
+
+TEST(Lzss, CapacityBoundsTheStoredBytes) {
+    Bytes in = TextLike(6000, 7);
+    Bytes packed = Compress(in);
+    for (uint32_t capacity : {0u, 1u, 16u, 17u, 18u, 100u, 4096u, 5999u}) {
+        SCOPED_TRACE(capacity);
+        Bytes out;
+        EXPECT_EQ(Expand(packed, capacity, &out), 6000); // counted, not stored
+        EXPECT_TRUE(std::equal(in.begin(), in.begin() + capacity, out.begin()));
+        for (size_t k = capacity; k < out.size(); ++k)
+            ASSERT_EQ(out[k], 0xEE) << "written past the capacity at " << k;
+    }
+}
+
+TEST(Lzss, CutOffStreamEndsWithTheBytesDecoded) {
+    Bytes in = TextLike(3000, 8);
+    Bytes packed = Compress(in);
+    int32_t last = 0;
+    for (size_t cut = 0; cut < packed.size(); cut += 1 + cut / 7) {
+        Bytes part(packed.begin(), packed.begin() + cut), out;
+        int32_t n = Expand(part, 3000, &out);
+        ASSERT_LE(n, 3000);
+        ASSERT_GE(n, last) << "a longer prefix decoded fewer bytes";
+        EXPECT_TRUE(std::equal(in.begin(), in.begin() + n, out.begin()));
+        EXPECT_EQ(out[size_t(n)], 0xEE);
+        last = n;
+    }
+}
+
+// A hand-made stream naming window positions never written: they read as the window's initial
+// zeros, with and without the word-wise path.
+TEST(Lzss, UnwrittenWindowReadsAsZero) {
+    BitStream w{};
+    uint8_t packed[16] = {};
+    w.outputBase = packed;
+    w.outputCapacity = sizeof packed;
+    OpenCompressStream(&w, nullptr, 0);
+    WriteBits(&w, 0x100 | 'q', 9); // literal q at position 1
+    WriteBits(&w, 4000, 13);       // match at 4000, untouched
+    WriteBits(&w, 1, 4);           //   length 3
+    WriteBits(&w, 1, 13);          // match at 1: q and the zeros after it
+    WriteBits(&w, 0, 4);
+    WriteBits(&w, 0, 13);
+    int32_t n = FlushBitStream(&w);
+    const Bytes want = {'q', 0, 0, 0, 'q', 0};
+    for (uint32_t capacity : {6u, 64u}) {
+        Bytes out;
+        EXPECT_EQ(Expand(Bytes(packed, packed + n), capacity, &out), 6);
+        EXPECT_EQ(Bytes(out.begin(), out.begin() + 6), want);
+    }
+}
+
+TEST(Lzss, BitSteps) {
+    uint8_t buffer[4] = {};
+    BitStream w{};
+    w.outputBase = buffer;
+    w.outputCapacity = 2; // the third byte is counted, not stored
+    OpenCompressStream(&w, nullptr, 0);
+    WriteBit(&w, 1);
+    WriteBits(&w, 0x2A, 7); // 1 0101010
+    WriteBits(&w, 0x1FF, 9);
+    WriteStreamByte(&w, 0x55);
+    EXPECT_EQ(FlushBitStream(&w), 4);
+    EXPECT_EQ(buffer[0], 0xAA);
+    EXPECT_EQ(buffer[1], 0xFF);
+    EXPECT_EQ(buffer[2], 0x00);
+
+    const uint8_t in[] = {0xA5, 0x0F};
+    BitStream r{};
+    OpenExpandStream(&r, in, 2, 0);
+    EXPECT_EQ(ReadBit(&r), 1);
+    EXPECT_EQ(ReadBits(&r, 3), 2);
+    EXPECT_EQ(ReadBits(&r, 8), 0x50);
+    EXPECT_EQ(ReadStreamByte(&r), -1); // both bytes fetched
+    EXPECT_EQ(ReadBits(&r, 4), 0xF);
+    EXPECT_EQ(ReadBit(&r), -1);
+    FreeBitStream(&r);
+}
+
+} // namespace
