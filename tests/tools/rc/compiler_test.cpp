@@ -103,6 +103,17 @@ TEST(RcPreprocessor, DefinesIncludesConditionalsAndComments) {
     EXPECT_EQ(s.files, (std::vector<std::string>{"t.rc", "inc/ids.h"}));
 }
 
+TEST(RcPreprocessor, CrLfLineEnds) {
+    rc::Script s;
+    ASSERT_EQ(CompileOk("#define A 4\r\n#ifdef A\r\nSTRINGTABLE\r\nBEGIN\r\n A \"x\"\r\nEND\r\n"
+                        "#endif\r\n",
+                        &s),
+              "");
+    EXPECT_EQ(s.strings[4].text, "x");
+    EXPECT_EQ(CompileOk("\r\n\r\nSTRINGTABLE\r\nBEGIN\r\n 1 \"x\r\nEND\r\n", &s),
+              "t.rc:5: error: string is not closed on its line");
+}
+
 TEST(RcMenu, PopupsItemsAndOptions) {
     rc::Script s;
     ASSERT_EQ(
