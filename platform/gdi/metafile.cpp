@@ -120,6 +120,11 @@ void Recorder::Delete(HGDIOBJ object) {
         }
 }
 
+void Recorder::Forget(HGDIOBJ object) {
+    for (auto& slot : table)
+        if (slot == object) slot = nullptr;
+}
+
 void RecordSelect(DC& dc, HGDIOBJ object) {
     int slot = dc.recorder->Slot(object);
     if (slot >= 0) dc.recorder->Record(META_SELECTOBJECT, {slot});
@@ -440,11 +445,23 @@ BOOL PlayMetaFile(HDC hdc, HMETAFILE metafile) {
     player.objects.reserve(h.mtNoObjects);
     HGDIOBJ pen = dc->state.pen, brush = dc->state.brush, font = dc->state.font;
     for (const RecordSpan& r : records) player.Play(data->bytes, r);
-    // Objects the metafile left selected go back to what the DC had, then are freed.
-    if (GetDC(hdc)) {
-        SelectObject(hdc, GetGdiObject(pen) ? pen : StockObject(BLACK_PEN));
-        SelectObject(hdc, GetGdiObject(brush) ? brush : StockObject(WHITE_BRUSH));
-        SelectObject(hdc, GetGdiObject(font) ? font : StockObject(SYSTEM_FONT));
+    // Objects the metafile left selected go back to what the DC had, then are freed. A
+    // recording DC takes this silently, so that playing into it records just the metafile.
+    dc = GetDC(hdc);
+    if (!dc) return TRUE;
+    auto made = [&](HGDIOBJ o) {
+        return o && std::find(player.objects.begin(), player.objects.end(), o) != player.objects.end();
+    };
+    if (dc->recorder) {
+        if (made(dc->state.pen)) dc->state.pen = static_cast<HPEN>(GetGdiObject(pen) ? pen : StockObject(BLACK_PEN));
+        if (made(dc->state.brush)) dc->state.brush = static_cast<HBRUSH>(GetGdiObject(brush) ? brush : StockObject(WHITE_BRUSH));
+        if (made(dc->state.font)) dc->state.font = static_cast<HFONT>(GetGdiObject(font) ? font : StockObject(SYSTEM_FONT));
+        for (HGDIOBJ o : player.objects)
+            if (o) dc->recorder->Forget(o);
+    } else {
+        if (made(dc->state.pen)) SelectObject(hdc, GetGdiObject(pen) ? pen : StockObject(BLACK_PEN));
+        if (made(dc->state.brush)) SelectObject(hdc, GetGdiObject(brush) ? brush : StockObject(WHITE_BRUSH));
+        if (made(dc->state.font)) SelectObject(hdc, GetGdiObject(font) ? font : StockObject(SYSTEM_FONT));
     }
     for (HGDIOBJ o : player.objects)
         if (o) DeleteObject(o);

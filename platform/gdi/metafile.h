@@ -80,6 +80,8 @@ struct Recorder {
     // The slot of an object, creating it in the table (with its record) when it is new.
     int Slot(HGDIOBJ object);
     void Delete(HGDIOBJ object);
+    // Drops an object from the table without a record (objects a playback made and frees).
+    void Forget(HGDIOBJ object);
 };
 
 // The recording side of the GDI calls (dc.kind == Metafile).

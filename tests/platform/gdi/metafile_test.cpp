@@ -1,0 +1,246 @@
+#include "gdi_fixture.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct Rec {
+    WORD function;
+    std::vector<WORD> params;
+    bool operator==(const Rec& o) const { return function == o.function && params == o.params; }
+};
+
+std::vector<Rec> Records(HMETAFILE mf) {
+    std::vector<Rec> out;
+    EnumMetaFile(
+        nullptr, mf,
+        [](HDC, void*, METARECORD* r, int, LPARAM data) {
+            auto* v = reinterpret_cast<std::vector<Rec>*>(data);
+            Rec rec{r->rdFunction, {}};
+            for (DWORD i = 0; i + 3 < r->rdSize; ++i) rec.params.push_back(r->rdParm[i]);
+            v->push_back(rec);
+            return 1;
+        },
+        reinterpret_cast<LPARAM>(&out));
+    return out;
+}
+
+// A page as the text output draws one: fonts, colours, alignments, texts and lines.
+void DrawPage(HDC dc) {
+    HFONT font = CreateFont(16, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_TT_PRECIS,
+                            CLIP_TT_ALWAYS, PROOF_QUALITY, 0x22, "Times New Roman");
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(0, 0, 128));
+    SetTextAlign(dc, TA_CENTER);
+    TextOut(dc, 194, 0, "System Summary", 14);
+    SetTextAlign(dc, TA_LEFT);
+    TextOut(dc, 2, 16, "Processor:", 10);
+    SetTextAlign(dc, TA_RIGHT);
+    TextOut(dc, 202, 16, "80486DX", 7);
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    MoveTo(dc, 10, 40);
+    LineTo(dc, 10, 36);
+    LineTo(dc, 100, 36);
+    SelectObject(dc, oldPen);
+    DeleteObject(pen);
+    Rectangle(dc, 5, 50, 60, 70);
+    SelectObject(dc, oldFont);
+    DeleteObject(font);
+}
+
+} // namespace
+
+TEST(Metafile, SmallFileByteExact) {
+    TempHome home;
+    std::string path = home.File("small.wmf");
+    HDC dc = CreateMetaFile(path.c_str());
+    ASSERT_NE(dc, nullptr);
+    SetTextColor(dc, RGB(1, 2, 3));
+    MoveTo(dc, 1, 2);
+    LineTo(dc, 3, 4);
+    TextOut(dc, 5, 6, "abc", 3);
+    HMETAFILE mf = CloseMetaFile(dc);
+    ASSERT_NE(mf, nullptr);
+    const std::vector<uint8_t> want = {
+        0x02, 0x00, 0x09, 0x00, 0x00, 0x03, 0x23, 0x00, 0x00, 0x00, 0x00, 0x00, 0x08, 0x00,
+        0x00, 0x00, 0x00, 0x00,                                                  // header
+        0x05, 0x00, 0x00, 0x00, 0x09, 0x02, 0x01, 0x02, 0x03, 0x00,              // SetTextColor
+        0x05, 0x00, 0x00, 0x00, 0x14, 0x02, 0x02, 0x00, 0x01, 0x00,              // MoveTo
+        0x05, 0x00, 0x00, 0x00, 0x13, 0x02, 0x04, 0x00, 0x03, 0x00,              // LineTo
+        0x08, 0x00, 0x00, 0x00, 0x21, 0x05, 0x03, 0x00, 'a',  'b',  'c',  0x00,
+        0x06, 0x00, 0x05, 0x00,                                                  // TextOut
+        0x03, 0x00, 0x00, 0x00, 0x00, 0x00};                                     // end
+    EXPECT_EQ(ReadBytes(path), want);
+    DeleteMetaFile(mf);
+    EXPECT_TRUE(std::filesystem::exists(path)); // the handle goes, the file stays
+}
+
+TEST(Metafile, RoundTripRecordsTheSameCalls) {
+    TempHome home;
+    std::string a = home.File("a.wmf"), b = home.File("b.wmf");
+    HDC dc = CreateMetaFile(a.c_str());
+    DrawPage(dc);
+    DeleteMetaFile(CloseMetaFile(dc));
+
+    HMETAFILE page = GetMetaFile(a.c_str());
+    ASSERT_NE(page, nullptr);
+    std::vector<Rec> recorded = Records(page);
+    ASSERT_FALSE(recorded.empty());
+    EXPECT_EQ(recorded[0].function, 0x02FB); // the font is created where it is first selected
+    EXPECT_EQ(recorded[1].function, 0x012D);
+
+    HDC again = CreateMetaFile(b.c_str());
+    EXPECT_TRUE(PlayMetaFile(again, page));
+    HMETAFILE copy = CloseMetaFile(again);
+    EXPECT_EQ(Records(copy), recorded);
+    // The header counts the object table's slots and the largest record.
+    std::vector<uint8_t> bytes = ReadBytes(a);
+    ASSERT_GE(bytes.size(), 18u);
+    EXPECT_EQ(bytes[10] | (bytes[11] << 8), 3); // font, pen, and the stock pen put back
+    EXPECT_EQ(static_cast<size_t>(bytes[6] | (bytes[7] << 8)) * 2, bytes.size());
+    EXPECT_EQ(ReadBytes(a), ReadBytes(b));
+    DeleteMetaFile(copy);
+
+    // Playing onto a raster DC draws the same page the direct calls draw.
+    Canvas direct(220, 80), played(220, 80);
+    DrawPage(direct.dc());
+    PlayMetaFile(played.dc(), page);
+    for (int y = 0; y < 80; ++y) ASSERT_EQ(played.Row(y), direct.Row(y)) << y;
+    // And leaves the DC with its own objects.
+    LOGFONT lf;
+    GetObject(SelectObject(played.dc(), GetStockObject(SYSTEM_FONT)), sizeof lf, &lf);
+    EXPECT_STREQ(lf.lfFaceName, "System");
+    DeleteMetaFile(page);
+}
+
+TEST(Metafile, ShadowStateAnswersLikeADC) {
+    HDC dc = CreateMetaFile(nullptr);
+    EXPECT_EQ(SetTextColor(dc, RGB(1, 1, 1)), RGB(0, 0, 0));
+    EXPECT_EQ(SetTextColor(dc, RGB(2, 2, 2)), RGB(1, 1, 1));
+    EXPECT_EQ(SetBkMode(dc, TRANSPARENT), OPAQUE);
+    EXPECT_EQ(SetTextAlign(dc, TA_RIGHT), static_cast<UINT>(TA_LEFT | TA_TOP));
+    EXPECT_EQ(SetTextAlign(dc, TA_LEFT), static_cast<UINT>(TA_RIGHT));
+    HPEN pen = CreatePen(PS_DOT, 1, RGB(0, 0, 0));
+    EXPECT_EQ(SelectObject(dc, pen), GetStockObject(BLACK_PEN));
+    EXPECT_EQ(SelectObject(dc, GetStockObject(BLACK_PEN)), pen);
+    EXPECT_EQ(MoveTo(dc, 3, 4), static_cast<DWORD>(MAKELONG(0, 0)));
+    EXPECT_EQ(MoveTo(dc, 5, 6), static_cast<DWORD>(MAKELONG(3, 4)));
+    // Origins are kept by the DC but never recorded.
+    SetWindowOrg(dc, 10, 10);
+    SetViewportOrg(dc, 5, 5);
+    HMETAFILE mf = CloseMetaFile(dc);
+    for (const Rec& r : Records(mf)) {
+        EXPECT_NE(r.function, 0x020B);
+        EXPECT_NE(r.function, 0x020D);
+        EXPECT_NE(r.function, 0x0103);
+    }
+    DeleteMetaFile(mf);
+    DeleteObject(pen);
+}
+
+TEST(Metafile, CoordinatesAreClampedNotWrapped) {
+    HDC dc = CreateMetaFile(nullptr);
+    MoveTo(dc, 40000, -40000);
+    TextOut(dc, 70000, 32767, "x", 1);
+    HMETAFILE mf = CloseMetaFile(dc);
+    std::vector<Rec> r = Records(mf);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(static_cast<int16_t>(r[0].params[0]), -32768);
+    EXPECT_EQ(static_cast<int16_t>(r[0].params[1]), 32767);
+    EXPECT_EQ(static_cast<int16_t>(r[1].params.back()), 32767);
+    DeleteMetaFile(mf);
+}
+
+TEST(Metafile, DamagedFilesDrawNothing) {
+    TempHome home;
+    std::string good = home.File("good.wmf");
+    HDC dc = CreateMetaFile(good.c_str());
+    SelectObject(dc, GetStockObject(BLACK_BRUSH));
+    Rectangle(dc, 0, 0, 10, 10);
+    DeleteMetaFile(CloseMetaFile(dc));
+    std::vector<uint8_t> bytes = ReadBytes(good);
+    // Offsets: header 18 bytes, the brush record (7 words), the select (4), the rectangle (7).
+    const size_t rectangle = 18 + 14 + 8;
+    struct Case {
+        const char* what;
+        size_t at;
+        std::vector<uint8_t> patch;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"record size 0", rectangle, {0, 0, 0, 0}, true},
+        {"record past the end", rectangle, {0xFF, 0x00, 0, 0}, true},
+        {"huge record size", rectangle, {0xFF, 0xFF, 0xFF, 0xFF}, true},
+        {"not a metafile", 0, {'M', 'Z'}, false},
+        {"header size wrong", 2, {0x0A}, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        std::vector<uint8_t> damaged = bytes;
+        std::copy(k.patch.begin(), k.patch.end(), damaged.begin() + static_cast<long>(k.at));
+        std::string path = home.File("bad.wmf");
+        FILE* f = std::fopen(path.c_str(), "wb");
+        std::fwrite(damaged.data(), 1, damaged.size(), f);
+        std::fclose(f);
+        HMETAFILE mf = GetMetaFile(path.c_str());
+        EXPECT_EQ(mf != nullptr, k.opens);
+        if (!mf) continue;
+        Canvas c(12, 12);
+        EXPECT_FALSE(PlayMetaFile(c.dc(), mf));
+        EXPECT_EQ(c.Ink().right, -1); // nothing drawn, not even the records before the damage
+        DeleteMetaFile(mf);
+    }
+    // A file cut short inside the header does not open.
+    std::string cut = home.File("cut.wmf");
+    FILE* f = std::fopen(cut.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, 10, f);
+    std::fclose(f);
+    EXPECT_EQ(GetMetaFile(cut.c_str()), nullptr);
+    EXPECT_EQ(GetMetaFile(home.File("missing.wmf").c_str()), nullptr);
+}
+
+TEST(Metafile, DeletedObjectsLeaveTheTable) {
+    HDC dc = CreateMetaFile(nullptr);
+    HPEN a = CreatePen(PS_SOLID, 1, RGB(1, 0, 0));
+    HPEN b = CreatePen(PS_SOLID, 1, RGB(2, 0, 0));
+    SelectObject(dc, a);
+    SelectObject(dc, b);
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    DeleteObject(a); // slot 0 frees; the next object takes it
+    HBRUSH c = CreateSolidBrush(RGB(3, 0, 0));
+    SelectObject(dc, c);
+    HMETAFILE mf = CloseMetaFile(dc);
+    std::vector<Rec> r = Records(mf);
+    std::vector<WORD> functions;
+    for (const Rec& x : r) functions.push_back(x.function);
+    const std::vector<WORD> want = {0x02FA, 0x012D, 0x02FA, 0x012D, 0x02FA, 0x012D,
+                                    0x01F0, 0x02FC, 0x012D};
+    EXPECT_EQ(functions, want);
+    EXPECT_EQ(r[6].params[0], 0); // DeleteObject of slot 0
+    EXPECT_EQ(r[8].params[0], 0); // the brush reuses it
+    DeleteMetaFile(mf);
+    DeleteObject(b);
+    DeleteObject(c);
+}
+
+// An independent reader finds the page's texts and lines.
+TEST(Metafile, ReadableByWmf2svg) {
+    if (std::system("command -v wmf2svg > /dev/null 2>&1") != 0) GTEST_SKIP() << "no wmf2svg";
+    TempHome home;
+    std::string wmf = home.File("page.wmf"), svg = home.File("page.svg");
+    HDC dc = CreateMetaFile(wmf.c_str());
+    DrawPage(dc);
+    DeleteMetaFile(CloseMetaFile(dc));
+    std::string cmd = "wmf2svg -o '" + svg + "' '" + wmf + "' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::vector<uint8_t> out = ReadBytes(svg);
+    std::string text(out.begin(), out.end());
+    EXPECT_NE(text.find("System Summary"), std::string::npos);
+    EXPECT_NE(text.find("Processor:"), std::string::npos);
+    EXPECT_NE(text.find("80486DX"), std::string::npos);
+    EXPECT_NE(text.find("<line"), std::string::npos) << text.substr(0, 2000);
+    EXPECT_NE(text.find("<rect"), std::string::npos);
+}

@@ -1,0 +1,169 @@
+#include "gdi_fixture.h"
+
+#include <cstring>
+
+namespace {
+
+HFONT PageFont(int height, BYTE pitchAndFamily, const char* face) {
+    return CreateFont(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_TT_PRECIS,
+                      CLIP_TT_ALWAYS, PROOF_QUALITY, pitchAndFamily, face);
+}
+
+} // namespace
+
+TEST(Text, StockFontsHaveFixedMetrics) {
+    Canvas c(4, 4);
+    TEXTMETRIC tm;
+    ASSERT_TRUE(GetTextMetrics(c.dc(), &tm)); // every DC starts with the System font
+    EXPECT_EQ(tm.tmHeight, 16);
+    EXPECT_EQ(tm.tmAscent, 13);
+    EXPECT_EQ(tm.tmDescent, 3);
+    EXPECT_EQ(tm.tmInternalLeading, 3);
+    EXPECT_EQ(tm.tmExternalLeading, 0);
+    EXPECT_EQ(tm.tmAveCharWidth, 7);
+    EXPECT_EQ(tm.tmWeight, FW_BOLD);
+    EXPECT_TRUE(tm.tmPitchAndFamily & TMPF_FIXED_PITCH); // set means variable pitch
+    char face[32];
+    GetTextFace(c.dc(), sizeof face, face);
+    EXPECT_STREQ(face, "System");
+
+    SelectObject(c.dc(), GetStockObject(SYSTEM_FIXED_FONT));
+    GetTextMetrics(c.dc(), &tm);
+    EXPECT_EQ(tm.tmHeight, 16);
+    EXPECT_EQ(tm.tmAveCharWidth, 8);
+    EXPECT_FALSE(tm.tmPitchAndFamily & TMPF_FIXED_PITCH);
+    EXPECT_EQ(LOWORD(GetTextExtent(c.dc(), "abcWW", 5)), 40);
+
+    SelectObject(c.dc(), GetStockObject(OEM_FIXED_FONT));
+    GetTextMetrics(c.dc(), &tm);
+    EXPECT_EQ(tm.tmCharSet, OEM_CHARSET);
+}
+
+TEST(Text, LogFontHeightsAndFaces) {
+    Canvas c(4, 4);
+    struct Case {
+        int height;
+        BYTE pitchAndFamily;
+        const char* face;
+        int cellHeight; // 0: only the em height is checked
+        int emHeight;
+        bool fixedPitch;
+    };
+    const Case cases[] = {
+        {16, 0x22, "Times New Roman", 16, 0, false},  // positive: the cell height
+        {-11, 0x22, "MS Sans Serif", 0, 11, false},    // negative: the character height
+        {16, 0x14, "Times New Roman", 16, 0, false},  // pitch bits do not make it fixed
+        {16, 0x15, "Times New Roman", 16, 0, false},
+        {50, 0x34, "Courier New", 50, 0, true},
+        {-13, 0x34, "Courier New", 0, 13, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.face) + " " + std::to_string(k.height));
+        HFONT f = PageFont(k.height, k.pitchAndFamily, k.face);
+        HGDIOBJ old = SelectObject(c.dc(), f);
+        TEXTMETRIC tm;
+        GetTextMetrics(c.dc(), &tm);
+        if (k.cellHeight) {
+            EXPECT_EQ(tm.tmHeight, k.cellHeight);
+        }
+        if (k.emHeight) {
+            EXPECT_EQ(tm.tmHeight - tm.tmInternalLeading, k.emHeight);
+        }
+        EXPECT_EQ(tm.tmAscent + tm.tmDescent, tm.tmHeight);
+        EXPECT_EQ(!(tm.tmPitchAndFamily & TMPF_FIXED_PITCH), k.fixedPitch);
+        EXPECT_EQ(tm.tmWeight, FW_NORMAL);
+        int wI = LOWORD(GetTextExtent(c.dc(), "iiii", 4));
+        int wW = LOWORD(GetTextExtent(c.dc(), "WWWW", 4));
+        EXPECT_EQ(wI == wW, k.fixedPitch);
+        SelectObject(c.dc(), old);
+        DeleteObject(f);
+    }
+}
+
+// The reference point of TextOut per alignment, checked against the ink of a capital H, whose
+// bottom sits on the baseline.
+TEST(Text, PlacementByAlignment) {
+    HFONT f = PageFont(16, 0x22, "Times New Roman");
+    struct Case {
+        UINT align;
+        int x, y;
+    };
+    const Case cases[] = {
+        {TA_LEFT | TA_TOP, 20, 10},    {TA_RIGHT | TA_TOP, 60, 10},
+        {TA_CENTER | TA_TOP, 40, 10},  {TA_LEFT | TA_BASELINE, 20, 30},
+        {TA_LEFT | TA_BOTTOM, 20, 30},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.align);
+        Canvas c(80, 40);
+        SelectObject(c.dc(), f);
+        SetBkMode(c.dc(), TRANSPARENT);
+        TEXTMETRIC tm;
+        GetTextMetrics(c.dc(), &tm);
+        int width = LOWORD(GetTextExtent(c.dc(), "HHH", 3));
+        SetTextAlign(c.dc(), k.align);
+        TextOut(c.dc(), k.x, k.y, "HHH", 3);
+        RECT ink = c.Ink();
+        int left = (k.align & TA_CENTER) == TA_RIGHT    ? k.x - width
+                   : (k.align & TA_CENTER) == TA_CENTER ? k.x - width / 2
+                                                        : k.x;
+        int top = (k.align & TA_BASELINE) == TA_BASELINE ? k.y - tm.tmAscent
+                  : (k.align & TA_BASELINE) == TA_BOTTOM ? k.y - tm.tmHeight
+                                                         : k.y;
+        EXPECT_NEAR(ink.left, left, 2);
+        EXPECT_NEAR(ink.right, left + width, 2);
+        EXPECT_NEAR(ink.bottom, top + tm.tmAscent, 1); // H ends on the baseline
+        EXPECT_GT(ink.top, top);                        // the internal leading is above it
+        SelectObject(c.dc(), GetStockObject(SYSTEM_FONT));
+    }
+    DeleteObject(f);
+}
+
+TEST(Text, OpaqueFillsTheCell) {
+    Canvas c(60, 30);
+    SetBkColor(c.dc(), RGB(192, 192, 192));
+    EXPECT_EQ(SetBkMode(c.dc(), OPAQUE), OPAQUE);
+    TextOut(c.dc(), 5, 5, "Ab", 2);
+    int w = LOWORD(GetTextExtent(c.dc(), "Ab", 2));
+    EXPECT_EQ(c.At(5, 5), RGB(192, 192, 192));
+    EXPECT_EQ(c.At(5 + w - 1, 5 + 15), RGB(192, 192, 192));
+    EXPECT_EQ(c.At(5 + w, 5), RGB(255, 255, 255));
+    EXPECT_EQ(c.At(5, 4), RGB(255, 255, 255));
+    EXPECT_EQ(c.At(5, 21), RGB(255, 255, 255));
+}
+
+TEST(Text, DrawTextLayout) {
+    Canvas c(200, 100);
+    HDC dc = c.dc();
+    // Several lines, each centred on its own.
+    RECT r{0, 0, 200, 100};
+    int h = DrawText(dc, "Now printing X -\nPrinting page 1", -1, &r, DT_CENTER);
+    EXPECT_EQ(h, 32);
+    RECT calc{10, 10, 200, 100};
+    DrawText(dc, "Now printing X -\nPrinting page 1", -1, &calc, DT_CENTER | DT_CALCRECT);
+    EXPECT_EQ(calc.bottom, 42);
+    EXPECT_EQ(calc.right - calc.left, LOWORD(GetTextExtent(dc, "Now printing X -", 16)));
+    // The '&' prefix is removed (and underlines); "&&" is one ampersand; DT_NOPREFIX keeps both.
+    int wFile = LOWORD(GetTextExtent(dc, "File", 4));
+    int wAmp = LOWORD(GetTextExtent(dc, "A&B", 3));
+    RECT p{0, 0, 200, 20};
+    DrawText(dc, "&File", -1, &p, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(p.right, wFile);
+    p = RECT{0, 0, 200, 20};
+    DrawText(dc, "A&&B", -1, &p, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(p.right, wAmp);
+    p = RECT{0, 0, 200, 20};
+    DrawText(dc, "A&&B", -1, &p, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    EXPECT_EQ(p.right, LOWORD(GetTextExtent(dc, "A&&B", 4)));
+    // Word breaks at blanks.
+    int wWord = LOWORD(GetTextExtent(dc, "word word", 9));
+    RECT wb{0, 0, wWord + 2, 100};
+    EXPECT_EQ(DrawText(dc, "word word word", -1, &wb, DT_WORDBREAK | DT_CALCRECT), 32);
+    // Vertical centring of a single line.
+    Canvas v(100, 40);
+    RECT vr{0, 0, 100, 40};
+    SetBkMode(v.dc(), TRANSPARENT);
+    DrawText(v.dc(), "H", 1, &vr, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    RECT ink = v.Ink();
+    EXPECT_NEAR(ink.bottom, 12 + 13, 1);
+}
