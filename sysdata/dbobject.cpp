@@ -136,7 +136,12 @@ int DBObject::Find(const char* key, void* record) {
     if (file == HFILE_ERROR || !key) return 0;
     // One byte more than a record, so that the leading text always ends.
     std::unique_ptr<char[]> work(new (std::nothrow) char[recordSize + 1u]);
-    if (!work) return 0;
+    if (!work) {
+#ifdef MB_OK
+        MessageBox(nullptr, "Memory Allocation failed", "DBObject::Find", MB_OK);
+#endif
+        return 0;
+    }
     if (!Rewind()) return 0;
     const size_t compared = recordSize < KeyLength ? recordSize : KeyLength;
     for (int32_t i = 0; i < count; ++i) {

@@ -150,6 +150,20 @@ void WriteStringFormatLabelInt(crt::FILE* stream, UINT formatId, UINT labelId, i
     delete[] label;
 }
 
+#if defined(MB_OK) && defined(MB_SYSTEMMODAL)
+int MessageBoxById(UINT id, UINT type, LPCSTR caption) {
+    char text[StringBufferSize];
+    if (LoadText(id, text) == 0) return 0;
+    return MessageBox(nullptr, text, caption, type);
+}
+
+int OutOfMemoryBox(LPCSTR caption, UINT type) {
+    return MessageBox(
+        nullptr, "Out of memory!  Try closing other applications or run again at some later time!",
+        caption, type | MB_SYSTEMMODAL);
+}
+#endif
+
 HFONT CreatePageFont() {
     return CreateFont(16, 0, 0, 0, 400, 0, 0, 0, 0, 4, 32, 2, 21, "Times New Roman");
 }
