@@ -30,7 +30,7 @@ int _unlink(const char* path) {
     std::string host;
     if (!path || !tq::HostPathOf(path, &host)) return -1;
     struct ::stat st;
-    if (::lstat(host.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return -1;
+    if (::lstat(host.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || IsReadOnlyFile(host)) return -1;
     return unlink(host.c_str()) == 0 ? 0 : -1;
 }
 

@@ -78,6 +78,7 @@ FILE* fopen(const char* path, const char* mode) {
     if (!tq::HostPathOf(path, &host)) return nullptr;
     struct ::stat st;
     if (::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
+    if ((kind != 'r' || update) && IsReadOnlyFile(host)) return nullptr;
     if (kind == 'a' && !binary) DropTrailingCtrlZ(host);
     std::string hostMode(1, kind);
     if (update) hostMode += '+';
@@ -238,7 +239,7 @@ int remove(const char* path) {
     std::string host;
     if (!path || !tq::HostPathOf(path, &host)) return -1;
     struct ::stat st;
-    if (::lstat(host.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return -1;
+    if (::lstat(host.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || IsReadOnlyFile(host)) return -1;
     return ::unlink(host.c_str()) == 0 ? 0 : -1;
 }
 

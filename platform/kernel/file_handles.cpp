@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <map>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tq::kernel {
@@ -73,7 +74,19 @@ int OpenHostFile(const char* dosPath, int hostFlags, int permission) {
         errno = ENOTDIR; // no such drive: DOS says "path not found"
         return -1;
     }
+    // A read-only file refuses writers, as DOS has it, even when the host user could write.
+    struct stat st;
+    if ((hostFlags & O_ACCMODE) != O_RDONLY && ::stat(host.c_str(), &st) == 0 &&
+        S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR)) {
+        errno = EACCES;
+        return -1;
+    }
     return open(host.c_str(), hostFlags | O_CLOEXEC, permission);
+}
+
+bool IsReadOnlyFile(const std::string& hostPath) {
+    struct stat st;
+    return ::lstat(hostPath.c_str(), &st) == 0 && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR);
 }
 
 int DosErrorOfErrno(int error) {

@@ -14,6 +14,9 @@ int CloseHandle(int handle); // 0, or -1 when it was not open
 // Opens a DOS path on the host (flags as for open(2)); -1 with errno set on failure.
 int OpenHostFile(const char* dosPath, int hostFlags, int permission = 0666);
 
+// True for a regular file without write permission: DOS will not write, truncate or delete it.
+bool IsReadOnlyFile(const std::string& hostPath);
+
 // The DOS error for the errno of a failed call (2 file not found, 3 path not found, 5 access
 // denied, 4 too many open files).
 int DosErrorOfErrno(int error);

@@ -196,6 +196,7 @@ HFILE OpenFile(LPCSTR fileName, OFSTRUCT* info, UINT style) {
     if (style & OF_DELETE) {
         std::string host;
         if (!tq::HostPathOf(full, &host) || !IsRegularFile(full)) return fail(2);
+        if (IsReadOnlyFile(host)) return fail(5);
         if (unlink(host.c_str()) != 0) return fail(DosErrorOfPath(full, errno));
         return 1;
     }

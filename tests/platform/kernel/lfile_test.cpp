@@ -3,6 +3,7 @@
 
 #include "crt/direct.h"
 #include "crt/dos.h"
+#include "crt/stdio.h"
 #include "win/kernel.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 
 TEST(LFile, HandlesReadWriteSeek) {
     TempMachine m(TempMachine::Layout::Drives);
@@ -117,4 +119,29 @@ TEST(LFile, GetTempFileName) {
     EXPECT_FALSE(m.DosFileExists(name));
     EXPECT_EQ(GetTempFileName(TF_FORCEDRIVE | 'C', "LONGPREFIX", 1, name), 1u);
     EXPECT_STREQ(name, "C:\\LON0001.TMP");
+}
+
+TEST(LFile, ReadOnlyFilesRefuseWritersWhoeverRuns) {
+    TempMachine m(TempMachine::Layout::Drives);
+    ASSERT_TRUE(m.WriteDosFile("C:\\RO.TXT", "keep"));
+    ASSERT_EQ(chmod(m.HostPath("C:\\RO.TXT").c_str(), 0444), 0);
+    OFSTRUCT of;
+    EXPECT_EQ(_lopen("C:\\RO.TXT", OF_WRITE), HFILE_ERROR);
+    EXPECT_EQ(_lopen("C:\\RO.TXT", OF_READWRITE), HFILE_ERROR);
+    EXPECT_EQ(_lcreat("C:\\RO.TXT", 0), HFILE_ERROR);
+    EXPECT_EQ(OpenFile("C:\\RO.TXT", &of, OF_CREATE), HFILE_ERROR);
+    EXPECT_EQ(of.nErrCode, 5);
+    EXPECT_EQ(OpenFile("C:\\RO.TXT", &of, OF_DELETE), HFILE_ERROR);
+    for (const char* mode : {"w", "a", "r+b", "wb"})
+        EXPECT_EQ(crt::fopen("C:\\RO.TXT", mode), nullptr) << mode;
+    EXPECT_EQ(crt::remove("C:\\RO.TXT"), -1);
+    EXPECT_EQ(m.ReadDosFile("C:\\RO.TXT"), "keep");
+
+    HFILE h = _lopen("C:\\RO.TXT", OF_READ);
+    EXPECT_NE(h, HFILE_ERROR);
+    _lclose(h);
+    EXPECT_NE(OpenFile("C:\\RO.TXT", &of, OF_EXIST), HFILE_ERROR);
+    crt::FILE* f = crt::fopen("C:\\RO.TXT", "r");
+    EXPECT_NE(f, nullptr);
+    crt::fclose(f);
 }
