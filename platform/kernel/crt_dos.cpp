@@ -205,6 +205,24 @@ int intdos(const REGS* in, REGS* out) {
         r.x.bx = 0;
         r.x.cx = 0;
         break;
+    case 0x2A: { // date from the platform clock
+        _dosdate_t d;
+        _dos_getdate(&d);
+        r.x.cx = static_cast<uint16_t>(d.year);
+        r.h.dh = d.month;
+        r.h.dl = d.day;
+        r.h.al = d.dayofweek;
+        break;
+    }
+    case 0x2C: {
+        _dostime_t t;
+        _dos_gettime(&t);
+        r.h.ch = t.hour;
+        r.h.cl = t.minute;
+        r.h.dh = t.second;
+        r.h.dl = t.hsecond;
+        break;
+    }
     case 0x19:
         r.h.al = static_cast<uint8_t>(GetState().currentDrive - 1);
         break;

@@ -80,7 +80,8 @@ union REGS {
 };
 
 // INT 21h. Answered: AX=3305h (boot drive in DL, 1 is A), AH=30h (DOS version),
-// AH=19h (current drive, 0 is A), AH=0Eh (select drive). Anything else sets the carry flag.
+// AH=19h (current drive, 0 is A), AH=0Eh (select drive), AH=2Ah and 2Ch (date and time).
+// Anything else sets the carry flag.
 int intdos(const REGS* in, REGS* out);
 int int86(int interrupt, const REGS* in, REGS* out);
 

@@ -148,6 +148,18 @@ TEST(System, BootDriveAndDosServices) {
     in.x.ax = 0x1900;
     crt::intdos(&in, &out);
     EXPECT_EQ(out.h.al, 2);
+    tq::SetClock({1994, 3, 9, 0, 8, 5, 7, 0});
+    in.x.ax = 0x2A00;
+    crt::intdos(&in, &out);
+    EXPECT_EQ(out.x.cx, 1994);
+    EXPECT_EQ(out.h.dh, 3);
+    EXPECT_EQ(out.h.dl, 9);
+    EXPECT_EQ(out.h.al, 3); // a Wednesday
+    in.x.ax = 0x2C00;
+    crt::intdos(&in, &out);
+    EXPECT_EQ(out.h.ch, 8);
+    EXPECT_EQ(out.h.cl, 5);
+    EXPECT_EQ(out.h.dh, 7);
     in.x.ax = 0x4C00; // not a service we answer
     crt::intdos(&in, &out);
     EXPECT_EQ(out.x.cflag, 1);
