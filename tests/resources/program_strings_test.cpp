@@ -75,11 +75,11 @@ TEST_F(ProgramStrings, EveryIdTheCodeLoadsIsThere) {
     }
 }
 
-// Each IDS_ name of resource.h and the main menu's prompts (ID_ commands) name a string.
+// Each IDS_ name of resource.h names a string (command prompts are in the list above).
 TEST_F(ProgramStrings, EveryNameInTheHeaderIsThere) {
     std::ifstream in(TQ_RESOURCE_HEADER);
     ASSERT_TRUE(in) << TQ_RESOURCE_HEADER;
-    std::regex define(R"(^#define\s+((IDS|ID)_\w+)\s+(\d+)\s*$)");
+    std::regex define(R"(^#define\s+(IDS_\w+)\s+(\d+)\s*$)");
     std::string line;
     int names = 0;
     char buf[256];
@@ -87,7 +87,7 @@ TEST_F(ProgramStrings, EveryNameInTheHeaderIsThere) {
         std::smatch m;
         if (!std::regex_match(line, m, define)) continue;
         ++names;
-        EXPECT_GT(LoadString(nullptr, std::stoul(m[3]), buf, sizeof buf), 0)
+        EXPECT_GT(LoadString(nullptr, std::stoul(m[2]), buf, sizeof buf), 0)
             << m[1] << " is missing";
     }
     EXPECT_GT(names, 0);
