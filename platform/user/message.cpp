@@ -1,0 +1,477 @@
+// The queue: sent messages are direct calls; posted, input, quit, paint and timer messages come
+// out of GetMessage and PeekMessage in that order, as Windows 3.1 hands them out.
+#include "user/wm.h"
+
+#include "tq/kernel.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <strings.h>
+
+namespace tq::user {
+
+void EmptyGraveyard();
+static bool clockVirtual = false;
+
+DWORD Now() { return tq::TickCount(); }
+
+LRESULT Send(Window* w, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (!w || w->destroyed || !w->proc) return 0;
+    UserState& u = U();
+    ++u.dispatchDepth;
+    LRESULT r = w->proc(w->hwnd, msg, wParam, lParam);
+    --u.dispatchDepth;
+    return r;
+}
+
+void Post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    UserState& u = U();
+    MSG m{hwnd, msg, wParam, lParam, Now(), u.cursorPos};
+    u.posted.push_back(m);
+}
+
+static bool InRange(UINT msg, UINT first, UINT last) {
+    if (first == 0 && last == 0) return true;
+    return msg >= first && msg <= last;
+}
+
+static bool WindowMatches(HWND filter, HWND hwnd) {
+    if (!filter) return true;
+    return hwnd == filter || IsChild(filter, hwnd);
+}
+
+// ---- Timers ----
+
+static Timer* FindTimer(HWND hwnd, UINT_PTR id, bool system) {
+    for (Timer& t : U().timers)
+        if (t.hwnd == hwnd && t.id == id && t.system == system) return &t;
+    return nullptr;
+}
+
+static UINT_PTR AddTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc, bool system) {
+    UserState& u = U();
+    if (hwnd && !IsWindow(hwnd)) return 0;
+    if (!hwnd) {
+        // Timers without a window get a fresh id; nIDEvent names an existing one to reset.
+        if (!id || !FindTimer(nullptr, id, system)) {
+            id = u.nextTimerId++;
+            if (u.nextTimerId > 0x7FFF) u.nextTimerId = 1;
+        }
+    }
+    Timer* t = FindTimer(hwnd, id, system);
+    if (!t) {
+        u.timers.push_back(Timer{});
+        t = &u.timers.back();
+    }
+    t->hwnd = hwnd;
+    t->id = id;
+    t->interval = elapse;
+    t->due = Now() + elapse;
+    t->proc = proc;
+    t->system = system;
+    return hwnd ? (id ? id : 1) : id;
+}
+
+UINT_PTR SetSystemTimer(HWND hwnd, UINT_PTR id, UINT elapse) {
+    return AddTimer(hwnd, id, elapse, nullptr, true);
+}
+
+void KillSystemTimer(HWND hwnd, UINT_PTR id) {
+    auto& list = U().timers;
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const Timer& t) { return t.system && t.hwnd == hwnd && t.id == id; }),
+               list.end());
+}
+
+void KillWindowTimers(HWND hwnd) {
+    auto& list = U().timers;
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const Timer& t) { return t.hwnd == hwnd; }),
+               list.end());
+}
+
+static bool Due(const Timer& t, DWORD now) { return static_cast<int32_t>(now - t.due) >= 0; }
+
+DWORD NextTimerDue(bool& any) {
+    any = false;
+    DWORD best = 0;
+    DWORD now = Now();
+    for (const Timer& t : U().timers) {
+        if (!any || static_cast<int32_t>(t.due - best) < 0) best = t.due;
+        any = true;
+    }
+    if (any && static_cast<int32_t>(best - now) < 0) best = now;
+    return best;
+}
+
+static bool TakeTimer(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
+    DWORD now = Now();
+    UserState& u = U();
+    for (Timer& t : u.timers) {
+        if (!Due(t, now)) continue;
+        UINT m = t.system ? WM_SYSTIMER : WM_TIMER;
+        if (!InRange(m, first, last) || !WindowMatches(filter, t.hwnd)) continue;
+        *msg = MSG{t.hwnd, m, t.id, reinterpret_cast<LPARAM>(t.proc), now, u.cursorPos};
+        // One WM_TIMER however late: the next one is an interval after this one is taken.
+        if (remove) t.due = now + (t.interval ? t.interval : 1);
+        return true;
+    }
+    return false;
+}
+
+// ---- The pump ----
+
+void Pump() {
+    UserState& u = U();
+    if (u.host) u.host->PumpEvents();
+    // A poll function may remove itself; run over a copy.
+    auto hooks = u.pollHooks;
+    for (PollHook h : hooks) h();
+    ComposeScreen();
+}
+
+bool PeekInternal(MSG* msg, HWND hwnd, UINT first, UINT last, UINT flags) {
+    UserState& u = U();
+    bool remove = (flags & PM_REMOVE) != 0;
+    // Posted messages, first match in order; messages for windows that are gone are dropped.
+    for (size_t i = 0; i < u.posted.size(); ++i) {
+        MSG& m = u.posted[i];
+        if (m.hwnd && !IsWindow(m.hwnd)) {
+            u.posted.erase(u.posted.begin() + static_cast<long>(i));
+            --i;
+            continue;
+        }
+        if (!InRange(m.message, first, last) || !WindowMatches(hwnd, m.hwnd)) continue;
+        *msg = m;
+        if (remove) u.posted.erase(u.posted.begin() + static_cast<long>(i));
+        return true;
+    }
+    // Input, turned into messages now.
+    for (size_t i = 0; i < u.input.size(); ++i) {
+        InputEvent e = u.input[i];
+        MSG m;
+        UINT hit = HTCLIENT;
+        if (!ResolveInput(e, m, hit)) {
+            if (i < u.input.size()) u.input.erase(u.input.begin() + static_cast<long>(i));
+            --i;
+            continue;
+        }
+        if (!InRange(m.message, first, last) || !WindowMatches(hwnd, m.hwnd)) continue;
+        if (remove) {
+            u.input.erase(u.input.begin() + static_cast<long>(i));
+            bool eat = false;
+            OnInputRemoved(e, m, hit, eat);
+            if (eat || (m.hwnd && !IsWindow(m.hwnd))) {
+                --i;
+                continue;
+            }
+        }
+        *msg = m;
+        return true;
+    }
+    if (u.quitPosted && InRange(WM_QUIT, first, last)) {
+        *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(u.quitCode), 0, Now(), u.cursorPos};
+        if (remove && !u.quitSticky) u.quitPosted = false;
+        return true;
+    }
+    if (InRange(WM_PAINT, first, last)) {
+        if (Window* w = NextPaintWindow(hwnd)) {
+            *msg = MSG{w->hwnd, WM_PAINT, 0, 0, Now(), u.cursorPos};
+            return true; // a paint message stays until the window is validated
+        }
+    }
+    if (TakeTimer(msg, hwnd, first, last, remove)) return true;
+    return false;
+}
+
+static void Retrieved(const MSG& m, bool remove) {
+    UserState& u = U();
+    u.messageTime = m.time;
+    u.messagePos = m.pt;
+    if (remove) UpdateKeyState(m);
+}
+
+static void IdleWait() {
+    UserState& u = U();
+    bool any;
+    DWORD due = NextTimerDue(any);
+    int timeout = 10;
+    if (any) {
+        int32_t left = static_cast<int32_t>(due - Now());
+        timeout = std::clamp<int32_t>(left, 0, 10);
+    }
+    if (u.host)
+        u.host->WaitEvents(timeout);
+    else if (timeout > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(timeout));
+}
+
+// Blocks until a message is there: host events, poll hooks and the host's idle work run while
+// waiting; on the virtual clock, waiting with nothing else pending moves the clock to the next
+// timer.
+static void WaitForMessage(HWND hwnd, UINT first, UINT last) {
+    UserState& u = U();
+    for (;;) {
+        Pump();
+        MSG m;
+        if (PeekInternal(&m, hwnd, first, last, PM_NOREMOVE)) return;
+        if (u.host && u.host->OnIdle()) continue;
+        if (PeekInternal(&m, hwnd, first, last, PM_NOREMOVE)) return;
+        bool any;
+        DWORD due = NextTimerDue(any);
+        if (clockVirtual && any && u.pollHooks.empty()) {
+            int32_t left = static_cast<int32_t>(due - Now());
+            if (left > 0) tq::AdvanceClock(static_cast<uint32_t>(left));
+            continue;
+        }
+        if (clockVirtual && any) {
+            // Child processes run in real time: let a little of it pass, then move on.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            int32_t left = static_cast<int32_t>(due - Now());
+            if (left > 0) tq::AdvanceClock(static_cast<uint32_t>(std::min<int32_t>(left, 10)));
+            continue;
+        }
+        IdleWait();
+    }
+}
+
+} // namespace tq::user
+
+using namespace tq::user;
+
+LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return Send(GetWindowPtr(hwnd), msg, wParam, lParam);
+}
+
+#define HWND_BROADCAST_VALUE 0xFFFF
+
+BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (reinterpret_cast<uintptr_t>(hwnd) == HWND_BROADCAST_VALUE) {
+        for (Window* t : DesktopWindow()->children) Post(t->hwnd, msg, wParam, lParam);
+        return TRUE;
+    }
+    if (hwnd && !IsWindow(hwnd)) return FALSE;
+    Post(hwnd, msg, wParam, lParam);
+    return TRUE;
+}
+
+BOOL PostAppMessage(HTASK, UINT msg, WPARAM wParam, LPARAM lParam) {
+    Post(nullptr, msg, wParam, lParam);
+    return TRUE;
+}
+
+void PostQuitMessage(int code) {
+    UserState& u = U();
+    u.quitPosted = true;
+    u.quitCode = code;
+}
+
+BOOL GetMessage(LPMSG msg, HWND hwnd, UINT first, UINT last) {
+    EmptyGraveyard();
+    MSG m;
+    for (;;) {
+        Pump();
+        if (PeekInternal(&m, hwnd, first, last, PM_REMOVE)) break;
+        WaitForMessage(hwnd, first, last);
+    }
+    U().emptyPeeks = 0;
+    Retrieved(m, true);
+    if (msg) *msg = m;
+    return m.message != WM_QUIT;
+}
+
+BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT first, UINT last, UINT flags) {
+    EmptyGraveyard();
+    UserState& u = U();
+    Pump();
+    MSG m;
+    bool found = PeekInternal(&m, hwnd, first, last, flags);
+    if (!found && u.host && u.host->OnIdle()) {
+        Pump();
+        found = PeekInternal(&m, hwnd, first, last, flags);
+    }
+    if (!found) {
+        // A loop that only peeks must not spin a core.
+        if (++u.emptyPeeks > 2) {
+            if (u.host)
+                u.host->WaitEvents(2);
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return FALSE;
+    }
+    u.emptyPeeks = 0;
+    Retrieved(m, flags & PM_REMOVE);
+    if (msg) *msg = m;
+    return TRUE;
+}
+
+BOOL WaitMessage() {
+    EmptyGraveyard();
+    WaitForMessage(nullptr, 0, 0);
+    return TRUE;
+}
+
+LRESULT DispatchMessage(const MSG* msg) {
+    if (!msg) return 0;
+    if ((msg->message == WM_TIMER || msg->message == WM_SYSTIMER) && msg->lParam) {
+        auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
+        proc(msg->hwnd, msg->message, msg->wParam, GetTickCount());
+        return 0;
+    }
+    Window* w = GetWindowPtr(msg->hwnd);
+    if (!w) return 0;
+    if (msg->message == WM_SYSTIMER) {
+        // The platform's own timers: caret blink and scroll-bar repeat are handled inside.
+        if (msg->wParam == 0xFFFF) {
+            CaretBlink();
+            return 0;
+        }
+    }
+    return Send(w, msg->message, msg->wParam, msg->lParam);
+}
+
+DWORD GetMessagePos() { return MAKELONG(U().messagePos.x, U().messagePos.y); }
+LONG GetMessageTime() { return static_cast<LONG>(U().messageTime); }
+
+// There is one task, so no message ever comes from another one.
+BOOL InSendMessage() { return FALSE; }
+
+DWORD GetQueueStatus(UINT) {
+    UserState& u = U();
+    return (u.posted.empty() ? 0 : 0x0008) | (u.input.empty() ? 0 : 0x0007);
+}
+
+BOOL GetInputState() { return !U().input.empty(); }
+
+UINT RegisterWindowMessage(LPCSTR name) {
+    static std::vector<std::string> names;
+    if (!name || !*name) return 0;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (strcasecmp(names[i].c_str(), name) == 0) return static_cast<UINT>(0xC000 + i);
+    if (names.size() >= 0x3FFF) return 0;
+    names.push_back(name);
+    return static_cast<UINT>(0xC000 + names.size() - 1);
+}
+
+BOOL Yield() {
+    Pump();
+    return TRUE;
+}
+
+UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
+    return AddTimer(hwnd, id, elapse, proc, false);
+}
+
+BOOL KillTimer(HWND hwnd, UINT_PTR id) {
+    auto& list = U().timers;
+    auto it = std::remove_if(list.begin(), list.end(),
+                             [&](const Timer& t) { return !t.system && t.hwnd == hwnd && t.id == id; });
+    if (it == list.end()) return FALSE;
+    list.erase(it, list.end());
+    // A WM_TIMER of this timer already in the queue stays there, as in Windows; none is queued
+    // here, since timer messages are made when they are taken.
+    return TRUE;
+}
+
+DWORD GetTickCount() { return Now(); }
+DWORD GetCurrentTime() { return Now(); }
+
+namespace tq {
+
+void AddIdlePollHook(PollHook hook) {
+    auto& list = user::U().pollHooks;
+    if (hook && std::find(list.begin(), list.end(), hook) == list.end()) list.push_back(hook);
+}
+
+void RemoveIdlePollHook(PollHook hook) {
+    auto& list = user::U().pollHooks;
+    list.erase(std::remove(list.begin(), list.end(), hook), list.end());
+}
+
+bool ClockIsVirtual() { return user::clockVirtual; }
+
+void SetVirtualClock(bool isVirtual) {
+    if (isVirtual == user::clockVirtual) return;
+    user::clockVirtual = isVirtual;
+    if (isVirtual)
+        tq::SetClock(tq::Now());
+    else
+        tq::UseHostClock();
+}
+
+void AdvanceTime(DWORD milliseconds) {
+    DWORD target = user::Now() + milliseconds;
+    RunUntilIdle();
+    for (;;) {
+        bool any;
+        DWORD due = user::NextTimerDue(any);
+        int32_t toTarget = static_cast<int32_t>(target - user::Now());
+        if (toTarget <= 0) break;
+        int32_t toTimer = any ? static_cast<int32_t>(due - user::Now()) : toTarget;
+        int32_t step = std::clamp<int32_t>(toTimer, 0, toTarget);
+        if (step > 0) tq::AdvanceClock(static_cast<uint32_t>(step));
+        if (!RunUntilIdle()) return;
+        if (step == 0 && toTimer <= 0) {
+            // A timer still due after the run (its window ignores it): move on by a tick.
+            tq::AdvanceClock(1);
+        }
+    }
+    RunUntilIdle();
+}
+
+void NotifyModalLoopStart(HWND hwnd, ModalKind kind) {
+    user::UserState& u = user::U();
+    ++u.modalDepth;
+    if (u.modalHook) u.modalHook(hwnd, kind, u.modalContext);
+}
+
+void NotifyModalLoopEnd(HWND, ModalKind) {
+    user::UserState& u = user::U();
+    if (u.modalDepth > 0) --u.modalDepth;
+}
+
+void SetModalLoopHook(ModalLoopHook hook, void* context) {
+    user::U().modalHook = hook;
+    user::U().modalContext = context;
+}
+
+int ModalLoopDepth() { return user::U().modalDepth; }
+
+void SetHostDisplay(HostDisplay* display) { user::U().host = display; }
+HostDisplay* GetHostDisplay() { return user::U().host; }
+
+bool RunUntilIdle() {
+    user::UserState& u = user::U();
+    for (int n = 0; n < 200000; ++n) {
+        user::EmptyGraveyard();
+        if (u.host) u.host->PumpEvents();
+        auto hooks = u.pollHooks;
+        for (PollHook h : hooks) h();
+        ComposeScreen();
+        MSG m;
+        if (!user::PeekInternal(&m, nullptr, 0, 0, PM_REMOVE)) return true;
+        if (m.message == WM_QUIT) {
+            u.quitPosted = true; // leave it for the program's own loop
+            return false;
+        }
+        user::U().messageTime = m.time;
+        user::U().messagePos = m.pt;
+        user::UpdateKeyState(m);
+        TranslateMessage(&m);
+        DispatchMessage(&m);
+    }
+    return false;
+}
+
+int BeepCount() { return user::U().beeps; }
+bool QuitRequested() { return user::U().quitPosted; }
+
+void ForceQuit(int exitCode) {
+    user::UserState& u = user::U();
+    u.quitPosted = true;
+    u.quitSticky = true;
+    u.quitCode = exitCode;
+}
+
+} // namespace tq
