@@ -62,10 +62,8 @@ std::string JoinDos(const std::string& directory, const std::string& name) {
 // directory, the program's directory and then the PATH.
 bool SearchBareName(const std::string& name, std::string* found) {
     std::vector<std::string> places;
-    char cwd[260];
     std::string current = std::string(1, static_cast<char>('A' + GetState().currentDrive - 1)) +
                           ":" + GetState().currentDirectory[GetState().currentDrive - 1];
-    (void)cwd;
     places.push_back(current);
     places.push_back("C:\\WINDOWS");
     places.push_back("C:\\WINDOWS\\SYSTEM");
