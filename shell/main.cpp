@@ -23,7 +23,7 @@ int main() {
     } else {
         std::printf("%s:\n", existed ? "Added to the machine" : "Set up a new machine");
         for (const tq::SetupLog::Item& item : log.items)
-            std::printf("  %-14s %s\n", item.what.c_str(), item.where.c_str());
+            std::printf("  %-18s %s\n", item.what.c_str(), item.where.c_str());
     }
     std::printf("Settings: C:\\WINDOWS\\TQORVANE.INI (%s)\n",
                 tq::HostPathOf("C:\\WINDOWS\\TQORVANE.INI").c_str());
