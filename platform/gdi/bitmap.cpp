@@ -3,6 +3,7 @@
 #include "gdi/metafile.h"
 #include "internal/handle_table.h"
 #include "tq/gdi.h"
+#include "tq/resources.h"
 
 #include <algorithm>
 #include <cstring>
@@ -479,3 +480,38 @@ BOOL DrawIcon(HDC hdc, int x, int y, HICON icon) {
     DeleteDC(mem);
     return TRUE;
 }
+
+HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name) {
+    const tq::RawResource* r = tq::FindBitmapData(instance, name);
+    return r ? TqCreateBitmapFromBmp(r->data, r->size) : nullptr;
+}
+
+// An icon resource is a whole .ico file: the directory, then the images. The 32 x 32 image
+// with the most colours is taken, else the first.
+HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
+    const tq::RawResource* r = tq::FindIconData(instance, name);
+    if (!r || r->size < 6) return nullptr;
+    const uint8_t* p = r->data;
+    int count = p[4] | (p[5] << 8);
+    if ((p[2] | (p[3] << 8)) != 1 || count <= 0 || 6 + static_cast<size_t>(count) * 16 > r->size)
+        return nullptr;
+    int best = 0, bestScore = -1;
+    for (int i = 0; i < count; ++i) {
+        const uint8_t* e = p + 6 + i * 16;
+        int w = e[0] ? e[0] : 256, h = e[1] ? e[1] : 256;
+        int bits = e[6] | (e[7] << 8);
+        int score = (w == 32 && h == 32 ? 1000 : 0) + bits;
+        if (score > bestScore) {
+            bestScore = score;
+            best = i;
+        }
+    }
+    const uint8_t* e = p + 6 + best * 16;
+    uint32_t size, offset;
+    std::memcpy(&size, e + 8, 4);
+    std::memcpy(&offset, e + 12, 4);
+    if (offset >= r->size || size > r->size - offset) return nullptr;
+    return TqCreateIconFromDib(p + offset, size);
+}
+
+BOOL DestroyIcon(HICON icon) { return TqDestroyIcon(icon); }

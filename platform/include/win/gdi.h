@@ -491,6 +491,10 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);
 HBITMAP CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
                        const BITMAPINFO* info, UINT usage);
 LONG GetBitmapBits(HBITMAP bitmap, LONG size, void* bits);
+// From the module's compiled resources (BITMAP and ICON).
+HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name);
+HICON LoadIcon(HINSTANCE instance, LPCSTR name);
+BOOL DestroyIcon(HICON icon);
 
 // Metafiles. A NULL or empty path records into memory.
 HDC CreateMetaFile(LPCSTR path);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tq/gdi.h"
+#include "tq/kernel.h"
 #include "windows.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ public:
         char tmpl[] = "/tmp/gdi-test-XXXXXX";
         dir_ = mkdtemp(tmpl);
         setenv("TQ_HOME", dir_.c_str(), 1);
+        tq::SetHomeDirectory(dir_);
         std::filesystem::create_directories(dir_ + "/drive_c");
         std::filesystem::create_directory_symlink("../drive_c", dir_ + "/dosdevices/c:",
                                                   ec_);
