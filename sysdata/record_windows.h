@@ -120,5 +120,5 @@ inline int16_t DeviceCapsTableValue(const DeviceCapsRecord& r, int i) {
 
 } // namespace sysrec
 
-// Block type names of the heap walker, indexed by its block type (0..10).
+// Block type names of the heap walker, indexed by its block type (0..10); in the name tables.
 extern const char* const HeapBlockTypeNames[11];

@@ -13,10 +13,6 @@
 #include "sysdata/load_data.h"
 #include "sysdata/record_container.h"
 
-const char* const HeapBlockTypeNames[11] = {"ALLOC",    "DGROUP", "DATA",     "CODE",
-                                            "TDB",      "RESOURCE", "MODULE", "FREE",
-                                            "INTERNAL", "SENTINEL", "BURGERMASTER"};
-
 namespace {
 
 constexpr int kDeviceRecordSize = sizeof(sysrec::DeviceCapsRecord);
