@@ -1,0 +1,171 @@
+#include "render/memory_report.h"
+
+#include "render/dump0.h"
+#include "render/string_format.h"
+#include "sysdata/system_lists.h"
+#include "sysdata/system_record.h"
+
+#include <string>
+
+namespace {
+
+void Item(CTextOutput& out, UINT label, const std::string& value, int16_t valueColumn = 20) {
+    out.PutString(4, label, OUT_ALIGN_LEFT);
+    out.PutText(valueColumn, value.c_str(), OUT_ALIGN_LEFT);
+}
+
+void ItemInt(CTextOutput& out, UINT label, int16_t value) {
+    out.PutString(4, label, OUT_ALIGN_LEFT);
+    out.PutInt(20, value, OUT_ALIGN_LEFT);
+}
+
+std::string Kilobytes(int32_t k) {
+    return FormatText("%ld K", long(k));
+}
+
+// The note of a block: texts separated by CR LF, empty pieces skipped.
+void WriteNote(CTextOutput& out, const SectionBlock& notes, int offset) {
+    if (offset <= 0 || !notes.Present() || uint32_t(offset) >= notes.size) return;
+    std::string text(notes.Text() + offset);
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) {
+            out.PutText(12, text.substr(start, end - start).c_str(), OUT_ALIGN_LEFT);
+            out.NewLine();
+        }
+        start = end + 2;
+    }
+}
+
+void WriteBaseMemoryMap(CTextOutput& out) {
+    const SystemLists& lists = CurrentLists;
+    if (!lists.baseMemoryMap.Present()) return;
+    out.PutString(0, 51762, OUT_ALIGN_LEFT);
+    out.AdvanceRows(2);
+    Item(out, 51771, Kilobytes(BaseMemoryRecord.baseK[0]));
+    out.NewLine();
+    Item(out, 51772, Kilobytes(BaseMemoryRecord.baseK[1]));
+    out.NewLine();
+    Item(out, 51773, Kilobytes(BaseMemoryRecord.upperK[0]));
+    out.AdvanceRows(2);
+
+    for (int i = 0; i < lists.baseMemoryMap.count; ++i) {
+        sysrec::MemoryBlockEntry block = lists.baseMemoryMap[i];
+        out.PutText(4, FormatText("%ldK", long(block.sizeBytes / 1024)).c_str(), OUT_ALIGN_LEFT);
+        out.PutText(12, FieldText(block.owner).c_str(), OUT_ALIGN_LEFT);
+        out.NewLine();
+        // Only the detail lines that the loaded list holds are shown.
+        for (int d = 0; d < block.detailCount; ++d) {
+            int index = block.firstDetail + d;
+            if (index < 0 || index >= lists.baseMemoryMapDetails.count) break;
+            sysrec::MemoryMapDetail detail = lists.baseMemoryMapDetails[index];
+            out.PutText(12, FieldText(detail.label).c_str(), OUT_ALIGN_LEFT);
+            out.PutLong(24, detail.value, OUT_ALIGN_LEFT);
+            out.PutText(36, FieldText(detail.text).c_str(), OUT_ALIGN_LEFT);
+            out.NewLine();
+        }
+        WriteNote(out, lists.baseMemoryMapNotes, block.noteOffset);
+    }
+    out.AdvanceRows(3);
+}
+
+void WriteXmsMap(CTextOutput& out) {
+    const auto& xms = XmsMapInfoRecord;
+    out.PutString(0, 51763, OUT_ALIGN_LEFT);
+    out.AdvanceRows(2);
+    Item(out, 51780, Kilobytes(xms.totalK));
+    out.AdvanceRows(1);
+    Item(out, 51775, Kilobytes(xms.availableK));
+    out.AdvanceRows(1);
+    ItemInt(out, 51774, xms.handles);
+    out.AdvanceRows(1);
+    ItemInt(out, 51775, xms.handlesAvailable);
+    out.AdvanceRows(1);
+    Item(out, 51776, FieldText(xms.hmaText));
+    out.AdvanceRows(1);
+    Item(out, 51777, FieldText(xms.driverRevisionText));
+    out.AdvanceRows(1);
+    Item(out, 51778, FieldText(xms.versionText));
+    out.AdvanceRows(2);
+    out.PutString(4, 51764, OUT_ALIGN_LEFT);
+    out.PutString(12, 51765, OUT_ALIGN_LEFT);
+    out.PutString(20, 51766, OUT_ALIGN_LEFT);
+    out.PutString(28, 51769, OUT_ALIGN_LEFT);
+    out.NewLine();
+    const auto& handles = CurrentLists.xmsMap;
+    for (int i = 0; i < handles.count; ++i) {
+        sysrec::XmsHandleEntry h = handles[i];
+        out.PutText(4, FieldText(h.handleText).c_str(), OUT_ALIGN_LEFT);
+        out.PutText(12, FieldText(h.lockCountText).c_str(), OUT_ALIGN_LEFT);
+        out.PutText(20, FormatText("%ldK", long(h.sizeK)).c_str(), OUT_ALIGN_LEFT);
+        out.PutText(28, FieldText(h.owner).c_str(), OUT_ALIGN_LEFT);
+        out.NewLine();
+    }
+    out.AdvanceRows(3);
+}
+
+void WriteEmsMap(CTextOutput& out) {
+    const auto& ems = EmsMapInfoRecord;
+    out.PutString(0, 51768, OUT_ALIGN_LEFT);
+    out.AdvanceRows(2);
+    Item(out, 51780, Kilobytes(ems.totalK));
+    out.AdvanceRows(1);
+    Item(out, 51775, Kilobytes(ems.availableK));
+    out.AdvanceRows(1);
+    ItemInt(out, 51774, ems.handles);
+    out.AdvanceRows(1);
+    ItemInt(out, 51775, ems.handlesAvailable);
+    out.AdvanceRows(1);
+    Item(out, 51779, FieldText(ems.pageFrameText));
+    out.AdvanceRows(1);
+    Item(out, 51778, FieldText(ems.versionText));
+    out.AdvanceRows(2);
+    out.PutString(4, 51764, OUT_ALIGN_LEFT);
+    out.PutString(12, 51767, OUT_ALIGN_LEFT);
+    out.PutString(20, 51766, OUT_ALIGN_LEFT);
+    out.PutString(28, 51769, OUT_ALIGN_LEFT);
+    out.NewLine();
+    const auto& handles = CurrentLists.emsMap;
+    for (int i = 0; i < handles.count; ++i) {
+        sysrec::EmsHandleEntry h = handles[i];
+        out.PutText(4, FieldText(h.handleText).c_str(), OUT_ALIGN_LEFT);
+        out.PutInt(12, h.pageCount, OUT_ALIGN_LEFT);
+        out.PutText(20, FormatText("%ldK", long(h.pageCount) * 16).c_str(), OUT_ALIGN_LEFT);
+        out.PutText(28, FieldText(h.handleName).c_str(), OUT_ALIGN_LEFT);
+        out.NewLine();
+    }
+    out.AdvanceRows(3);
+}
+
+void WriteWindowsMemory(CTextOutput& out) {
+    sysrec::WindowsInfoRecord info;
+    if (!CurrentWindowsBlocks.GetWindowsInfo(&info)) return;
+    out.PutString(0, 51799, OUT_ALIGN_LEFT);
+    out.AdvanceRows(2);
+    Item(out, 51888, Kilobytes(info.freeBelow1MK), 24);
+    out.AdvanceRows(1);
+    Item(out, 51801, Kilobytes(info.swapFileK), 24);
+    out.AdvanceRows(1);
+    out.PutString(4, 51802, OUT_ALIGN_LEFT);
+    static const UINT swapTypes[3] = {51699, 51806, 51807};
+    if (info.swapFileType >= 0 && info.swapFileType <= 2)
+        out.PutString(24, swapTypes[info.swapFileType], OUT_ALIGN_LEFT);
+    out.NewLine();
+    Item(out, 51803, FormatText("%d %%", int(info.freeResources)), 24);
+    out.NewLine();
+    Item(out, 51804, Kilobytes(info.availableK), 24);
+    out.AdvanceRows(1);
+    Item(out, 51805, Kilobytes(info.largestFreeK), 24);
+    out.AdvanceRows(3);
+}
+
+} // namespace
+
+void WriteMemoryReport(CTextOutput& out) {
+    WriteBaseMemoryMap(out);
+    WriteXmsMap(out);
+    WriteEmsMap(out);
+    WriteWindowsMemory(out);
+}

@@ -1,0 +1,30 @@
+// The pages the renderer draws into a metafile (these are not data-file section ids).
+#pragma once
+
+enum PageKind : int {
+    PAGE_MAIN_SYSTEM = 1,
+    PAGE_VIDEO = 2,
+    PAGE_MEMORY = 3,
+    PAGE_HARD_DRIVES = 4,
+    PAGE_FLOPPY_DRIVES = 5,
+    PAGE_COM_PORTS = 6,
+    PAGE_LPT_PORTS = 7,
+    PAGE_SOUND_CARD = 8,
+    PAGE_CD_ROM = 9,
+    PAGE_INPUT_DEVICES = 10,
+    PAGE_FAX = 11,
+    PAGE_DEVICE_CAPS = 12,
+    PAGE_ENVIRONMENT = 13,
+    PAGE_TSR_LISTING = 14,
+    PAGE_IRQ_ANALYSIS = 15,
+    PAGE_BIOS_DATA = 16,
+    PAGE_HARD_DRIVE_TABLE = 17,
+    PAGE_DEVICE_DRIVERS = 18,
+    PAGE_INTERRUPT_VECTORS = 19,
+    PAGE_WINDOWS_SUMMARY = 20,
+    PAGE_DOS_SUMMARY = 21,
+    PAGE_OS2_SUMMARY = 22,
+    PAGE_IO_ADDRESS_MAP = 23,
+    PAGE_DRIVE_LIST = 24,
+    PAGE_NETWORK_INFO = 25,
+};
