@@ -5,6 +5,7 @@
 #include "kernel/kernel_state.h"
 #include "tq/kernel.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -107,6 +108,7 @@ void CopySamples(SetupLog& log) {
             names.push_back(name);
     }
     closedir(dir);
+    std::sort(names.begin(), names.end());
     for (const std::string& name : names)
         tq::SetupCopy(folder + "/" + name, "C:\\TQORVANE\\DATA\\" + tq::kernel::UpperCase(name),
                       log);
