@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     fprintf(f, "cwd=%s\ndoscwd=%s\n", cwd, dosCwd ? dosCwd : "");
     fclose(f);
     printf("probe ran\n");
+    fflush(stdout);   // shown at once, before any wait
     int code = 0;
     if (argc > 1) {
         if (const char* exit = strstr(argv[1], "EXIT=")) code = atoi(exit + 5);

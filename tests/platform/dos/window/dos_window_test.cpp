@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "dos_machine.h"
+#include "tq/dos.h"
+#include "windows.h"
+
+namespace {
+
+std::string PifFile(const char* title, const char* program, const char* params) {
+    uint8_t b[tq::kPifFileSize];
+    tq::EncodePif(tq::MakePif(title, program, "C:\\TQORVANE", params), b);
+    return std::string(reinterpret_cast<char*>(b), sizeof b);
+}
+
+}  // namespace
+
+TEST(DosWindow, ShownWhileTheProgramRunsAndGoneAfter) {
+    DosMachine m;
+    tq::InstallDosWindows();
+    m.Write("C:\\WINDOWS\\slow.pif", PifFile("Slow Probe", "C:\\TQORVANE\\PROBE.EXE", "SLEEP=300"));
+    WritePrivateProfileString("DOS Applications", "C:\\WINDOWS\\slow.pif", "0 1 -1 -1 100 200 500 340",
+                              "DOSAPP.INI");
+    ASSERT_GT(WinExec("C:\\WINDOWS\\slow.pif", SW_SHOWNORMAL), 32u);
+
+    HWND box = FindWindow(nullptr, "Slow Probe");
+    ASSERT_NE(box, nullptr);
+    RECT r;
+    GetWindowRect(box, &r);
+    EXPECT_EQ(r.left, 100);
+    EXPECT_EQ(r.top, 200);
+    EXPECT_EQ(r.right, 500);
+    EXPECT_EQ(r.bottom, 340);
+    EXPECT_TRUE(BringWindowToTop(box));
+
+    // The program's own kind of wait: peek at the keyboard while the title is found.
+    bool sawOutput = false;
+    MSG msg;
+    for (int i = 0; i < 5000 && FindWindow(nullptr, "Slow Probe"); ++i) {
+        PeekMessage(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE);
+        if (IsWindow(box) && tq::DosWindowText(box).find("probe ran") != std::string::npos) sawOutput = true;
+        usleep(2000);
+    }
+    EXPECT_EQ(FindWindow(nullptr, "Slow Probe"), nullptr);
+    EXPECT_FALSE(IsWindow(box));
+    EXPECT_TRUE(sawOutput);
+}
