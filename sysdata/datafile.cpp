@@ -239,7 +239,9 @@ uint32_t GetFileLength(const char* path) {
     return length > 0 ? uint32_t(std::min<long>(length, UINT32_MAX)) : 0;
 }
 
-int FindFreeSlot(const char* path) { return FindSection(path, SECTION_FREE_SLOT, nullptr); }
+int FindFreeSlot(const char* path) {
+    return FindSection(path, SECTION_FREE_SLOT, nullptr);
+}
 
 int WriteDirectoryEntry(const char* path, int slot, const SectionDirectoryEntry& entry) {
     if (slot < 0 || slot >= SECTION_DIRECTORY_SLOTS) return 0;

@@ -12,7 +12,7 @@ constexpr int SECTION_DIRECTORY_SLOTS = 60;
 constexpr int SECTION_DIRECTORY_OFFSET = 86;
 constexpr uint16_t SECTION_FREE_SLOT = 0;
 constexpr uint16_t SECTION_STORED_LZSS = 0x0031; // '1' and a zero byte
-constexpr uint32_t SECTION_SIZE_LIMIT = 65536;    // sections are below this size
+constexpr uint32_t SECTION_SIZE_LIMIT = 65536;   // sections are below this size
 
 #pragma pack(push, 1)
 struct SectionDirectoryEntry {
@@ -21,9 +21,9 @@ struct SectionDirectoryEntry {
     uint32_t offset;       // of the first stored byte
     uint32_t expandedSize; // before compression
     uint32_t reserved;
-    uint8_t day;   // date stored: 1..31
-    uint8_t month; // 1..12
-    uint16_t year; // full year
+    uint8_t day;     // date stored: 1..31
+    uint8_t month;   // 1..12
+    uint16_t year;   // full year
     uint8_t weekday; // 0 = Sunday
     uint8_t hour;
     uint8_t minute;
@@ -33,7 +33,7 @@ struct SectionDirectoryEntry {
 };
 
 struct DataFileHeader {
-    char title[80];   // "Tarquel PRO: Configuration Data File", NUL, 0x1A, zeros
+    char title[80];    // "Tarquel PRO: Configuration Data File", NUL, 0x1A, zeros
     char signature[4]; // "QDX" and a NUL
     char revision;     // 'E' now; older collectors wrote 'A' to 'D'
     char subRevision;  // '0'

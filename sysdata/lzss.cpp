@@ -41,7 +41,9 @@ inline uint64_t Load64(const uint8_t* p) {
     return v;
 }
 
-inline uint64_t LoadBigEndian64(const uint8_t* p) { return __builtin_bswap64(Load64(p)); }
+inline uint64_t LoadBigEndian64(const uint8_t* p) {
+    return __builtin_bswap64(Load64(p));
+}
 
 // ---- Match tree ------------------------------------------------------------------------------
 
@@ -262,9 +264,13 @@ void FreeBitStream(BitStream* stream) {
 
 // ---- Bits and bytes --------------------------------------------------------------------------
 
-int ReadStreamByte(BitStream* stream) { return GetByte(stream); }
+int ReadStreamByte(BitStream* stream) {
+    return GetByte(stream);
+}
 
-void WriteStreamByte(BitStream* stream, int byte) { PutByte(stream, uint8_t(byte)); }
+void WriteStreamByte(BitStream* stream, int byte) {
+    PutByte(stream, uint8_t(byte));
+}
 
 void WriteBit(BitStream* stream, int bit) {
     if (bit) stream->accumulator |= stream->mask;
@@ -327,13 +333,21 @@ int InsertWindowString(int position, int* matchPosition) {
     return Insert(position & kWindowMask, matchPosition);
 }
 
-void RemoveWindowString(int position) { Remove(position & kWindowMask); }
+void RemoveWindowString(int position) {
+    Remove(position & kWindowMask);
+}
 
-void SpliceOutNode(int oldNode, int newNode) { Splice(oldNode, newNode); }
+void SpliceOutNode(int oldNode, int newNode) {
+    Splice(oldNode, newNode);
+}
 
-void SubstituteNode(int oldNode, int newNode) { Substitute(oldNode, newNode); }
+void SubstituteNode(int oldNode, int newNode) {
+    Substitute(oldNode, newNode);
+}
 
-int FindPredecessorNode(int node) { return Predecessor(node); }
+int FindPredecessorNode(int node) {
+    return Predecessor(node);
+}
 
 // ---- Compression -----------------------------------------------------------------------------
 

@@ -10,7 +10,7 @@
 constexpr int LZSS_WINDOW_SIZE = 4096;
 constexpr int LZSS_POSITION_BITS = 12;
 constexpr int LZSS_LENGTH_BITS = 4;
-constexpr int LZSS_BREAK_EVEN = 1;                                  // a match has 2 bytes or more
+constexpr int LZSS_BREAK_EVEN = 1; // a match has 2 bytes or more
 constexpr int LZSS_LOOK_AHEAD = (1 << LZSS_LENGTH_BITS) + LZSS_BREAK_EVEN; // 17
 constexpr int LZSS_TREE_ROOT = LZSS_WINDOW_SIZE;
 constexpr int LZSS_END_OF_STREAM = 0;
@@ -35,7 +35,9 @@ struct BitStream {
 
 // The largest stream any input of size bytes compresses to: every byte a 9-bit literal, and the
 // 13-bit end token.
-constexpr uint32_t LzssCompressBound(uint32_t size) { return (9 * size + 13 + 7) / 8; }
+constexpr uint32_t LzssCompressBound(uint32_t size) {
+    return (9 * size + 13 + 7) / 8;
+}
 
 // Opens a compression. Without an output file the output goes to outputBase when the caller has
 // set it (outputCapacity bytes), else into an owned, zero-filled buffer of LzssCompressBound(size)

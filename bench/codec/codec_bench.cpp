@@ -19,9 +19,9 @@ using Bytes = std::vector<uint8_t>;
 
 // About 20 KB of an INI file: sections of key = value lines with paths, numbers and words.
 Bytes IniText() {
-    static const char* const words[] = {"Device", "Driver", "Port", "Font", "Timer", "Mouse",
-                                        "Display", "Network", "Keyboard", "Sound", "Printer",
-                                        "Boot", "Shell", "Swap", "Memory", "Cache"};
+    static const char* const words[] = {
+        "Device",   "Driver", "Port",    "Font", "Timer", "Mouse", "Display", "Network",
+        "Keyboard", "Sound",  "Printer", "Boot", "Shell", "Swap",  "Memory",  "Cache"};
     std::mt19937 random(7);
     std::string text;
     int section = 0;
@@ -60,8 +60,8 @@ Bytes IniText() {
 Bytes RecordImage() {
     std::mt19937 random(11);
     Bytes image;
-    static const char* const names[] = {"COM1", "LPT1", "HIMEM.SYS", "EMM386.EXE", "SMARTDRV",
-                                        "ANSI.SYS", "MOUSE.COM", "SETVER.EXE"};
+    static const char* const names[] = {"COM1",     "LPT1",     "HIMEM.SYS", "EMM386.EXE",
+                                        "SMARTDRV", "ANSI.SYS", "MOUSE.COM", "SETVER.EXE"};
     while (image.size() < 14 * 1024) {
         uint8_t record[56] = {};
         uint16_t type = uint16_t(random() % 8), port = uint16_t(0x3F8 - 0x100 * (random() % 3));
@@ -219,8 +219,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n%-7s %9s %9s %6s %9s %9s %6s %9s %7s %7s\n", "input", "lzss-c", "deflate",
-                "x", "lzss-e", "inflate", "x", "memcpy", "lzss%", "zlib%");
+    std::printf("\n%-7s %9s %9s %6s %9s %9s %6s %9s %7s %7s\n", "input", "lzss-c", "deflate", "x",
+                "lzss-e", "inflate", "x", "memcpy", "lzss%", "zlib%");
     for (int i = 0; i < 3; ++i) {
         double lc = Rate(reporter, "LzssCompressBench", i), zc = Rate(reporter, "DeflateBench", i);
         double le = Rate(reporter, "LzssExpandBench", i), ze = Rate(reporter, "InflateBench", i);

@@ -11,7 +11,9 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes ToBytes(const std::string& s) { return Bytes(s.begin(), s.end()); }
+Bytes ToBytes(const std::string& s) {
+    return Bytes(s.begin(), s.end());
+}
 
 Bytes Compress(const Bytes& in) {
     BitStream s{};
@@ -169,8 +171,9 @@ private:
 };
 
 Bytes TextLike(size_t n, uint32_t seed) {
-    static const char* const words[] = {"Device", "=", "C:\\WINDOWS\\", "SYSTEM", ".DRV", "\r\n",
-                                        "[boot]", "yes", "no", " ", "386", "Enabled"};
+    static const char* const words[] = {"Device", "=",    "C:\\WINDOWS\\", "SYSTEM",
+                                        ".DRV",   "\r\n", "[boot]",        "yes",
+                                        "no",     " ",    "386",           "Enabled"};
     std::mt19937 random(seed);
     Bytes out;
     while (out.size() < n) {
@@ -218,14 +221,10 @@ TEST(Lzss, MatchesReferenceAndRoundTrips) {
         Bytes in;
     };
     const Case cases[] = {
-        {"text across the wrap", TextLike(9000, 1)},
-        {"text, largest size", TextLike(65535, 2)},
-        {"three letters", RandomLike(12000, 3, 3)},
-        {"incompressible", RandomLike(5000, 4, 256)},
-        {"one long run", Bytes(10000, 'x')},
-        {"zeros", Bytes(4200, 0)},
-        {"just below the window", TextLike(4095, 5)},
-        {"just above the window", TextLike(4114, 6)},
+        {"text across the wrap", TextLike(9000, 1)},  {"text, largest size", TextLike(65535, 2)},
+        {"three letters", RandomLike(12000, 3, 3)},   {"incompressible", RandomLike(5000, 4, 256)},
+        {"one long run", Bytes(10000, 'x')},          {"zeros", Bytes(4200, 0)},
+        {"just below the window", TextLike(4095, 5)}, {"just above the window", TextLike(4114, 6)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,88 @@
+#include "tqdtool.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "tq/kernel.h"
+
+namespace tqdtool {
+
+namespace {
+
+std::vector<Command>& Table() {
+    static std::vector<Command> table;
+    return table;
+}
+
+int Usage(FILE* out) {
+    std::fprintf(out, "usage: tqdtool COMMAND ARGUMENTS\n");
+    for (const Command& c : Table())
+        std::fprintf(out, "  tqdtool %s %s\n      %s\n", c.name, c.arguments, c.summary);
+    std::fprintf(out, "A path with a drive letter or a backslash is a DOS path of TQ_HOME's drives;"
+                      " any other is a host path.\n");
+    return out == stdout ? 0 : 1;
+}
+
+} // namespace
+
+CommandRegistration::CommandRegistration(const Command& command) {
+    Table().push_back(command);
+}
+
+int Fail(const char* format, ...) {
+    std::fputs("tqdtool: ", stderr);
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(stderr, format, args);
+    va_end(args);
+    std::fputc('\n', stderr);
+    return 1;
+}
+
+bool ParseNumber(const char* text, long minimum, long maximum, long* value) {
+    if (!text || !*text) return false;
+    long v = 0;
+    for (const char* p = text; *p; ++p) {
+        if (*p < '0' || *p > '9') return false;
+        v = v * 10 + (*p - '0');
+        if (v > maximum) return false;
+    }
+    if (v < minimum) return false;
+    *value = v;
+    return true;
+}
+
+std::string DosPathArgument(const char* argument) {
+    if (tq::IsDosPath(argument)) return argument;
+    std::error_code error;
+    std::filesystem::path host = std::filesystem::absolute(argument, error);
+    if (error || !host.has_filename()) return "";
+    // The file itself may not exist yet: map its folder and add the name.
+    std::string folder = host.parent_path().string(), dos;
+    if (!tq::DosPathOf(folder, &dos)) {
+        if (tq::DriveExists('Z') || !tq::MapDrive('Z', "/") || !tq::DosPathOf(folder, &dos))
+            return "";
+    }
+    if (dos.back() != '\\') dos += '\\';
+    return dos + host.filename().string();
+}
+
+} // namespace tqdtool
+
+int main(int argc, char** argv) {
+    using namespace tqdtool;
+    if (argc < 2) return Usage(stderr);
+    if (!std::strcmp(argv[1], "help") || !std::strcmp(argv[1], "--help")) return Usage(stdout);
+    for (const Command& c : Table()) {
+        if (std::strcmp(c.name, argv[1]) != 0) continue;
+        int count = argc - 2;
+        if (count < c.minArguments || count > c.maxArguments)
+            return Fail("usage: tqdtool %s %s", c.name, c.arguments);
+        return c.run(argv + 2);
+    }
+    return Fail("unknown command \"%s\" (tqdtool help lists them)", argv[1]);
+}
