@@ -1,10 +1,13 @@
 // tqsamples OUTDIR: writes the sample data files that the first run installs.
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
 #include "sample_systems.h"
+#include "sysdata/datafile.h"
+#include "sysdata/load_data.h"
 #include "tq/kernel.h"
 
 namespace fs = std::filesystem;
@@ -30,11 +33,23 @@ int main(int argc, char** argv) {
         return 1;
     }
     int failed = 0;
+    bool present[60] = {};
     for (const auto& sample : SampleFiles()) {
         tq::SetClock(sample.collected);
         std::string path = std::string("S:\\") + sample.fileName;
-        if (!sample.write(path.c_str())) {
+        auto loaded = std::make_unique<SystemData>();
+        if (!sample.write(path.c_str()) || !LoadSystemData(*loaded, path.c_str())) {
             std::fprintf(stderr, "tqsamples: could not write %s\n", sample.fileName);
+            ++failed;
+            continue;
+        }
+        for (int id = 1; id < 60; ++id)
+            present[id] = present[id] || FindSection(path.c_str(), static_cast<uint16_t>(id), nullptr) >= 0;
+    }
+    // Every section a data file can hold is shown by at least one sample.
+    for (int id = 1; id < 60; ++id) {
+        if (!present[id]) {
+            std::fprintf(stderr, "tqsamples: no sample holds section %d\n", id);
             ++failed;
         }
     }
