@@ -94,7 +94,7 @@ int Recorder::Slot(HGDIOBJ object) {
                      Clamp16(f.lfOrientation), Clamp16(f.lfWeight), f.lfItalic, f.lfUnderline,
                      f.lfStrikeOut, f.lfCharSet, f.lfOutPrecision, f.lfClipPrecision,
                      f.lfQuality, f.lfPitchAndFamily, {}};
-        std::strncpy(lf.lfFaceName, f.lfFaceName, sizeof lf.lfFaceName - 1);
+        std::memcpy(lf.lfFaceName, f.lfFaceName, strnlen(f.lfFaceName, sizeof lf.lfFaceName - 1));
         p.resize(sizeof lf / 2);
         std::memcpy(p.data(), &lf, sizeof lf);
         Record(META_CREATEFONTINDIRECT, p.data(), p.size());
