@@ -15,24 +15,35 @@ namespace {
 
 const char* UartName(int type) {
     // The kernel's serial port type numbers
-    static const char* const names[] = {"unknown", "8250",   "16450",  "16550", "16550A",
-                                        "Cirrus",  "16650",  "16650V2", "16750", "Startech",
-                                        "16C950",  "16654",  "16850",  "RSA"};
-    return type >= 0 && type < static_cast<int>(sizeof names / sizeof names[0]) ? names[type] : "other";
+    static const char* const names[] = {"unknown", "8250",  "16450",   "16550", "16550A",
+                                        "Cirrus",  "16650", "16650V2", "16750", "Startech",
+                                        "16C950",  "16654", "16850",   "RSA"};
+    return type >= 0 && type < static_cast<int>(sizeof names / sizeof names[0]) ? names[type]
+                                                                                : "other";
 }
 
 long Baud(speed_t s) {
     switch (s) {
-    case B300: return 300;
-    case B1200: return 1200;
-    case B2400: return 2400;
-    case B4800: return 4800;
-    case B9600: return 9600;
-    case B19200: return 19200;
-    case B38400: return 38400;
-    case B57600: return 57600;
-    case B115200: return 115200;
-    default: return 0;
+    case B300:
+        return 300;
+    case B1200:
+        return 1200;
+    case B2400:
+        return 2400;
+    case B4800:
+        return 4800;
+    case B9600:
+        return 9600;
+    case B19200:
+        return 19200;
+    case B38400:
+        return 38400;
+    case B57600:
+        return 57600;
+    case B115200:
+        return 115200;
+    default:
+        return 0;
     }
 }
 
@@ -42,16 +53,19 @@ std::string LineSettings(const std::string& device) {
     termios t{};
     std::string out = "settings not readable";
     if (tcgetattr(fd, &t) == 0) {
-        int bits = (t.c_cflag & CSIZE) == CS5 ? 5 : (t.c_cflag & CSIZE) == CS6 ? 6
-                 : (t.c_cflag & CSIZE) == CS7 ? 7 : 8;
+        int bits = (t.c_cflag & CSIZE) == CS5   ? 5
+                   : (t.c_cflag & CSIZE) == CS6 ? 6
+                   : (t.c_cflag & CSIZE) == CS7 ? 7
+                                                : 8;
         char parity = !(t.c_cflag & PARENB) ? 'N' : (t.c_cflag & PARODD) ? 'O' : 'E';
-        out = Format("%ld,%c,%d,%d", Baud(cfgetospeed(&t)), parity, bits, (t.c_cflag & CSTOPB) ? 2 : 1);
+        out = Format("%ld,%c,%d,%d", Baud(cfgetospeed(&t)), parity, bits,
+                     (t.c_cflag & CSTOPB) ? 2 : 1);
     }
     close(fd);
     return out;
 }
 
-}  // namespace
+} // namespace
 
 int main() {
     TestReport report("Check Serial Ports");
@@ -61,7 +75,7 @@ int main() {
         std::string sys = Format("/sys/class/tty/ttyS%d", line);
         if (!IsDirectory(sys)) continue;
         int type = atoi(FirstLine(sys + "/type").c_str());
-        if (type == 0) continue;   // no UART answers at this line
+        if (type == 0) continue; // no UART answers at this line
         ++found;
         unsigned long port = strtoul(FirstLine(sys + "/port").c_str(), nullptr, 0);
         int irq = atoi(FirstLine(sys + "/irq").c_str());

@@ -18,9 +18,12 @@ int main() {
         report.Check(drive, "drive present", true);
         int fd = open(Format("/dev/fd%d", unit).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         char sector[512];
-        bool readable = fd >= 0 && read(fd, sector, sizeof sector) == static_cast<ssize_t>(sizeof sector);
+        bool readable =
+            fd >= 0 && read(fd, sector, sizeof sector) == static_cast<ssize_t>(sizeof sector);
         if (fd >= 0) close(fd);
-        report.Check(drive + " read", readable ? "boot sector read" : "no disk, or the disk cannot be read", readable);
+        report.Check(drive + " read",
+                     readable ? "boot sector read" : "no disk, or the disk cannot be read",
+                     readable);
     }
     if (found == 0) report.Check("Floppy drives", "no floppy drive found", false);
     return report.Write("tqfd.rpt", "tqfd.jnl", false, false) ? (report.AllPassed() ? 0 : 1) : 2;

@@ -19,7 +19,7 @@ using namespace dosprog;
 namespace {
 
 constexpr size_t kBlock = 64 * 1024;
-constexpr size_t kBlocks = 256;      // 16 MB scratch file
+constexpr size_t kBlocks = 256; // 16 MB scratch file
 constexpr int kSeeks = 256;
 
 double Seconds() {
@@ -52,7 +52,7 @@ std::string DiskOf(const std::string& path, std::string& partition) {
     return IsDirectory("/sys/block/" + parentName) ? parentName : partition;
 }
 
-}  // namespace
+} // namespace
 
 int main() {
     TestReport report("Check Hard Disk");
@@ -65,7 +65,8 @@ int main() {
         report.Line(Format("Disk: %s (%s)  %lld MB%s%s", disk.c_str(), partition.c_str(),
                            sectors / 2048, model.empty() ? "" : "  ", model.c_str()));
     } else {
-        report.Line("Disk: not identified (the machine lies on a file system without a block device)");
+        report.Line(
+            "Disk: not identified (the machine lies on a file system without a block device)");
     }
     report.Line("");
 
@@ -86,21 +87,25 @@ int main() {
     }
     written = written && fsync(fd) == 0;
     double writeTime = Seconds() - t0;
-    report.Check("Write test", Format("%zu MB, %.1f MB/s", kBlocks * kBlock >> 20,
-                                      writeTime > 0 ? (kBlocks * kBlock / 1048576.0) / writeTime : 0.0),
+    report.Check("Write test",
+                 Format("%zu MB, %.1f MB/s", kBlocks * kBlock >> 20,
+                        writeTime > 0 ? (kBlocks * kBlock / 1048576.0) / writeTime : 0.0),
                  written);
 
-    posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);   // read from the disk, not the cache, when allowed
+    posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED); // read from the disk, not the cache, when allowed
     bool same = written;
     t0 = Seconds();
     for (size_t i = 0; i < kBlocks && same; ++i) {
-        same = pread(fd, back.data(), kBlock, static_cast<off_t>(i * kBlock)) == static_cast<ssize_t>(kBlock);
+        same = pread(fd, back.data(), kBlock, static_cast<off_t>(i * kBlock)) ==
+               static_cast<ssize_t>(kBlock);
         Fill(block, i);
         same = same && block == back;
     }
     double readTime = Seconds() - t0;
-    report.Check("Read test", Format("%.1f MB/s, data %s", readTime > 0 ? (kBlocks * kBlock / 1048576.0) / readTime : 0.0,
-                                     same ? "verified" : "differs"),
+    report.Check("Read test",
+                 Format("%.1f MB/s, data %s",
+                        readTime > 0 ? (kBlocks * kBlock / 1048576.0) / readTime : 0.0,
+                        same ? "verified" : "differs"),
                  same);
 
     posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
@@ -115,7 +120,8 @@ int main() {
         seeks = seeks && std::equal(back.begin(), back.begin() + 4096, block.begin());
     }
     double seekTime = Seconds() - t0;
-    report.Check("Seek test", Format("%d reads, %.2f ms average", kSeeks, seekTime * 1000.0 / kSeeks), seeks);
+    report.Check("Seek test",
+                 Format("%d reads, %.2f ms average", kSeeks, seekTime * 1000.0 / kSeeks), seeks);
     close(fd);
     unlink(scratch.c_str());
     return report.Write("tqhd.rpt", "tqhd.jnl", false, false) ? (report.AllPassed() ? 0 : 1) : 2;

@@ -21,8 +21,9 @@ int main() {
         std::string modes = FirstLine(dir + "/modes");
         int number = atoi(name.c_str() + 7);
         ++found;
-        std::string detail = Format("%04lX  IRQ %s  %s", address, irq < 0 ? "none" : Format("%d", irq).c_str(),
-                                    modes.empty() ? "-" : modes.c_str());
+        std::string detail =
+            Format("%04lX  IRQ %s  %s", address, irq < 0 ? "none" : Format("%d", irq).c_str(),
+                   modes.empty() ? "-" : modes.c_str());
         report.Check(Format("LPT%d", number + 1), detail, address != 0);
     }
     if (found == 0) report.Line("No parallel ports found.");

@@ -15,7 +15,7 @@ using namespace dosprog;
 
 namespace {
 
-constexpr size_t kWords = 4u << 20 >> 2;   // 4 MB of 32-bit words
+constexpr size_t kWords = 4u << 20 >> 2; // 4 MB of 32-bit words
 
 struct Options {
     bool all = false;
@@ -28,13 +28,19 @@ Options Parse(const std::vector<std::string>& words) {
     Options o;
     for (const auto& w : words) {
         std::string upper;
-        for (char c : w) upper += static_cast<char>(toupper(static_cast<unsigned char>(c)));
-        if (upper == "A") o.all = true;
-        else if (upper == "V") o.verbose = true;
+        for (char c : w)
+            upper += static_cast<char>(toupper(static_cast<unsigned char>(c)));
+        if (upper == "A")
+            o.all = true;
+        else if (upper == "V")
+            o.verbose = true;
         else if (upper.rfind("/O:", 0) == 0) {
             size_t comma = w.find_last_of(',');
-            std::string path = w.substr(3, comma == std::string::npos ? std::string::npos : comma - 3);
-            char kind = comma == std::string::npos ? 'A' : static_cast<char>(toupper(static_cast<unsigned char>(w[comma + 1])));
+            std::string path =
+                w.substr(3, comma == std::string::npos ? std::string::npos : comma - 3);
+            char kind = comma == std::string::npos
+                            ? 'A'
+                            : static_cast<char>(toupper(static_cast<unsigned char>(w[comma + 1])));
             (kind == 'J' ? o.journal : o.report) = HostPathOfArgument(path);
         }
     }
@@ -55,10 +61,14 @@ size_t WalkingBits(std::vector<uint32_t>& m, bool verbose) {
     int shown = -1;
     for (int bit = 0; bit < 32; ++bit) {
         uint32_t ones = 1u << bit, zeros = ~ones;
-        for (auto& w : m) w = ones;
-        for (auto& w : m) errors += w != ones;
-        for (auto& w : m) w = zeros;
-        for (auto& w : m) errors += w != zeros;
+        for (auto& w : m)
+            w = ones;
+        for (auto& w : m)
+            errors += w != ones;
+        for (auto& w : m)
+            w = zeros;
+        for (auto& w : m)
+            errors += w != zeros;
         if (verbose) printf("  bit %d done\n", bit);
         Progress("Walking bits", static_cast<size_t>(bit + 1), 32, shown);
     }
@@ -70,8 +80,10 @@ size_t Checkerboard(std::vector<uint32_t>& m) {
     int shown = -1;
     const uint32_t patterns[2] = {0x55555555u, 0xAAAAAAAAu};
     for (int pass = 0; pass < 2; ++pass) {
-        for (size_t i = 0; i < m.size(); ++i) m[i] = patterns[(i + pass) & 1];
-        for (size_t i = 0; i < m.size(); ++i) errors += m[i] != patterns[(i + pass) & 1];
+        for (size_t i = 0; i < m.size(); ++i)
+            m[i] = patterns[(i + pass) & 1];
+        for (size_t i = 0; i < m.size(); ++i)
+            errors += m[i] != patterns[(i + pass) & 1];
         Progress("Checkerboard", static_cast<size_t>(pass + 1), 2, shown);
     }
     return errors;
@@ -80,16 +92,20 @@ size_t Checkerboard(std::vector<uint32_t>& m) {
 size_t AddressInAddress(std::vector<uint32_t>& m) {
     size_t errors = 0;
     int shown = -1;
-    for (size_t i = 0; i < m.size(); ++i) m[i] = static_cast<uint32_t>(i * 4);
+    for (size_t i = 0; i < m.size(); ++i)
+        m[i] = static_cast<uint32_t>(i * 4);
     Progress("Address in address", 1, 2, shown);
-    for (size_t i = 0; i < m.size(); ++i) errors += m[i] != static_cast<uint32_t>(i * 4);
-    for (size_t i = 0; i < m.size(); ++i) m[i] = ~static_cast<uint32_t>(i * 4);
-    for (size_t i = 0; i < m.size(); ++i) errors += m[i] != ~static_cast<uint32_t>(i * 4);
+    for (size_t i = 0; i < m.size(); ++i)
+        errors += m[i] != static_cast<uint32_t>(i * 4);
+    for (size_t i = 0; i < m.size(); ++i)
+        m[i] = ~static_cast<uint32_t>(i * 4);
+    for (size_t i = 0; i < m.size(); ++i)
+        errors += m[i] != ~static_cast<uint32_t>(i * 4);
     Progress("Address in address", 2, 2, shown);
     return errors;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     Options o = Parse(SplitTail(argc, argv));

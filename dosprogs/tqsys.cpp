@@ -21,7 +21,8 @@ std::string CpuInfoField(const std::string& cpuinfo, const char* key) {
             size_t end = cpuinfo.find('\n', at);
             if (colon != std::string::npos && colon < end) {
                 size_t b = colon + 1;
-                while (b < end && cpuinfo[b] == ' ') ++b;
+                while (b < end && cpuinfo[b] == ' ')
+                    ++b;
                 return cpuinfo.substr(b, end - b);
             }
         }
@@ -35,7 +36,8 @@ uint32_t Crc32(const char* text) {
     uint32_t crc = 0xFFFFFFFFu;
     for (const char* p = text; *p; ++p) {
         crc ^= static_cast<uint8_t>(*p);
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
     }
     return ~crc;
 }
@@ -46,7 +48,7 @@ double Now(clockid_t clock) {
     return t.tv_sec + t.tv_nsec / 1e9;
 }
 
-}  // namespace
+} // namespace
 
 int main() {
     TestReport report("Check System Board");
@@ -65,16 +67,19 @@ int main() {
     bool integer = Crc32("123456789") == 0xCBF43926u && a * b == 0xFBFF5385u &&
                    (b / 1000u) == 987654u && (b % 1000u) == 321u && (c >> 1) == -4 &&
                    static_cast<uint64_t>(a) * b == 121932631112635269ull;
-    report.Check("Processor", integer ? "integer and logic results correct" : "wrong integer results", integer);
+    report.Check("Processor",
+                 integer ? "integer and logic results correct" : "wrong integer results", integer);
 
     bool hasFpu = cpuinfo.empty() || cpuinfo.find(" fpu ") != std::string::npos ||
                   CpuInfoField(cpuinfo, "fpu") == "yes";
     volatile double two = 2.0, third = 1.0 / 3.0;
-    bool fpu = std::fabs(std::sqrt(two) * std::sqrt(two) - 2.0) < 1e-12 &&
-               std::fabs(std::sin(0.5) * std::sin(0.5) + std::cos(0.5) * std::cos(0.5) - 1.0) < 1e-12 &&
-               std::fabs(third * 3.0 - 1.0) < 1e-15 && std::fabs(std::atan(1.0) * 4.0 - M_PI) < 1e-15;
-    report.Check("Coprocessor", hasFpu ? (fpu ? "present, results correct" : "present, wrong results")
-                                       : "not present",
+    bool fpu =
+        std::fabs(std::sqrt(two) * std::sqrt(two) - 2.0) < 1e-12 &&
+        std::fabs(std::sin(0.5) * std::sin(0.5) + std::cos(0.5) * std::cos(0.5) - 1.0) < 1e-12 &&
+        std::fabs(third * 3.0 - 1.0) < 1e-15 && std::fabs(std::atan(1.0) * 4.0 - M_PI) < 1e-15;
+    report.Check("Coprocessor",
+                 hasFpu ? (fpu ? "present, results correct" : "present, wrong results")
+                        : "not present",
                  hasFpu && fpu);
 
     // Timer: a 100 ms wait must take about 100 ms on the monotonic clock.
@@ -82,10 +87,12 @@ int main() {
     timespec wait{0, 100 * 1000 * 1000};
     nanosleep(&wait, nullptr);
     double elapsed = (Now(CLOCK_MONOTONIC) - t0) * 1000.0;
-    report.Check("Timer", Format("100 ms wait took %.1f ms", elapsed), elapsed >= 99.0 && elapsed < 1000.0);
+    report.Check("Timer", Format("100 ms wait took %.1f ms", elapsed),
+                 elapsed >= 99.0 && elapsed < 1000.0);
 
     // Real-time clock against the system time (the RTC keeps UTC on Linux).
-    std::string date = FirstLine("/sys/class/rtc/rtc0/date"), time = FirstLine("/sys/class/rtc/rtc0/time");
+    std::string date = FirstLine("/sys/class/rtc/rtc0/date"),
+                time = FirstLine("/sys/class/rtc/rtc0/time");
     if (!date.empty() && !time.empty()) {
         tm t{};
         bool parsed = sscanf(date.c_str(), "%d-%d-%d", &t.tm_year, &t.tm_mon, &t.tm_mday) == 3 &&
@@ -93,13 +100,15 @@ int main() {
         t.tm_year -= 1900;
         t.tm_mon -= 1;
         long diff = parsed ? static_cast<long>(timegm(&t) - ::time(nullptr)) : 0;
-        report.Check("Real-time clock", Format("%s %s, %ld s from system time", date.c_str(), time.c_str(), diff),
+        report.Check("Real-time clock",
+                     Format("%s %s, %ld s from system time", date.c_str(), time.c_str(), diff),
                      parsed && labs(diff) <= 5);
     } else {
         time_t now = ::time(nullptr);
         tm local{};
         localtime_r(&now, &local);
-        report.Check("Real-time clock", "not readable; system clock " + Timestamp(), local.tm_year + 1900 >= 1980);
+        report.Check("Real-time clock", "not readable; system clock " + Timestamp(),
+                     local.tm_year + 1900 >= 1980);
     }
     return report.Write("tqsys.rpt", "tqsys.jnl", false, false) ? (report.AllPassed() ? 0 : 1) : 2;
 }

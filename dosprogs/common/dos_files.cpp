@@ -16,7 +16,8 @@ std::string ReadText(const std::string& hostPath) {
     std::string text;
     char buf[4096];
     size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0 && text.size() < (1u << 20)) text.append(buf, n);
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0 && text.size() < (1u << 20))
+        text.append(buf, n);
     fclose(f);
     return text;
 }
@@ -74,4 +75,4 @@ std::vector<std::string> SplitTail(int argc, char** argv) {
     return words;
 }
 
-}  // namespace dosprog
+} // namespace dosprog

@@ -9,7 +9,7 @@ namespace dosprog {
 // The whole text of a small host file (at most 1 MB); empty when it cannot be read.
 std::string ReadText(const std::string& hostPath);
 std::string FirstLine(const std::string& hostPath);
-std::vector<std::string> ListDirectory(const std::string& hostPath);   // sorted, no . and ..
+std::vector<std::string> ListDirectory(const std::string& hostPath); // sorted, no . and ..
 bool IsDirectory(const std::string& hostPath);
 
 // The host path of a DOS path on the machine's virtual drives (TQ_HOME comes from the
@@ -20,4 +20,4 @@ std::string HostPathOfArgument(const std::string& path);
 // stretch stays inside its word without the quotes.
 std::vector<std::string> SplitTail(int argc, char** argv);
 
-}  // namespace dosprog
+} // namespace dosprog

@@ -30,7 +30,9 @@ TestReport::TestReport(std::string title) : title_(std::move(title)) {
     Journal(title_ + " started");
 }
 
-void TestReport::Line(const std::string& text) { report_.push_back(text); }
+void TestReport::Line(const std::string& text) {
+    report_.push_back(text);
+}
 
 void TestReport::Check(const std::string& name, const std::string& detail, bool pass) {
     ++checks_;
@@ -50,10 +52,12 @@ void TestReport::Journal(const std::string& text) {
     fflush(stdout);
 }
 
-static bool WriteLines(const std::string& path, const std::vector<std::string>& lines, bool append) {
+static bool WriteLines(const std::string& path, const std::vector<std::string>& lines,
+                       bool append) {
     FILE* f = fopen(path.c_str(), append ? "ab" : "wb");
     if (!f) return false;
-    for (const auto& l : lines) fprintf(f, "%s\r\n", l.c_str());
+    for (const auto& l : lines)
+        fprintf(f, "%s\r\n", l.c_str());
     return fclose(f) == 0;
 }
 
@@ -68,4 +72,4 @@ bool TestReport::Write(const std::string& reportPath, const std::string& journal
     return WriteLines(journalPath, journal_, appendJournal) && ok;
 }
 
-}  // namespace dosprog
+} // namespace dosprog

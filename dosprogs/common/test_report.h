@@ -33,7 +33,7 @@ private:
     int failures_ = 0;
 };
 
-std::string Timestamp();   // "12-26-1993 09:55:00", local time
+std::string Timestamp(); // "12-26-1993 09:55:00", local time
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-}  // namespace dosprog
+} // namespace dosprog

@@ -63,7 +63,7 @@ int16_t VendorCode(const std::string& vendor) {
     if (vendor == "AuthenticAMD") return 4;
     if (vendor == "CyrixInstead") return 5;
     if (vendor == "NexGenDriven" || vendor.empty()) return 0;
-    return 10;   // Unknown
+    return 10; // Unknown
 }
 
 bool HasFlag(const char* flag) {
@@ -111,7 +111,7 @@ std::string DosNamesOn(const std::string& disk) {
     return names;
 }
 
-}  // namespace
+} // namespace
 
 void CollectBoard(SystemData& sys) {
     sysrec::SystemBoardRecord& board = sys.record.SystemBoardRecord;
@@ -119,11 +119,13 @@ void CollectBoard(SystemData& sys) {
     board.cpuType = 20;
     board.cpuVendor = VendorCode(CpuInfo("vendor_id"));
     double mhz = atof(CpuInfo("cpu MHz").c_str());
-    if (mhz <= 0) mhz = atof(FirstLine("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq").c_str()) / 1000.0;
+    if (mhz <= 0)
+        mhz = atof(FirstLine("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq").c_str()) /
+              1000.0;
     board.cpuMhz = mhz > 0 ? mhz : 0.0;
-    board.cpuMode = 2;   // a Linux program runs in protected mode
+    board.cpuMode = 2; // a Linux program runs in protected mode
     if (HasFlag("fpu")) {
-        board.npuType = 8;   // Integrated NPU
+        board.npuType = 8; // Integrated NPU
         board.npuVendor = board.cpuVendor;
     }
     std::string rtc = FirstLine("/sys/class/rtc/rtc0/name");
@@ -131,7 +133,8 @@ void CollectBoard(SystemData& sys) {
 
     sysrec::MachineSummaryRecord& machine = sys.record.MachineSummaryRecord;
     int month = 0, day = 0, year = 0;
-    if (sscanf(FirstLine("/sys/class/dmi/id/bios_date").c_str(), "%d/%d/%d", &month, &day, &year) == 3 &&
+    if (sscanf(FirstLine("/sys/class/dmi/id/bios_date").c_str(), "%d/%d/%d", &month, &day, &year) ==
+            3 &&
         month >= 1 && month <= 12 && day >= 1 && day <= 31) {
         machine.biosDate.day = static_cast<uint8_t>(day);
         machine.biosDate.month = static_cast<uint8_t>(month);
@@ -144,15 +147,20 @@ void CollectBoard(SystemData& sys) {
     dos.dosMajor = HIBYTE(HIWORD(version));
     dos.dosMinor = LOBYTE(HIWORD(version));
     dos.bootDrive = static_cast<int16_t>(tq::BootDrive() - 'A');
-    std::string config = ReadText(tq::HostPathOf(std::string(1, tq::BootDrive()) + ":\\CONFIG.SYS"));
+    std::string config =
+        ReadText(tq::HostPathOf(std::string(1, tq::BootDrive()) + ":\\CONFIG.SYS"));
     for (size_t at = 0; at < config.size();) {
         size_t end = config.find('\n', at);
-        std::string line = config.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        std::string line =
+            config.substr(at, end == std::string::npos ? std::string::npos : end - at);
         at = end == std::string::npos ? config.size() : end + 1;
-        for (char& c : line) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+        for (char& c : line)
+            c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
         if (line.rfind("FILES=", 0) == 0) dos.files = static_cast<int16_t>(atoi(line.c_str() + 6));
-        if (line.rfind("BUFFERS=", 0) == 0) dos.buffers = static_cast<int16_t>(atoi(line.c_str() + 8));
-        if (line.rfind("LASTDRIVE=", 0) == 0 && line.size() > 10 && line[10] >= 'A' && line[10] <= 'Z')
+        if (line.rfind("BUFFERS=", 0) == 0)
+            dos.buffers = static_cast<int16_t>(atoi(line.c_str() + 8));
+        if (line.rfind("LASTDRIVE=", 0) == 0 && line.size() > 10 && line[10] >= 'A' &&
+            line[10] <= 'Z')
             dos.lastDrive = static_cast<int16_t>(line[10] - 'A' + 1);
     }
 }
@@ -163,13 +171,16 @@ void CollectMemory(SystemData& sys) {
     if (total > 1024) {
         // Everything above the first megabyte is extended memory to a DOS program.
         m.extendedK[0] = static_cast<int32_t>(total - 1024);
-        if (available >= 0) m.extendedK[1] = static_cast<int32_t>(available < total - 1024 ? available : total - 1024);
+        if (available >= 0)
+            m.extendedK[1] =
+                static_cast<int32_t>(available < total - 1024 ? available : total - 1024);
         m.hasExtended = 1;
     }
     // Base memory: the System RAM below 640 K, when the kernel shows its addresses.
     std::string iomem = ReadText("/proc/iomem");
     unsigned long first = 0, last = 0;
-    if (sscanf(iomem.c_str(), "%lx-%lx : System RAM", &first, &last) == 2 && last > first && last < 0xA0000)
+    if (sscanf(iomem.c_str(), "%lx-%lx : System RAM", &first, &last) == 2 && last > first &&
+        last < 0xA0000)
         m.baseK[0] = static_cast<int32_t>((last + 1) / 1024);
 }
 
@@ -182,7 +193,8 @@ void CollectDisks(SystemData& sys) {
         d.sizeK[0] = static_cast<int32_t>(sectors / 2 > 0x7FFFFFFF ? 0x7FFFFFFF : sectors / 2);
         std::string names = DosNamesOn(disks[i]);
         CopyText(d.dosNames, names);
-        if (disks[i].rfind("sd", 0) == 0) d.interfaceType = 6;   // SCSI (and what the kernel drives as SCSI)
+        if (disks[i].rfind("sd", 0) == 0)
+            d.interfaceType = 6; // SCSI (and what the kernel drives as SCSI)
         char target[256];
         ssize_t n = readlink((sys_ + "/device/driver").c_str(), target, sizeof target - 1);
         if (n > 0) {
@@ -191,7 +203,9 @@ void CollectDisks(SystemData& sys) {
         }
         int p = 0;
         for (const auto& part : ListDirectory(sys_)) {
-            if (p >= 4 || part.rfind(disks[i], 0) != 0 || !IsDirectory(sys_ + "/" + part + "/partition")) continue;
+            if (p >= 4 || part.rfind(disks[i], 0) != 0 ||
+                !IsDirectory(sys_ + "/" + part + "/partition"))
+                continue;
             sysrec::PartitionRecord& pr = d.partitions[p++];
             long long psectors = atoll(FirstLine(sys_ + "/" + part + "/size").c_str());
             pr.sizeK = static_cast<int32_t>(psectors / 2 > 0x7FFFFFFF ? 0x7FFFFFFF : psectors / 2);
@@ -207,12 +221,23 @@ void CollectDisks(SystemData& sys) {
             continue;
         }
         switch (atoi(FirstLine(dir + "/size").c_str())) {
-        case 720: f.driveType = 1; break;
-        case 2400: f.driveType = 2; break;
-        case 1440: f.driveType = 3; break;
-        case 2880: f.driveType = 4; break;
-        case 5760: f.driveType = 6; break;
-        default: break;
+        case 720:
+            f.driveType = 1;
+            break;
+        case 2400:
+            f.driveType = 2;
+            break;
+        case 1440:
+            f.driveType = 3;
+            break;
+        case 2880:
+            f.driveType = 4;
+            break;
+        case 5760:
+            f.driveType = 6;
+            break;
+        default:
+            break;
         }
     }
 }
@@ -228,12 +253,16 @@ void CollectPorts(SystemData& sys) {
         // The kernel's UART numbers to the table's: 8250, 16450, 16550A; others are Unknown.
         c.uartType = type == 1 ? 1 : type == 2 ? 2 : type == 4 ? 3 : 5;
         c.fifoEnabled = type == 4 ? 1 : 0;
-        int fd = open(Format("/dev/ttyS%d", line).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        int fd =
+            open(Format("/dev/ttyS%d", line).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         termios t{};
         if (fd >= 0 && tcgetattr(fd, &t) == 0) {
-            static const struct { speed_t code; long baud; } speeds[] = {
-                {B300, 300}, {B1200, 1200}, {B2400, 2400}, {B4800, 4800}, {B9600, 9600},
-                {B19200, 19200}, {B38400, 38400}, {B57600, 57600}, {B115200, 115200}};
+            static const struct {
+                speed_t code;
+                long baud;
+            } speeds[] = {{B300, 300},     {B1200, 1200},   {B2400, 2400},
+                          {B4800, 4800},   {B9600, 9600},   {B19200, 19200},
+                          {B38400, 38400}, {B57600, 57600}, {B115200, 115200}};
             for (const auto& s : speeds)
                 if (cfgetospeed(&t) == s.code) c.baudRate = static_cast<int32_t>(s.baud);
             c.parity = !(t.c_cflag & PARENB) ? 0 : (t.c_cflag & PARODD) ? 4 : 3;
@@ -275,11 +304,12 @@ void CollectNetwork(SystemData& sys) {
     for (const auto& name : ListDirectory("/sys/class/net")) {
         if (name == "lo" || FirstLine("/sys/class/net/" + name + "/operstate") != "up") continue;
         sysrec::NetworkInfoRecord& net = sys.record.NetworkInfoRecord;
-        net.networkKind = 5;   // none of the table's network kinds: Unknown Network
+        net.networkKind = 5; // none of the table's network kinds: Unknown Network
         unsigned a[6];
-        if (sscanf(FirstLine("/sys/class/net/" + name + "/address").c_str(), "%x:%x:%x:%x:%x:%x", &a[0], &a[1],
-                   &a[2], &a[3], &a[4], &a[5]) == 6)
-            for (int i = 0; i < 6; ++i) net.nodeAddress[i] = static_cast<uint8_t>(a[i]);
+        if (sscanf(FirstLine("/sys/class/net/" + name + "/address").c_str(), "%x:%x:%x:%x:%x:%x",
+                   &a[0], &a[1], &a[2], &a[3], &a[4], &a[5]) == 6)
+            for (int i = 0; i < 6; ++i)
+                net.nodeAddress[i] = static_cast<uint8_t>(a[i]);
         break;
     }
 }
@@ -294,17 +324,19 @@ void CollectDevices(SystemData& sys) {
     }
     std::string cards = ReadText("/proc/asound/cards");
     if (!cards.empty() && cards.find("no soundcards") == std::string::npos) {
-        sys.record.SoundCardRecord.soundDevice = 14;   // a card, of none of the table's kinds
+        sys.record.SoundCardRecord.soundDevice = 14; // a card, of none of the table's kinds
         sys.record.SoundCardRecord.interfaceCode = 2;
     }
     std::string input = ReadText("/proc/bus/input/devices");
     size_t at = 0;
     while (at < input.size()) {
         size_t end = input.find("\n\n", at);
-        std::string block = input.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        std::string block =
+            input.substr(at, end == std::string::npos ? std::string::npos : end - at);
         at = end == std::string::npos ? input.size() : end + 2;
         if (block.find("Handlers=") == std::string::npos) continue;
-        if (block.find("kbd") != std::string::npos && block.find("AT Translated Set 2 keyboard") != std::string::npos)
+        if (block.find("kbd") != std::string::npos &&
+            block.find("AT Translated Set 2 keyboard") != std::string::npos)
             sys.record.KeyboardRecord.keyboardType = 3;
         if (block.find("mouse") != std::string::npos && block.find("PS/2") != std::string::npos)
             sys.record.MouseRecord.mouseType = 4;
@@ -317,7 +349,8 @@ void CollectDevices(SystemData& sys) {
                  {"capslock", sys.record.KeyboardRecord.capsLockText}};
     for (const auto& name : ListDirectory("/sys/class/leds")) {
         for (auto& lock : locks) {
-            if (name.size() < strlen(lock.led) || name.compare(name.size() - strlen(lock.led), std::string::npos, lock.led) != 0)
+            if (name.size() < strlen(lock.led) ||
+                name.compare(name.size() - strlen(lock.led), std::string::npos, lock.led) != 0)
                 continue;
             bool on = atoi(FirstLine("/sys/class/leds/" + name + "/brightness").c_str()) > 0;
             strcpy(lock.text, on ? "On" : "Off");
@@ -327,21 +360,22 @@ void CollectDevices(SystemData& sys) {
 
 void CollectIrqs(SystemData& sys) {
     static const char* const standard[16] = {
-        "Timer", "Keyboard", "Cascade", "COM2", "COM1", "LPT2", "Floppy", "LPT1",
-        "Real-Time Clock", "Redirected", "Available", "Available", "PS/2 Mouse", "Coprocessor",
-        "Hard Disk", "Hard Disk 2"};
+        "Timer",      "Keyboard",    "Cascade",         "COM2",       "COM1",      "LPT2",
+        "Floppy",     "LPT1",        "Real-Time Clock", "Redirected", "Available", "Available",
+        "PS/2 Mouse", "Coprocessor", "Hard Disk",       "Hard Disk 2"};
     sysrec::IrqUsageRecord& irq = sys.record.IrqUsageRecord;
     irq.entryCount = 16;
     for (int i = 0; i < 16; ++i) {
         sysrec::IrqUsageEntry& e = irq.entries[3 + i];
-        e.status = 2;   // FREE unless the kernel lists a handler
+        e.status = 2; // FREE unless the kernel lists a handler
         CopyText(e.texts[2], standard[i]);
     }
     std::string text = ReadText("/proc/interrupts");
     size_t at = text.find('\n');
     while (at != std::string::npos && at < text.size()) {
         size_t end = text.find('\n', at + 1);
-        std::string line = text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+        std::string line =
+            text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
         at = end;
         char* rest = nullptr;
         long n = strtol(line.c_str(), &rest, 10);
@@ -358,14 +392,16 @@ void CollectIrqs(SystemData& sys) {
         }
         size_t first = words.size();
         for (size_t w = 0; w < words.size(); ++w)
-            if (words[w].find("-edge") != std::string::npos || words[w].find("-level") != std::string::npos ||
+            if (words[w].find("-edge") != std::string::npos ||
+                words[w].find("-level") != std::string::npos ||
                 words[w].find("-fasteoi") != std::string::npos)
                 first = w + 1;
         if (first == words.size() && !words.empty()) first = words.size() - 1;
         std::string devices;
-        for (size_t w = first; w < words.size(); ++w) devices += (devices.empty() ? "" : " ") + words[w];
+        for (size_t w = first; w < words.size(); ++w)
+            devices += (devices.empty() ? "" : " ") + words[w];
         sysrec::IrqUsageEntry& e = irq.entries[3 + n];
-        e.status = 4;   // In-Use
+        e.status = 4; // In-Use
         e.deviceCount = 1;
         CopyText(e.texts[0], devices);
     }
@@ -381,11 +417,13 @@ void CollectBenchmark(SystemData& sys, const std::string& scratchDirectory) {
     // Processor and coprocessor units: millions of simple operations a second.
     volatile uint32_t x = 1;
     double t0 = seconds();
-    for (uint32_t i = 0; i < 20000000u; ++i) x = x * 1664525u + 1013904223u;
+    for (uint32_t i = 0; i < 20000000u; ++i)
+        x = x * 1664525u + 1013904223u;
     double cpu = seconds() - t0;
     volatile double y = 1.0;
     t0 = seconds();
-    for (int i = 0; i < 5000000; ++i) y = y * 1.0000001 + 0.0000001;
+    for (int i = 0; i < 5000000; ++i)
+        y = y * 1.0000001 + 0.0000001;
     double npu = seconds() - t0;
     bench.cpuUnits = cpu > 0 ? 20.0 / cpu : 0.0;
     bench.npuUnits = npu > 0 ? 5.0 / npu : 0.0;
@@ -396,11 +434,13 @@ void CollectBenchmark(SystemData& sys, const std::string& scratchDirectory) {
     if (fd >= 0) {
         std::vector<uint8_t> block(64 * 1024, 0x5A);
         bool ok = true;
-        for (int i = 0; i < 64 && ok; ++i) ok = write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size());
+        for (int i = 0; i < 64 && ok; ++i)
+            ok = write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size());
         ok = ok && fsync(fd) == 0;
         posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
         t0 = seconds();
-        for (int i = 0; i < 64 && ok; ++i) ok = pread(fd, block.data(), block.size(), static_cast<off_t>(i) * 65536) > 0;
+        for (int i = 0; i < 64 && ok; ++i)
+            ok = pread(fd, block.data(), block.size(), static_cast<off_t>(i) * 65536) > 0;
         double read = seconds() - t0;
         uint32_t r = 7;
         t0 = seconds();
@@ -413,11 +453,11 @@ void CollectBenchmark(SystemData& sys, const std::string& scratchDirectory) {
         unlink(path.c_str());
         if (ok) {
             bench.drives[0].measured = 1;
-            bench.drives[0].throughput = read > 0 ? 4096.0 / read : 0.0;   // K a second
-            bench.drives[0].averageSeek = seek * 1000.0 / 64;               // ms
+            bench.drives[0].throughput = read > 0 ? 4096.0 / read : 0.0; // K a second
+            bench.drives[0].averageSeek = seek * 1000.0 / 64;            // ms
         }
     }
     bench.benchmarkValid = 1;
 }
 
-}  // namespace tqdata
+} // namespace tqdata

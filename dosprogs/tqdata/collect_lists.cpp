@@ -49,13 +49,15 @@ std::vector<std::string> Lines(const std::string& text) {
 // A variable whose value may be a credential is stored without it.
 bool MayHoldSecret(const std::string& name) {
     std::string upper;
-    for (char c : name) upper += static_cast<char>(toupper(static_cast<unsigned char>(c)));
-    for (const char* word : {"TOKEN", "SECRET", "PASSWORD", "PASSWD", "KEY", "CREDENTIAL", "AUTH", "COOKIE", "SESSION"})
+    for (char c : name)
+        upper += static_cast<char>(toupper(static_cast<unsigned char>(c)));
+    for (const char* word : {"TOKEN", "SECRET", "PASSWORD", "PASSWD", "KEY", "CREDENTIAL", "AUTH",
+                             "COOKIE", "SESSION"})
         if (upper.find(word) != std::string::npos) return true;
     return false;
 }
 
-}  // namespace
+} // namespace
 
 void WriteIoMap(TqdWriter& out) {
     // The ports of a PC's I/O space as the kernel has handed them out (top-level ranges and the
@@ -65,7 +67,8 @@ void WriteIoMap(TqdWriter& out) {
         unsigned long first = 0, last = 0;
         char name[128] = "";
         if (sscanf(line.c_str(), " %lx-%lx : %127[^\n]", &first, &last, name) < 2) continue;
-        if (last < first || last > 0xFFFF || (first == 0 && last == 0)) continue;   // hidden addresses
+        if (last < first || last > 0xFFFF || (first == 0 && last == 0))
+            continue; // hidden addresses
         if (line.rfind("PCI Bus", line.find(':')) != std::string::npos && first == 0) continue;
         sysrec::IoMapEntry e{};
         e.firstPort = static_cast<int16_t>(first);
@@ -106,20 +109,21 @@ void WriteLogicalDrives(TqdWriter& out) {
     std::vector<sysrec::LogicalDriveEntry> entries;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         bool exists = tq::DriveExists(letter);
-        if (!exists && letter > 'B') continue;   // entries 0 and 1 are always the floppy drives
+        if (!exists && letter > 'B') continue; // entries 0 and 1 are always the floppy drives
         sysrec::LogicalDriveEntry e{};
         e.driveNumber = static_cast<int16_t>(letter - 'A' + 1);
-        e.driveKind = 10;   // Unknown
+        e.driveKind = 10; // Unknown
         if (exists) {
             std::string host = tq::HostPathOf(std::string(1, letter) + ":\\");
             struct statvfs vfs;
             if (statvfs(host.c_str(), &vfs) == 0) {
-                e.driveKind = 5;   // Fixed
+                e.driveKind = 5; // Fixed
                 e.totalSize = static_cast<double>(vfs.f_blocks) * vfs.f_frsize / 1048576.0;
                 e.freeSize = static_cast<double>(vfs.f_bavail) * vfs.f_frsize / 1048576.0;
             }
             char target[512];
-            std::string link = tq::HomeDirectory() + "/dosdevices/" + static_cast<char>(tolower(letter)) + ":";
+            std::string link =
+                tq::HomeDirectory() + "/dosdevices/" + static_cast<char>(tolower(letter)) + ":";
             ssize_t n = readlink(link.c_str(), target, sizeof target - 1);
             CopyText(e.location, n > 0 ? std::string(target, static_cast<size_t>(n)) : host);
             CopyText(e.currentDirectory, std::string(1, letter) + ":\\");
@@ -136,7 +140,7 @@ void WriteEnvironment(TqdWriter& out) {
         size_t eq = var.find('=');
         if (eq == std::string::npos || eq == 0) continue;
         std::string name = var.substr(0, eq);
-        if (name.rfind("TQ_", 0) == 0) continue;   // the platform's own, not the machine's
+        if (name.rfind("TQ_", 0) == 0) continue; // the platform's own, not the machine's
         if (MayHoldSecret(name)) var = name + "=(withheld)";
         if (block.size() + var.size() + 1 > 32000) break;
         block += var + "\n";
@@ -157,4 +161,4 @@ void WriteStartupFiles(TqdWriter& out) {
     }
 }
 
-}  // namespace tqdata
+} // namespace tqdata

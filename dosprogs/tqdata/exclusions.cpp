@@ -8,9 +8,10 @@ unsigned ParseExclusions(const std::string& value) {
     static const struct {
         const char* word;
         unsigned group;
-    } groups[] = {{"MEM", kMemory},  {"DSK", kDisks},       {"PRT", kPorts},         {"VID", kVideo},
-                  {"NET", kNetwork}, {"DEV", kDevices},     {"IRQ", kIrq},           {"DRV", kDrivers},
-                  {"ENV", kEnvironment}, {"CFG", kStartupFiles}, {"BEN", kBenchmark}};
+    } groups[] = {{"MEM", kMemory},       {"DSK", kDisks},    {"PRT", kPorts},
+                  {"VID", kVideo},        {"NET", kNetwork},  {"DEV", kDevices},
+                  {"IRQ", kIrq},          {"DRV", kDrivers},  {"ENV", kEnvironment},
+                  {"CFG", kStartupFiles}, {"BEN", kBenchmark}};
     unsigned bits = 0;
     std::string word;
     for (size_t i = 0; i <= value.size(); ++i) {
@@ -26,4 +27,4 @@ unsigned ParseExclusions(const std::string& value) {
     return bits;
 }
 
-}  // namespace tqdata
+} // namespace tqdata

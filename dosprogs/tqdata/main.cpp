@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "collect.h"
@@ -20,7 +21,8 @@ bool IsPlainDosName(const std::string& name) {
     size_t dot = name.find('.');
     std::string base = name.substr(0, dot);
     std::string ext = dot == std::string::npos ? "" : name.substr(dot + 1);
-    if (base.empty() || base.size() > 8 || ext.size() > 3 || ext.find('.') != std::string::npos) return false;
+    if (base.empty() || base.size() > 8 || ext.size() > 3 || ext.find('.') != std::string::npos)
+        return false;
     for (char c : name) {
         unsigned char u = static_cast<unsigned char>(c);
         if (c == '.') continue;
@@ -33,7 +35,7 @@ template <class Record> void AddRecord(TqdWriter& out, int id, const Record& rec
     out.Add(id, &record, sizeof record);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> words = dosprog::SplitTail(argc, argv);
@@ -41,7 +43,8 @@ int main(int argc, char** argv) {
     unsigned excluded = 0;
     for (const auto& w : words) {
         std::string upper;
-        for (char c : w) upper += static_cast<char>(toupper(static_cast<unsigned char>(c)));
+        for (char c : w)
+            upper += static_cast<char>(toupper(static_cast<unsigned char>(c)));
         if (upper.rfind("/X:", 0) == 0)
             excluded |= ParseExclusions(w.substr(3));
         else if (upper.rfind("/N:", 0) == 0)
@@ -55,10 +58,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    SystemData& sys = *new SystemData;   // defaults; large, so not on the stack
+    auto record = std::make_unique<SystemData>(); // the defaults; large, so not on the stack
+    SystemData& sys = *record;
     strncpy(sys.record.UserInformationRecord.description, description.c_str(), 39);
     sys.record.UserInformationRecord.description[39] = 0;
-    sys.record.UserInformationRecord.platform = 1;   // collected from a DOS box under Windows
+    sys.record.UserInformationRecord.platform = 1; // collected from a DOS box under Windows
 
     printf("Examining the system board\n");
     CollectBoard(sys);
@@ -94,8 +98,10 @@ int main(int argc, char** argv) {
         WriteLogicalDrives(out);
     }
     if (!(excluded & kPorts)) {
-        for (int i = 0; i < 4; ++i) AddRecord(out, 12 + i, r.ComPortRecord[i]);
-        for (int i = 0; i < 3; ++i) AddRecord(out, 16 + i, r.LptPortRecord[i]);
+        for (int i = 0; i < 4; ++i)
+            AddRecord(out, 12 + i, r.ComPortRecord[i]);
+        for (int i = 0; i < 3; ++i)
+            AddRecord(out, 16 + i, r.LptPortRecord[i]);
     }
     if (!(excluded & kVideo)) {
         AddRecord(out, 19, r.VideoAdapterRecord[0]);

@@ -27,13 +27,14 @@ void Put32(uint8_t* p, uint32_t v) {
     Put16(p + 2, v >> 16);
 }
 
-}  // namespace
+} // namespace
 
 bool TqdWriter::Add(int sectionId, const void* payload, size_t size) {
     if (sectionId < 1 || sectionId > 59 || size > 65535 || sections_.size() >= kSlots) return false;
     BitStream stream;
     memset(&stream, 0, sizeof stream);
-    if (!OpenCompressStream(&stream, static_cast<const uint8_t*>(payload), static_cast<uint16_t>(size)))
+    if (!OpenCompressStream(&stream, static_cast<const uint8_t*>(payload),
+                            static_cast<uint16_t>(size)))
         return false;
     LzssCompress(&stream);
     FlushBitStream(&stream);
@@ -49,7 +50,7 @@ bool TqdWriter::Add(int sectionId, const void* payload, size_t size) {
 bool TqdWriter::Write(const std::string& hostPath) const {
     std::vector<uint8_t> file(kHeaderSize, 0);
     const char title[] = "Tarquel PRO: Configuration Data File";
-    memcpy(file.data(), title, sizeof title);   // with its NUL
+    memcpy(file.data(), title, sizeof title); // with its NUL
     file[sizeof title] = 0x1A;
     memcpy(file.data() + 80, "QDX", 4);
     file[84] = 'E';
@@ -86,4 +87,4 @@ bool TqdWriter::Write(const std::string& hostPath) const {
     return ok;
 }
 
-}  // namespace tqdata
+} // namespace tqdata

@@ -10,7 +10,8 @@ namespace tqdata {
 
 class TqdWriter {
 public:
-    // Sections below 65536 bytes; false when the section cannot be added (too large, directory full).
+    // Sections below 65536 bytes; false when the section cannot be added (too large, directory
+    // full).
     bool Add(int sectionId, const void* payload, size_t size);
     // Writes the whole file; false (and no file) when it cannot be written.
     bool Write(const std::string& hostPath) const;
@@ -24,4 +25,4 @@ private:
     std::vector<Section> sections_;
 };
 
-}  // namespace tqdata
+} // namespace tqdata

@@ -13,7 +13,7 @@ namespace {
 
 constexpr size_t kMaxLines = 10000;
 constexpr size_t kMaxLineLength = 1024;
-constexpr int kLinesPerStep = 500;   // a GOTO loop must not stall the message pump
+constexpr int kLinesPerStep = 500; // a GOTO loop must not stall the message pump
 constexpr int kMaxCallDepth = 8;
 
 bool ReadHostFile(const std::string& hostPath, std::string& text) {
@@ -32,9 +32,11 @@ bool ReadHostFile(const std::string& hostPath, std::string& text) {
 // First word of text (up to a blank or a switch), and the rest after the blanks that follow it.
 void SplitWord(const std::string& text, std::string& word, std::string& rest) {
     size_t i = 0;
-    while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
+    while (i < text.size() && text[i] != ' ' && text[i] != '\t')
+        ++i;
     word = text.substr(0, i);
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
     rest = text.substr(i);
 }
 
@@ -50,17 +52,18 @@ void TakeRedirection(std::string& line, std::string& target, bool& append) {
         SplitWord(after, target, rest);
         line = line.substr(0, i) + (rest.empty() ? "" : " " + rest);
         // COMMAND.COM drops the blank before the '>' from the echoed text
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
+            line.pop_back();
         return;
     }
 }
 
-}  // namespace
+} // namespace
 
 struct BatchRun::Frame {
     std::string dosPath;
     std::vector<std::string> lines;
-    std::vector<std::string> args;   // %0 .. %9
+    std::vector<std::string> args; // %0 .. %9
     size_t next = 0;
 };
 
@@ -68,7 +71,8 @@ std::string FindDosProgram(const std::string& command, const std::string& dosCwd
     if (command.empty()) return "";
     std::vector<std::string> names;
     if (ExtensionOf(command).empty()) {
-        for (const char* ext : {".COM", ".EXE", ".BAT"}) names.push_back(command + ext);
+        for (const char* ext : {".COM", ".EXE", ".BAT"})
+            names.push_back(command + ext);
     } else {
         names.push_back(command);
     }
@@ -102,7 +106,7 @@ bool BatchRun::Load(const std::string& dosPath, const std::string& arguments) {
         if (j == std::string::npos) j = text.size();
         std::string line = text.substr(i, std::min(j - i, kMaxLineLength));
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        size_t eof = line.find('\x1A');   // DOS end-of-file mark
+        size_t eof = line.find('\x1A'); // DOS end-of-file mark
         if (eof != std::string::npos) {
             frame->lines.push_back(line.substr(0, eof));
             break;
@@ -164,7 +168,8 @@ void BatchRun::Echo(const std::string& text, const std::string& redirect, bool a
     }
     std::string host;
     if (!HostPathOf(AbsoluteDosPathFrom(redirect, dosCwd_), host)) return;
-    int fd = open(host.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0644);
+    int fd =
+        open(host.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0644);
     if (fd < 0) {
         host_.Output("File creation error\r\n");
         return;
@@ -239,7 +244,8 @@ pid_t BatchRun::Execute(std::string line) {
             std::string name;
             SplitWord(rest, name, rest);
             std::string host;
-            condition = HostPathOf(AbsoluteDosPathFrom(name, dosCwd_), host) && HostFileExists(host);
+            condition =
+                HostPathOf(AbsoluteDosPathFrom(name, dosCwd_), host) && HostFileExists(host);
         } else if (EqualNoCase(word, "ERRORLEVEL")) {
             std::string number;
             SplitWord(rest, number, rest);
@@ -260,7 +266,7 @@ pid_t BatchRun::Execute(std::string line) {
         }
         if (condition != negate && !rest.empty()) {
             bool saved = echo_;
-            echo_ = false;   // the line was echoed once already
+            echo_ = false; // the line was echoed once already
             pid_t pid = Execute(rest);
             echo_ = saved;
             return pid;
@@ -331,4 +337,4 @@ pid_t BatchRun::RunCommand(const std::string& command, const std::string& tail,
     return pid;
 }
 
-}  // namespace tq::dos
+} // namespace tq::dos

@@ -32,7 +32,8 @@ struct DosScreen {
             } else if (c == '\b') {
                 if (column > 0) --column;
             } else if (c == '\t') {
-                do Put(' ');
+                do
+                    Put(' ');
                 while (column % 8 != 0);
             } else if (static_cast<unsigned char>(c) >= 0x20) {
                 Put(c);
@@ -50,7 +51,8 @@ private:
     void NewLine() {
         lines.emplace_back();
         column = 0;
-        while (lines.size() > kLinesKept) lines.pop_front();
+        while (lines.size() > kLinesKept)
+            lines.pop_front();
     }
 };
 
@@ -142,9 +144,11 @@ void CloseDosBox(uintptr_t window) {
     if (IsWindow(hwnd)) DestroyWindow(hwnd);
 }
 
-void PollFromPump() { PollDosPrograms(); }
+void PollFromPump() {
+    PollDosPrograms();
+}
 
-}  // namespace
+} // namespace
 
 void InstallDosWindows() {
     SetDosWindowHooks({OpenDosBox, DosBoxOutput, CloseDosBox});
@@ -155,8 +159,9 @@ std::string DosWindowText(HWND hwnd) {
     auto it = Screens().find(hwnd);
     if (it == Screens().end()) return "";
     std::string text;
-    for (const auto& line : it->second.lines) text += line + "\n";
+    for (const auto& line : it->second.lines)
+        text += line + "\n";
     return text;
 }
 
-}  // namespace tq
+} // namespace tq

@@ -10,6 +10,7 @@
 
 #include "kernel/process_internal.h"
 #include "kernel/process_table.h"
+#include "tq/kernel.h"
 #include "windows.h"
 
 namespace tq {
@@ -28,7 +29,8 @@ bool IsRunnableExtension(const std::string& ext) {
 std::string FindProgramFile(const std::string& name, UINT& error) {
     std::vector<std::string> names;
     if (ExtensionOf(name).empty()) {
-        for (const char* ext : {".EXE", ".COM", ".BAT", ".PIF"}) names.push_back(name + ext);
+        for (const char* ext : {".EXE", ".COM", ".BAT", ".PIF"})
+            names.push_back(name + ext);
     } else {
         names.push_back(name);
     }
@@ -75,7 +77,8 @@ bool ReadPif(const std::string& dosPath, PifRecord& pif) {
 // The window rectangle Windows keeps for a PIF: the last four fields of its DOSAPP.INI entry.
 bool PlacementOf(const std::string& pifPath, RECT& rect) {
     char value[256];
-    GetPrivateProfileString("DOS Applications", pifPath.c_str(), "", value, sizeof value, "DOSAPP.INI");
+    GetPrivateProfileString("DOS Applications", pifPath.c_str(), "", value, sizeof value,
+                            "DOSAPP.INI");
     std::vector<long> fields;
     std::istringstream in(value);
     std::string word;
@@ -83,14 +86,16 @@ bool PlacementOf(const std::string& pifPath, RECT& rect) {
         char* end = nullptr;
         long v = strtol(word.c_str(), &end, 10);
         if (end == word.c_str() || *end) {
-            fields.clear();   // only the trailing run of numbers counts
+            fields.clear(); // only the trailing run of numbers counts
             continue;
         }
         fields.push_back(v);
     }
     if (fields.size() < 4) return false;
     size_t n = fields.size();
-    auto clamp = [](long v) { return static_cast<int>(v < -32768 ? -32768 : v > 32767 ? 32767 : v); };
+    auto clamp = [](long v) {
+        return static_cast<int>(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
+    };
     rect = {clamp(fields[n - 4]), clamp(fields[n - 3]), clamp(fields[n - 2]), clamp(fields[n - 1])};
     return true;
 }
@@ -115,8 +120,8 @@ UINT Launch(LaunchRequest request) {
     if (!HostPathOf(request.dosProgram, host)) return WINEXEC_PATH_NOT_FOUND;
     if (!HostFileExists(host)) {
         std::string dirHost;
-        bool dirThere = HostPathOf(DosDirectoryOf(request.dosProgram), dirHost) &&
-                        HostDirectoryExists(dirHost);
+        bool dirThere =
+            HostPathOf(DosDirectoryOf(request.dosProgram), dirHost) && HostDirectoryExists(dirHost);
         return dirThere ? WINEXEC_FILE_NOT_FOUND : WINEXEC_PATH_NOT_FOUND;
     }
     if (request.dosCwd.empty()) request.dosCwd = DosDirectoryOf(request.dosProgram);
@@ -163,7 +168,8 @@ UINT Exec(const char* commandLine, bool inheritOutput) {
     request.dosCwd = fields.startupDirectory;
     // Parameters given on the command line take the place of the PIF's own.
     request.tail = tail.empty() ? fields.parameters : tail;
-    request.hasPlacement = PlacementOf(name, request.placement) || PlacementOf(found, request.placement);
+    request.hasPlacement =
+        PlacementOf(name, request.placement) || PlacementOf(found, request.placement);
     return Launch(std::move(request));
 }
 
@@ -201,7 +207,8 @@ std::vector<std::string> ReadCommandLine() {
     std::string all;
     char buf[4096];
     ssize_t n;
-    while ((n = read(fd, buf, sizeof buf)) > 0) all.append(buf, static_cast<size_t>(n));
+    while ((n = read(fd, buf, sizeof buf)) > 0)
+        all.append(buf, static_cast<size_t>(n));
     close(fd);
     size_t i = 0;
     while (i < all.size()) {
@@ -213,7 +220,7 @@ std::vector<std::string> ReadCommandLine() {
     return args;
 }
 
-}  // namespace
+} // namespace
 
 ComeBackResult RunExitWindowsProgram(const ExitWindowsExecCall& call, bool inheritTerminal) {
     ComeBackResult result;
@@ -261,15 +268,19 @@ void ClearExitWindowsExecRecord() {
     Exit().last = {};
 }
 
-void SetEndRunHook(std::function<void()> hook) { Exit().endRun = std::move(hook); }
+void SetEndRunHook(std::function<void()> hook) {
+    Exit().endRun = std::move(hook);
+}
 
 void SetExitWindowsExecHandler(std::function<BOOL(const ExitWindowsExecCall&)> handler) {
     Exit().handler = std::move(handler);
 }
 
-}  // namespace tq
+} // namespace tq
 
-UINT WINAPI WinExec(LPCSTR lpCmdLine, UINT) { return tq::Exec(lpCmdLine, false); }
+UINT WINAPI WinExec(LPCSTR lpCmdLine, UINT) {
+    return tq::Exec(lpCmdLine, false);
+}
 
 BOOL WINAPI ExitWindowsExec(LPCSTR lpszExe, LPCSTR lpszParams) {
     tq::ExitWindowsExecCall call{lpszExe ? lpszExe : "", lpszParams ? lpszParams : ""};
@@ -283,12 +294,22 @@ BOOL WINAPI ExitWindowsExec(LPCSTR lpszExe, LPCSTR lpszParams) {
     }
     // Windows will not leave while a DOS program is still running.
     if (tq::PollDosPrograms() > 0) return FALSE;
-    bool terminal = isatty(0) && isatty(1);
+    // The DOS program runs in the terminal the program was started from; without one its output
+    // goes to a log in the temporary folder, as no window system is left to show it.
+    if (!(isatty(0) && isatty(1))) {
+        std::string log = tq::HomeDirectory() + "/tmp/exitwin.log";
+        int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            dup2(fd, 1);
+            close(fd);
+        }
+    }
     std::vector<std::string> args = tq::ReadCommandLine();
-    tq::ComeBackResult back = tq::RunExitWindowsProgram(call, terminal);
+    tq::ComeBackResult back = tq::RunExitWindowsProgram(call, true);
     if (back.relaunchSelf && !args.empty()) {
         std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
+        for (auto& a : args)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
         execv("/proc/self/exe", argv.data());
     }

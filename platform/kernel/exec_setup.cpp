@@ -11,11 +11,11 @@ namespace tq {
 namespace {
 
 struct DosProgramEntry {
-    const char* dosName;    // in the program directory
-    const char* hostName;   // the stand-in it maps to; nullptr for the batch file
-    const char* pifName;    // nullptr when the program has no PIF
+    const char* dosName;  // in the program directory
+    const char* hostName; // the stand-in it maps to; nullptr for the batch file
+    const char* pifName;  // nullptr when the program has no PIF
     const char* title;
-    bool startInData;       // the collector starts in the data directory, the tests in Reports
+    bool startInData; // the collector starts in the data directory, the tests in Reports
 };
 
 const DosProgramEntry kPrograms[] = {
@@ -32,9 +32,11 @@ const DosProgramEntry kPrograms[] = {
 
 std::string Setting(const char* key, const std::string& fallback) {
     char value[256];
-    GetPrivateProfileString("Directories", key, fallback.c_str(), value, sizeof value, "TQORVANE.INI");
+    GetPrivateProfileString("Directories", key, fallback.c_str(), value, sizeof value,
+                            "TQORVANE.INI");
     std::string v = dos::Trim(value);
-    while (v.size() > 3 && v.back() == '\\') v.pop_back();
+    while (v.size() > 3 && v.back() == '\\')
+        v.pop_back();
     return v.empty() ? fallback : v;
 }
 
@@ -54,7 +56,7 @@ std::string RunAllBatch(const std::string& programDir) {
     return text;
 }
 
-}  // namespace
+} // namespace
 
 void dos::InstallDosPrograms(SetupLog& log) {
     std::string windowsDir = dos::WindowsDirectory();
@@ -74,24 +76,28 @@ void dos::InstallDosPrograms(SetupLog& log) {
         if (!p.pifName) continue;
 
         std::string parameters = p.startInData ? "TQPRO.TQD /N:\"No Description\"" : "";
-        PifRecord pif = MakePif(p.title, path.c_str(), (p.startInData ? dataDir : reportsDir).c_str(),
-                                parameters.c_str());
+        PifRecord pif = MakePif(p.title, path.c_str(),
+                                (p.startInData ? dataDir : reportsDir).c_str(), parameters.c_str());
         uint8_t bytes[kPifFileSize];
         EncodePif(pif, bytes);
         std::string pifPath = Join(pifDir, p.pifName);
-        SetupFile(pifPath, std::string_view(reinterpret_cast<const char*>(bytes), sizeof bytes), log);
+        SetupFile(pifPath, std::string_view(reinterpret_cast<const char*>(bytes), sizeof bytes),
+                  log);
 
         // Windows keeps the window placement of a PIF here once it has run it.
         char existing[8];
-        if (GetPrivateProfileString("DOS Applications", pifPath.c_str(), "", existing, sizeof existing,
-                                    "DOSAPP.INI") == 0) {
-            const char* placement = p.startInData ? "0 1 -1 -1 100 200 579 315" : "0 1 -1 -1 100 200 500 340";
+        if (GetPrivateProfileString("DOS Applications", pifPath.c_str(), "", existing,
+                                    sizeof existing, "DOSAPP.INI") == 0) {
+            const char* placement =
+                p.startInData ? "0 1 -1 -1 100 200 579 315" : "0 1 -1 -1 100 200 500 340";
             WritePrivateProfileString("DOS Applications", pifPath.c_str(), placement, "DOSAPP.INI");
             log.Created("DOSAPP.INI entry", pifPath);
         }
     }
 }
 
-void RegisterDosProgramSetup() { RegisterSetupStep("DOS programs", dos::InstallDosPrograms); }
+void RegisterDosProgramSetup() {
+    RegisterSetupStep("DOS programs", dos::InstallDosPrograms);
+}
 
-}  // namespace tq
+} // namespace tq

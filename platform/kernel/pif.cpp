@@ -26,19 +26,22 @@ void SetHeading(PifSectionHeading& h, const char* name, uint16_t next, uint16_t 
 // A field up to its zero byte (or its end), without trailing blanks.
 std::string FieldText(const char* field, size_t size) {
     size_t n = strnlen(field, size);
-    while (n > 0 && (field[n - 1] == ' ' || field[n - 1] == '\t')) --n;
+    while (n > 0 && (field[n - 1] == ' ' || field[n - 1] == '\t'))
+        --n;
     size_t b = 0;
-    while (b < n && field[b] == ' ') ++b;
+    while (b < n && field[b] == ' ')
+        ++b;
     return std::string(field + b, n - b);
 }
 
 uint8_t Checksum(const uint8_t* bytes) {
     uint8_t sum = 0;
-    for (size_t i = 0x02; i <= 0x170; ++i) sum = static_cast<uint8_t>(sum + bytes[i]);
+    for (size_t i = 0x02; i <= 0x170; ++i)
+        sum = static_cast<uint8_t>(sum + bytes[i]);
     return sum;
 }
 
-}  // namespace
+} // namespace
 
 PifRecord MakePif(const char* title, const char* program, const char* startupDirectory,
                   const char* parameters) {
@@ -49,7 +52,7 @@ PifRecord MakePif(const char* title, const char* program, const char* startupDir
     pif.maxMemory = 640;
     pif.minMemory = 128;
     SetField(pif.programFile, sizeof pif.programFile, program);
-    pif.flags1 = 0x10;   // close the window on exit
+    pif.flags1 = 0x10; // close the window on exit
     SetField(pif.startupDirectory, sizeof pif.startupDirectory, startupDirectory);
     SetField(pif.parameters, sizeof pif.parameters, "");
     pif.screenPages = 1;
@@ -67,7 +70,7 @@ PifRecord MakePif(const char* title, const char* program, const char* startupDir
     pif.backgroundPriority = 50;
     pif.maxEms = 1024;
     pif.maxXms = 1024;
-    pif.enhancedFlags = 0x00000008;   // windowed
+    pif.enhancedFlags = 0x00000008; // windowed
     SetField(pif.enhancedParameters, sizeof pif.enhancedParameters, parameters);
     SetHeading(pif.standardHeading, "WINDOWS 286 3.0", 0xFFFF, 0x21B, 0x06);
     uint8_t bytes[kPifFileSize];
@@ -76,7 +79,9 @@ PifRecord MakePif(const char* title, const char* program, const char* startupDir
     return pif;
 }
 
-void EncodePif(const PifRecord& pif, uint8_t out[kPifFileSize]) { memcpy(out, &pif, kPifFileSize); }
+void EncodePif(const PifRecord& pif, uint8_t out[kPifFileSize]) {
+    memcpy(out, &pif, kPifFileSize);
+}
 
 bool DecodePif(const uint8_t* bytes, size_t length, PifRecord& pif) {
     if (!bytes || length < kPifFileSize) return false;
@@ -98,4 +103,4 @@ PifInfo ReadPifFields(const PifRecord& pif) {
     return info;
 }
 
-}  // namespace tq
+} // namespace tq

@@ -41,7 +41,7 @@ std::vector<std::string> ChildEnvironment(const std::string& dosCwd) {
     return env;
 }
 
-}  // namespace
+} // namespace
 
 pid_t Spawn(const SpawnRequest& request) {
     posix_spawn_file_actions_t actions;
@@ -51,16 +51,18 @@ pid_t Spawn(const SpawnRequest& request) {
         posix_spawn_file_actions_adddup2(&actions, request.stdoutFd, 1);
         posix_spawn_file_actions_adddup2(&actions, request.stdoutFd, 2);
     }
-    if (!request.hostCwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, request.hostCwd.c_str());
+    if (!request.hostCwd.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, request.hostCwd.c_str());
 
     std::vector<std::string> env = ChildEnvironment(request.dosCwd);
     std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
+    for (auto& e : env)
+        envp.push_back(e.data());
     envp.push_back(nullptr);
     std::string program = request.hostProgram;
     std::string tail = request.tail;
     std::vector<char*> argv{program.data()};
-    if (!tail.empty()) argv.push_back(tail.data());   // the whole tail as one argument
+    if (!tail.empty()) argv.push_back(tail.data()); // the whole tail as one argument
     argv.push_back(nullptr);
 
     pid_t pid = -1;
@@ -69,7 +71,7 @@ pid_t Spawn(const SpawnRequest& request) {
     return rc == 0 ? pid : -1;
 }
 
-}  // namespace dos
+} // namespace dos
 
 namespace {
 
@@ -118,7 +120,8 @@ struct Table {
 
     Table() {
         // Instance values 1..32 would read as WinExec errors; keep those slots taken.
-        for (int i = 0; i < 32; ++i) programs.Add(std::make_unique<DosProgram>());
+        for (int i = 0; i < 32; ++i)
+            programs.Add(std::make_unique<DosProgram>());
     }
 };
 
@@ -157,7 +160,8 @@ void Finish(uint16_t instance) {
     p->info.running = false;
     if (p->windowOpen && t.hooks.close) t.hooks.close(p->window);
     t.ended.emplace_back(p->info, std::move(p->output));
-    while (t.ended.size() > kEndedKept) t.ended.pop_front();
+    while (t.ended.size() > kEndedKept)
+        t.ended.pop_front();
 }
 
 // Steps one program; true when it has ended.
@@ -182,7 +186,7 @@ bool Step(DosProgram& p) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 uint16_t LaunchDosProgram(const LaunchRequest& request, UINT& error) {
     Table& t = Programs();
@@ -211,9 +215,10 @@ uint16_t LaunchDosProgram(const LaunchRequest& request, UINT& error) {
     if (request.isBatch) {
         p.batch = std::make_unique<BatchRun>(p, request.dosProgram, request.tail, request.dosCwd);
     } else {
-        p.pid = p.Start(request.hostProgram, request.tail, request.hostCwd, request.dosCwd, "", false);
+        p.pid =
+            p.Start(request.hostProgram, request.tail, request.hostCwd, request.dosCwd, "", false);
         if (p.pid < 0) {
-            error = 0;   // out of memory, as Windows says of a task it cannot create
+            error = 0; // out of memory, as Windows says of a task it cannot create
             return 0;
         }
     }
@@ -246,20 +251,23 @@ bool TerminateDosProgram(uint16_t instance) {
     return true;
 }
 
-void SetDosWindowHooks(DosWindowHooks hooks) { Programs().hooks = std::move(hooks); }
+void SetDosWindowHooks(DosWindowHooks hooks) {
+    Programs().hooks = std::move(hooks);
+}
 
 int PollDosPrograms() {
     Table& t = Programs();
     std::vector<uint16_t> ended;
     int running = 0;
     t.programs.ForEach([&](uint16_t value, DosProgram& p) {
-        if (!p.info.running) return;   // a placeholder slot
+        if (!p.info.running) return; // a placeholder slot
         if (Step(p))
             ended.push_back(value);
         else
             ++running;
     });
-    for (uint16_t v : ended) Finish(v);
+    for (uint16_t v : ended)
+        Finish(v);
     return running;
 }
 
@@ -270,7 +278,8 @@ bool WaitForDosPrograms(int timeoutMs) {
         if (timeoutMs >= 0) {
             timespec now;
             clock_gettime(CLOCK_MONOTONIC, &now);
-            long elapsed = (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
+            long elapsed =
+                (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
             if (elapsed > timeoutMs) return false;
         }
         usleep(2000);
@@ -341,16 +350,19 @@ bool MapDosProgram(const char* hostPath, std::string& hostProgram, UINT& error) 
     char head[80];
     ssize_t n = read(fd, head, sizeof head);
     close(fd);
-    error = WINEXEC_INVALID_EXE;   // a real DOS executable, or anything else, cannot run here
+    error = WINEXEC_INVALID_EXE; // a real DOS executable, or anything else, cannot run here
     size_t markerLength = sizeof kMarker - 1;
-    if (n < static_cast<ssize_t>(markerLength) || memcmp(head, kMarker, markerLength) != 0) return false;
+    if (n < static_cast<ssize_t>(markerLength) || memcmp(head, kMarker, markerLength) != 0)
+        return false;
     std::string name;
-    for (ssize_t i = static_cast<ssize_t>(markerLength); i < n && head[i] != '\r' && head[i] != '\n'; ++i)
+    for (ssize_t i = static_cast<ssize_t>(markerLength);
+         i < n && head[i] != '\r' && head[i] != '\n'; ++i)
         name += head[i];
     // Only a plain program name in the stand-in directory: nothing else can be reached this way.
     if (name.empty() || name[0] == '.') return false;
     for (char c : name)
-        if (!(isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.')) return false;
+        if (!(isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.'))
+            return false;
     std::string program = DosProgramDirectory() + "/" + name;
     if (access(program.c_str(), X_OK) != 0) {
         error = WINEXEC_FILE_NOT_FOUND;
@@ -360,4 +372,4 @@ bool MapDosProgram(const char* hostPath, std::string& hostProgram, UINT& error) 
     return true;
 }
 
-}  // namespace tq
+} // namespace tq

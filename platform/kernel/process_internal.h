@@ -20,13 +20,15 @@ std::string AbsoluteDosPath(const std::string& dosPath);
 std::string AbsoluteDosPathFrom(const std::string& dosPath, const std::string& dosCwd);
 std::string CurrentDosDirectory();
 std::string WindowsDirectory();
-std::string HomeDirectory();   // TQ_HOME on the host
+std::string HomeDirectory(); // TQ_HOME on the host
 bool HostFileExists(const std::string& hostPath);
 bool HostDirectoryExists(const std::string& hostPath);
 
 // The set-up step (tests run it on a machine of their own).
-}  // namespace tq::dos
-namespace tq { class SetupLog; }
+} // namespace tq::dos
+namespace tq {
+class SetupLog;
+}
 namespace tq::dos {
 void InstallDosPrograms(SetupLog& log);
 
@@ -34,17 +36,17 @@ void InstallDosPrograms(SetupLog& log);
 std::string Upper(std::string s);
 std::string Trim(const std::string& s);
 bool EqualNoCase(const std::string& a, const std::string& b);
-std::string DosDirectoryOf(const std::string& dosPath);   // "C:\X" of "C:\X\Y.EXE"
-std::string DosFileNameOf(const std::string& dosPath);    // "Y.EXE"
-std::string ExtensionOf(const std::string& dosPath);      // "EXE", upper case, "" when none
+std::string DosDirectoryOf(const std::string& dosPath); // "C:\X" of "C:\X\Y.EXE"
+std::string DosFileNameOf(const std::string& dosPath);  // "Y.EXE"
+std::string ExtensionOf(const std::string& dosPath);    // "EXE", upper case, "" when none
 
 // ---- Host processes -----------------------------------------------------------------------------
 struct SpawnRequest {
     std::string hostProgram;
-    std::string tail;          // the DOS command tail, handed over as one argument
+    std::string tail; // the DOS command tail, handed over as one argument
     std::string hostCwd;
-    int stdoutFd = -1;         // where the program's output goes (also its stderr)
-    std::string dosCwd;        // told to the program in TQ_DOS_CWD
+    int stdoutFd = -1;  // where the program's output goes (also its stderr)
+    std::string dosCwd; // told to the program in TQ_DOS_CWD
 };
 // -1 when the program could not be started.
 pid_t Spawn(const SpawnRequest& request);
@@ -83,7 +85,7 @@ private:
     std::string Expand(const std::string& line) const;
 
     Host& host_;
-    std::vector<std::unique_ptr<Frame>> frames_;   // CALL nests a batch
+    std::vector<std::unique_ptr<Frame>> frames_; // CALL nests a batch
     std::string dosCwd_;
     int errorLevel_ = 0;
     bool echo_ = true;
@@ -94,4 +96,4 @@ private:
 // given directory (or at its path), trying .COM, .EXE, .BAT. Empty when not found.
 std::string FindDosProgram(const std::string& command, const std::string& dosCwd);
 
-}  // namespace tq::dos
+} // namespace tq::dos

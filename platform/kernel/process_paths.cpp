@@ -20,17 +20,21 @@ std::string Upper(std::string s) {
 
 std::string Trim(const std::string& s) {
     size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r' || s[b] == '\n')) ++b;
+    while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r' || s[b] == '\n'))
+        ++b;
     while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r' || s[e - 1] == '\n'))
         --e;
     return s.substr(b, e - b);
 }
 
-bool EqualNoCase(const std::string& a, const std::string& b) { return Upper(a) == Upper(b); }
+bool EqualNoCase(const std::string& a, const std::string& b) {
+    return Upper(a) == Upper(b);
+}
 
 std::string DosDirectoryOf(const std::string& dosPath) {
     size_t slash = dosPath.find_last_of("\\/");
-    if (slash == std::string::npos) return dosPath.size() >= 2 && dosPath[1] == ':' ? dosPath.substr(0, 2) : "";
+    if (slash == std::string::npos)
+        return dosPath.size() >= 2 && dosPath[1] == ':' ? dosPath.substr(0, 2) : "";
     if (slash == 2 && dosPath[1] == ':') return dosPath.substr(0, 3);
     return dosPath.substr(0, slash);
 }
@@ -46,7 +50,9 @@ std::string ExtensionOf(const std::string& dosPath) {
     return dot == std::string::npos ? "" : Upper(name.substr(dot + 1));
 }
 
-std::string HomeDirectory() { return tq::HomeDirectory(); }
+std::string HomeDirectory() {
+    return tq::HomeDirectory();
+}
 
 std::string WindowsDirectory() {
     char dir[144];
@@ -77,7 +83,8 @@ std::string AbsoluteDosPathFrom(const std::string& dosPathIn, const std::string&
         rest = path.substr(2);
         if (rest.empty() || rest[0] != '\\') {
             // "D:NAME" is relative to that drive's current directory; only C's is known here.
-            std::string base = (drive == toupper(static_cast<unsigned char>(cwd[0]))) ? cwd.substr(2) : "\\";
+            std::string base =
+                (drive == toupper(static_cast<unsigned char>(cwd[0]))) ? cwd.substr(2) : "\\";
             rest = base + (base.size() > 1 ? "\\" : "") + rest;
         }
     } else if (!path.empty() && path[0] == '\\') {
@@ -102,7 +109,8 @@ std::string AbsoluteDosPathFrom(const std::string& dosPathIn, const std::string&
     }
     std::string out(1, drive);
     out += ":\\";
-    for (size_t k = 0; k < parts.size(); ++k) out += (k ? "\\" : "") + parts[k];
+    for (size_t k = 0; k < parts.size(); ++k)
+        out += (k ? "\\" : "") + parts[k];
     return out;
 }
 
@@ -120,4 +128,4 @@ bool HostPathOf(const std::string& dosPath, std::string& hostPath) {
     return tq::HostPathOf(dosPath, &hostPath);
 }
 
-}  // namespace tq::dos
+} // namespace tq::dos

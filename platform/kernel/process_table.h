@@ -10,8 +10,8 @@ namespace tq {
 
 struct LaunchRequest {
     std::string title;
-    std::string dosProgram;    // absolute DOS path
-    std::string hostProgram;   // the mapped host program (not for batch files)
+    std::string dosProgram;  // absolute DOS path
+    std::string hostProgram; // the mapped host program (not for batch files)
     std::string tail;
     std::string dosCwd;
     std::string hostCwd;
@@ -19,10 +19,10 @@ struct LaunchRequest {
     bool hasPlacement = false;
     RECT placement{};
     bool isBatch = false;
-    bool inheritOutput = false;   // write to our own standard output instead of a window
+    bool inheritOutput = false; // write to our own standard output instead of a window
 };
 
 // Returns the instance (above 32), or 0 with the WinExec error in error.
 uint16_t LaunchDosProgram(const LaunchRequest& request, UINT& error);
 
-}  // namespace tq
+} // namespace tq

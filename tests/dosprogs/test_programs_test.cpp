@@ -98,12 +98,13 @@ void ExpectResultFiles(const std::string& report, const std::string& journal, co
     auto entries = Lines(journal);
     ASSERT_GE(entries.size(), 2u) << journal;
     std::regex stamped(R"(\d\d-\d\d-\d{4} \d\d:\d\d:\d\d  .+)");
-    for (const auto& e : entries) EXPECT_TRUE(std::regex_match(e, stamped)) << e;
+    for (const auto& e : entries)
+        EXPECT_TRUE(std::regex_match(e, stamped)) << e;
     EXPECT_NE(entries.front().find(std::string(title) + " started"), std::string::npos);
     EXPECT_NE(entries.back().find(std::string(title) + " ended: "), std::string::npos);
 }
 
-}  // namespace
+} // namespace
 
 TEST(TestPrograms, EachLeavesItsResultAndJournal) {
     struct Case {
@@ -170,7 +171,7 @@ TEST(TestPrograms, MemoryTestWritesWhereToldAndAppendsItsJournal) {
     std::string journal = f.Read("out/tqmem.jnl");
     size_t first = journal.find("Memory Test started");
     EXPECT_NE(journal.find("Memory Test started", first + 1), std::string::npos) << journal;
-    EXPECT_EQ(report.find("Memory Test", 1), std::string::npos);   // the result file starts afresh
+    EXPECT_EQ(report.find("Memory Test", 1), std::string::npos); // the result file starts afresh
 
     // Without "A" only the walking-bits test runs.
     RunProgram("tqmem", f.path, "/O:single.rpt,A /O:single.jnl,J");

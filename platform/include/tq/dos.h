@@ -17,8 +17,8 @@ namespace tq {
 // headings (the extension marker, the 386 enhanced section and the 286 section).
 #pragma pack(push, 1)
 struct PifSectionHeading {
-    char name[16];        // zero-padded, "MICROSOFT PIFEX", "WINDOWS 386 3.0" ...
-    uint16_t nextOffset;  // 0xFFFF ends the chain
+    char name[16];       // zero-padded, "MICROSOFT PIFEX", "WINDOWS 386 3.0" ...
+    uint16_t nextOffset; // 0xFFFF ends the chain
     uint16_t dataOffset;
     uint16_t dataLength;
 };
@@ -26,15 +26,15 @@ static_assert(sizeof(PifSectionHeading) == 22);
 
 struct PifRecord {
     uint8_t reserved0;
-    uint8_t checksum;            // sum of bytes 0x02..0x170
-    char title[30];              // window title, blank-padded
-    uint16_t maxMemory;          // KB
-    uint16_t minMemory;          // KB
-    char programFile[63];        // 0x24
+    uint8_t checksum;     // sum of bytes 0x02..0x170
+    char title[30];       // window title, blank-padded
+    uint16_t maxMemory;   // KB
+    uint16_t minMemory;   // KB
+    char programFile[63]; // 0x24
     uint8_t flags1;
     uint8_t reserved1;
-    char startupDirectory[64];   // 0x65
-    char parameters[64];         // standard section's parameters
+    char startupDirectory[64]; // 0x65
+    char parameters[64];       // standard section's parameters
     uint8_t screenMode;
     uint8_t screenPages;
     uint8_t firstInterrupt;
@@ -48,9 +48,9 @@ struct PifRecord {
     char sharedData[64];
     uint8_t flags2;
     uint8_t flags3;
-    PifSectionHeading extensionHeading;   // 0x171
-    PifSectionHeading enhancedHeading;    // 0x187
-    uint16_t enhancedMaxMemory;           // 0x19D
+    PifSectionHeading extensionHeading; // 0x171
+    PifSectionHeading enhancedHeading;  // 0x187
+    uint16_t enhancedMaxMemory;         // 0x19D
     uint16_t enhancedMinMemory;
     uint16_t foregroundPriority;
     uint16_t backgroundPriority;
@@ -61,9 +61,9 @@ struct PifRecord {
     uint32_t enhancedFlags;
     uint32_t videoFlags;
     uint8_t reserved2[16];
-    char enhancedParameters[64];          // 0x1C5: the parameters Windows uses in 386 mode
-    PifSectionHeading standardHeading;    // 0x205
-    uint16_t standardMaxXms;              // 0x21B
+    char enhancedParameters[64];       // 0x1C5: the parameters Windows uses in 386 mode
+    PifSectionHeading standardHeading; // 0x205
+    uint16_t standardMaxXms;           // 0x21B
     uint16_t standardMinXms;
     uint16_t standardFlags;
 };
@@ -111,14 +111,14 @@ PifInfo ReadPifFields(const PifRecord& pif);
 
 // A running (or just ended) DOS program, as the window layer and tests see it.
 struct DosProgramInfo {
-    uint16_t instance = 0;       // WinExec's result
-    std::string title;           // the DOS window's title
-    std::string program;         // DOS path of the program started
-    std::string pifPath;         // DOS path of the PIF, empty when started directly
-    bool hasPlacement = false;   // DOSAPP.INI has a window rectangle for the PIF
+    uint16_t instance = 0;     // WinExec's result
+    std::string title;         // the DOS window's title
+    std::string program;       // DOS path of the program started
+    std::string pifPath;       // DOS path of the PIF, empty when started directly
+    bool hasPlacement = false; // DOSAPP.INI has a window rectangle for the PIF
     RECT placement{};
     bool running = false;
-    int exitCode = 0;            // DOS ERRORLEVEL once ended
+    int exitCode = 0; // DOS ERRORLEVEL once ended
 };
 
 // The window layer registers these so each DOS program gets a window; without them programs run
@@ -149,7 +149,7 @@ bool WaitForDosPrograms(int timeoutMs);
 bool TerminateDosProgram(uint16_t instance);
 
 std::vector<DosProgramInfo> RunningDosPrograms();
-bool IsDosProgramRunning(const char* title);   // title compared ignoring case
+bool IsDosProgramRunning(const char* title); // title compared ignoring case
 // Running or recently ended program by instance; false when unknown.
 bool FindDosProgram(uint16_t instance, DosProgramInfo& info);
 // Everything the program wrote (the last 64 KB of it).
@@ -161,7 +161,7 @@ struct ExitWindowsExecCall {
     std::string program;
     std::string parameters;
 };
-bool LastExitWindowsExec(ExitWindowsExecCall& call);   // false when it was never called
+bool LastExitWindowsExec(ExitWindowsExecCall& call); // false when it was never called
 void ClearExitWindowsExecRecord();
 void SetEndRunHook(std::function<void()> hook);
 void SetExitWindowsExecHandler(std::function<BOOL(const ExitWindowsExecCall&)> handler);
@@ -172,7 +172,7 @@ void SetExitWindowsExecHandler(std::function<BOOL(const ExitWindowsExecCall&)> h
 // DOS program's exit code, or -1 when it could not be started.
 struct ComeBackResult {
     int exitCode = -1;
-    std::vector<std::string> started;   // DOS paths of the load= programs started
+    std::vector<std::string> started; // DOS paths of the load= programs started
     bool relaunchSelf = false;
 };
 ComeBackResult RunExitWindowsProgram(const ExitWindowsExecCall& call, bool inheritTerminal);
@@ -190,4 +190,4 @@ std::string DosProgramDirectory();
 // WinExec registers it; calling it again changes nothing.
 void RegisterDosProgramSetup();
 
-}  // namespace tq
+} // namespace tq

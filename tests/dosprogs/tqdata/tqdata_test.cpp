@@ -41,7 +41,7 @@ int Collect(const std::string& parameters) {
     return tq::FindDosProgram(static_cast<uint16_t>(instance), info) ? info.exitCode : -3;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Collector, FileLoadsWithTheMachinesFacts) {
     TempMachine m;
@@ -58,9 +58,12 @@ TEST(Collector, FileLoadsWithTheMachinesFacts) {
 
     std::string cpuinfo = HostText("/proc/cpuinfo");
     std::string vendor = FirstValue(cpuinfo, "vendor_id");
-    int wantVendor = vendor == "GenuineIntel" ? 1 : vendor == "AuthenticAMD" ? 4 : vendor.empty() ? 0 : 10;
+    int wantVendor = vendor == "GenuineIntel"   ? 1
+                     : vendor == "AuthenticAMD" ? 4
+                     : vendor.empty()           ? 0
+                                                : 10;
     EXPECT_EQ(r.SystemBoardRecord.cpuVendor, wantVendor);
-    EXPECT_EQ(r.SystemBoardRecord.cpuType, 20);   // Unknown: no table name fits
+    EXPECT_EQ(r.SystemBoardRecord.cpuType, 20); // Unknown: no table name fits
     std::string mhz = FirstValue(cpuinfo, "cpu MHz");
     if (!mhz.empty()) {
         EXPECT_GT(r.SystemBoardRecord.cpuMhz, 0.0);
@@ -80,8 +83,8 @@ TEST(Collector, FileLoadsWithTheMachinesFacts) {
     EXPECT_EQ(r.IrqUsageRecord.entryCount, 16);
     std::string interrupts = HostText("/proc/interrupts");
     for (int irq = 0; irq < 16; ++irq) {
-        bool listed = interrupts.find("\n" + std::string(irq < 10 ? "  " : " ") + std::to_string(irq) + ":") !=
-                      std::string::npos;
+        bool listed = interrupts.find("\n" + std::string(irq < 10 ? "  " : " ") +
+                                      std::to_string(irq) + ":") != std::string::npos;
         EXPECT_EQ(r.IrqUsageRecord.entries[3 + irq].status, listed ? 4 : 2) << irq;
     }
 
@@ -108,7 +111,8 @@ TEST(Collector, ExclusionsAndRefusedTargets) {
     const char* path = "C:\\TQORVANE\\DATA\\SMALL.TQD";
     EXPECT_GE(FindSection(path, 7, nullptr), 0);
     EXPECT_GE(FindSection(path, 45, nullptr), 0);
-    for (int skipped : {46, 12, 16, 35}) EXPECT_EQ(FindSection(path, static_cast<uint16_t>(skipped), nullptr), -1) << skipped;
+    for (int skipped : {46, 12, 16, 35})
+        EXPECT_EQ(FindSection(path, static_cast<uint16_t>(skipped), nullptr), -1) << skipped;
 
     // Only a plain 8.3 name in the start-up directory is written.
     for (const char* bad : {"..\\OUT.TQD", "C:\\OUT.TQD", "SUB/OUT.TQD", "TOOLONGNAME.TQD", ""}) {

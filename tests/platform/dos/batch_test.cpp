@@ -16,7 +16,7 @@ std::string RunBatch(const DosMachine& m, const std::string& text, const char* a
     return tq::DosProgramOutput(static_cast<uint16_t>(r));
 }
 
-}  // namespace
+} // namespace
 
 TEST(Batch, EchoRemAtAndRedirection) {
     DosMachine m;
@@ -32,13 +32,12 @@ TEST(Batch, EchoRemAtAndRedirection) {
                                  "@REM quiet\r\n"
                                  "nosuchprog\r\n",
                                  "one two");
-    EXPECT_EQ(shown,
-              "C:\\TQORVANE>REM shown with its prompt\r\n"
-              "Hello one and two%\r\n"
-              "\r\n"
-              "ECHO is off\r\n"
-              "C:\\TQORVANE>nosuchprog\r\n"
-              "Bad command or file name\r\n");
+    EXPECT_EQ(shown, "C:\\TQORVANE>REM shown with its prompt\r\n"
+                     "Hello one and two%\r\n"
+                     "\r\n"
+                     "ECHO is off\r\n"
+                     "C:\\TQORVANE>nosuchprog\r\n"
+                     "Bad command or file name\r\n");
     EXPECT_EQ(m.Read("C:\\TQORVANE\\out.txt"), "first\r\nsecond\r\n");
 }
 
@@ -66,7 +65,7 @@ TEST(Batch, ProgramsGotoAndConditions) {
     EXPECT_EQ(shown,
               "mark found\r\n"
               "none missing\r\n"
-              "probe ran\n"   // a program's output shows in the same window
+              "probe ran\n" // a program's output shows in the same window
               "level below 4\r\n"
               "Label not found\r\n");
     // Programs run in the batch's current directory, each with its tail.
@@ -80,12 +79,11 @@ TEST(Batch, ProgramsGotoAndConditions) {
 TEST(Batch, CallReturnsAndChainingDoesNot) {
     DosMachine m;
     m.Write("C:\\TQORVANE\\SUB.BAT", "@ECHO in sub %1\r\n");
-    std::string shown = RunBatch(m,
-                                 "@ECHO OFF\r\n"
-                                 "CALL SUB called\r\n"
-                                 "ECHO back\r\n"
-                                 "SUB chained\r\n"
-                                 "ECHO wrong: chained batch returned\r\n");
+    std::string shown = RunBatch(m, "@ECHO OFF\r\n"
+                                    "CALL SUB called\r\n"
+                                    "ECHO back\r\n"
+                                    "SUB chained\r\n"
+                                    "ECHO wrong: chained batch returned\r\n");
     EXPECT_EQ(shown, "in sub called\r\nback\r\nin sub chained\r\n");
 }
 
@@ -93,7 +91,7 @@ TEST(Batch, EndlessLoopDoesNotStallThePoll) {
     DosMachine m;
     m.Write("C:\\TQORVANE\\LOOP.BAT", "@ECHO OFF\r\n:again\r\nGOTO again\r\n");
     ASSERT_GT(WinExec("C:\\TQORVANE\\LOOP.BAT", SW_SHOWNORMAL), 32u);
-    EXPECT_EQ(tq::PollDosPrograms(), 1);   // returns, with the batch still running
+    EXPECT_EQ(tq::PollDosPrograms(), 1); // returns, with the batch still running
     EXPECT_EQ(tq::PollDosPrograms(), 1);
     tq::DosProgramInfo info = tq::RunningDosPrograms().at(0);
     EXPECT_EQ(info.title, "LOOP");

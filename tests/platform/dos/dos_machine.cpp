@@ -21,7 +21,8 @@ DosMachine::DosMachine() {
     tq::SetHomeDirectory(home);
     std::filesystem::create_directories(home + "/drive_c");
     tq::MapDrive('C', "../drive_c");
-    for (const char* dir : {"WINDOWS", "WINDOWS/SYSTEM", "TQORVANE", "TQORVANE/Reports", "TQORVANE/DATA"})
+    for (const char* dir :
+         {"WINDOWS", "WINDOWS/SYSTEM", "TQORVANE", "TQORVANE/Reports", "TQORVANE/DATA"})
         std::filesystem::create_directories(home + "/drive_c/" + dir);
     Write("C:\\WINDOWS\\TQORVANE.INI",
           "[Directories]\r\nProgram=C:\\TQORVANE\r\nReports=C:\\TQORVANE\\Reports\r\n"
@@ -34,12 +35,15 @@ DosMachine::DosMachine() {
 
 DosMachine::~DosMachine() {
     if (!tq::WaitForDosPrograms(10000))
-        for (const auto& p : tq::RunningDosPrograms()) tq::TerminateDosProgram(p.instance);
+        for (const auto& p : tq::RunningDosPrograms())
+            tq::TerminateDosProgram(p.instance);
     std::error_code ignored;
     std::filesystem::remove_all(home, ignored);
 }
 
-std::string DosMachine::Host(const std::string& dosPath) const { return tq::HostPathOf(dosPath); }
+std::string DosMachine::Host(const std::string& dosPath) const {
+    return tq::HostPathOf(dosPath);
+}
 
 void DosMachine::Write(const std::string& dosPath, const std::string& bytes) const {
     std::ofstream out(Host(dosPath), std::ios::binary);
@@ -58,4 +62,6 @@ bool DosMachine::Exists(const std::string& dosPath) const {
     return stat(Host(dosPath).c_str(), &st) == 0;
 }
 
-void DosMachine::Remove(const std::string& dosPath) const { unlink(Host(dosPath).c_str()); }
+void DosMachine::Remove(const std::string& dosPath) const {
+    unlink(Host(dosPath).c_str());
+}

@@ -15,18 +15,19 @@ std::string PifFile(const char* title, const char* program, const char* dir, con
     return std::string(reinterpret_cast<char*>(b), sizeof b);
 }
 
-}  // namespace
+} // namespace
 
 TEST(WinExec, PifRunsItsProgramInItsDirectoryWithItsParameters) {
     DosMachine m;
-    m.Write("C:\\WINDOWS\\probe.pif", PifFile("Probe Window", "C:\\TQORVANE\\PROBE.EXE",
-                                              "C:\\TQORVANE\\DATA", "X.TQD /N:\"a; $(b) `c` | d\""));
+    m.Write("C:\\WINDOWS\\probe.pif",
+            PifFile("Probe Window", "C:\\TQORVANE\\PROBE.EXE", "C:\\TQORVANE\\DATA",
+                    "X.TQD /N:\"a; $(b) `c` | d\""));
     UINT r = WinExec("C:\\WINDOWS\\probe.pif", SW_SHOWNORMAL);
     ASSERT_GT(r, 32u);
     tq::DosProgramInfo info;
     ASSERT_TRUE(tq::FindDosProgram(static_cast<uint16_t>(r), info));
     EXPECT_EQ(info.title, "Probe Window");
-    EXPECT_TRUE(tq::IsDosProgramRunning("PROBE WINDOW"));   // until the pump has reaped it
+    EXPECT_TRUE(tq::IsDosProgramRunning("PROBE WINDOW")); // until the pump has reaped it
     ASSERT_TRUE(tq::WaitForDosPrograms(10000));
     EXPECT_FALSE(tq::IsDosProgramRunning("Probe Window"));
 
@@ -40,7 +41,8 @@ TEST(WinExec, PifRunsItsProgramInItsDirectoryWithItsParameters) {
 
 TEST(WinExec, CommandLineParametersReplaceThePifsAndProgramsRunDirectly) {
     DosMachine m;
-    m.Write("C:\\WINDOWS\\probe.pif", PifFile("P", "C:\\TQORVANE\\PROBE.EXE", "C:\\TQORVANE", "pif"));
+    m.Write("C:\\WINDOWS\\probe.pif",
+            PifFile("P", "C:\\TQORVANE\\PROBE.EXE", "C:\\TQORVANE", "pif"));
     ASSERT_GT(WinExec("C:\\WINDOWS\\probe.pif given", SW_SHOWNORMAL), 32u);
     // No extension: .EXE is found; no PIF: the start-up directory is the program's own.
     UINT direct = WinExec("C:\\TQORVANE\\probe EXIT=7", SW_SHOWNORMAL);
@@ -69,11 +71,16 @@ TEST(WinExec, Errors) {
         const char* command;
         UINT want;
     } cases[] = {
-        {"C:\\WINDOWS\\missing.pif", 2},      {"C:\\NOWHERE\\x.pif", 3},
-        {"C:\\TQORVANE\\MISSING.EXE", 2},     {"C:\\TQORVANE\\REAL.EXE", 11},
-        {"C:\\TQORVANE\\ESCAPE.EXE", 11},     {"C:\\TQORVANE\\GONE.EXE", 2},
-        {"C:\\TQORVANE\\README.TXT", 11},     {"C:\\WINDOWS\\short.pif", 11},
-        {"C:\\WINDOWS\\noprog.pif", 2},       {"C:\\WINDOWS\\nodir.pif", 3},
+        {"C:\\WINDOWS\\missing.pif", 2},
+        {"C:\\NOWHERE\\x.pif", 3},
+        {"C:\\TQORVANE\\MISSING.EXE", 2},
+        {"C:\\TQORVANE\\REAL.EXE", 11},
+        {"C:\\TQORVANE\\ESCAPE.EXE", 11},
+        {"C:\\TQORVANE\\GONE.EXE", 2},
+        {"C:\\TQORVANE\\README.TXT", 11},
+        {"C:\\WINDOWS\\short.pif", 11},
+        {"C:\\WINDOWS\\noprog.pif", 2},
+        {"C:\\WINDOWS\\nodir.pif", 3},
         {"", 2},
     };
     for (const auto& c : cases) {
@@ -85,8 +92,8 @@ TEST(WinExec, Errors) {
 
 TEST(WinExec, DosAppIniPlacementAndWindowHooks) {
     DosMachine m;
-    WritePrivateProfileString("DOS Applications", "C:\\WINDOWS\\tqcom.pif", "0 1 -1 -1 10 20 300 400",
-                              "DOSAPP.INI");
+    WritePrivateProfileString("DOS Applications", "C:\\WINDOWS\\tqcom.pif",
+                              "0 1 -1 -1 10 20 300 400", "DOSAPP.INI");
     std::vector<std::string> events;
     std::string shown;
     std::vector<tq::DosProgramInfo> opened;
@@ -135,7 +142,8 @@ TEST(WinExec, PlacementIsTheLastFourFields) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        WritePrivateProfileString("DOS Applications", "C:\\WINDOWS\\tqlpt.pif", c.value, "DOSAPP.INI");
+        WritePrivateProfileString("DOS Applications", "C:\\WINDOWS\\tqlpt.pif", c.value,
+                                  "DOSAPP.INI");
         UINT r = WinExec("C:\\WINDOWS\\tqlpt.pif", SW_SHOWNORMAL);
         ASSERT_GT(r, 32u);
         tq::DosProgramInfo info;

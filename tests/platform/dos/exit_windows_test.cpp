@@ -10,7 +10,7 @@
 
 TEST(ExitWindowsExec, HeadlessRecordsTheCallAndEndsTheRun) {
     DosMachine m;
-    setenv("TQ_DISPLAY", "headless", 1);   // as ctest runs every test
+    setenv("TQ_DISPLAY", "headless", 1); // as ctest runs every test
     int ended = 0;
     tq::SetEndRunHook([&] { ++ended; });
     tq::ClearExitWindowsExecRecord();
@@ -22,7 +22,7 @@ TEST(ExitWindowsExec, HeadlessRecordsTheCallAndEndsTheRun) {
     EXPECT_EQ(call.program, "C:\\TQORVANE\\tqmem.exe");
     EXPECT_EQ(call.parameters, "A V /O:C:\\R\\tqmem.rpt,A");
     EXPECT_EQ(ended, 1);
-    EXPECT_TRUE(tq::RunningDosPrograms().empty());   // nothing was started
+    EXPECT_TRUE(tq::RunningDosPrograms().empty()); // nothing was started
 }
 
 TEST(ExitWindowsExec, WindowsComesBackWithTheLoadPrograms) {
@@ -34,7 +34,8 @@ TEST(ExitWindowsExec, WindowsComesBackWithTheLoadPrograms) {
     self[n] = 0;
     std::string selfName = strrchr(self, '/') + 1;
     m.Write("C:\\TQORVANE\\SELF.EXE", tq::DosProgramMarker(selfName.c_str()));
-    WriteProfileString("windows", "load", "C:\\TQORVANE\\PROBE.EXE,nosuch.exe C:\\TQORVANE\\self.exe");
+    WriteProfileString("windows", "load",
+                       "C:\\TQORVANE\\PROBE.EXE,nosuch.exe C:\\TQORVANE\\self.exe");
 
     tq::ComeBackResult back = tq::RunExitWindowsProgram(
         {"C:\\TQORVANE\\tqmem.exe",

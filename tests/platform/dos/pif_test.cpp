@@ -15,10 +15,11 @@ void Patch(uint8_t* bytes, size_t offset, size_t blanks, const char* text) {
     memcpy(bytes + offset, text, strlen(text) + 1);
 }
 
-}  // namespace
+} // namespace
 
 TEST(Pif, MadeFileHasTheWindowsLayout) {
-    PifRecord pif = tq::MakePif("Check Serial Ports", "C:\\TQORVANE\\TQCOM.EXE", "C:\\TQORVANE\\REPORTS", "A B");
+    PifRecord pif = tq::MakePif("Check Serial Ports", "C:\\TQORVANE\\TQCOM.EXE",
+                                "C:\\TQORVANE\\REPORTS", "A B");
     uint8_t b[tq::kPifFileSize];
     tq::EncodePif(pif, b);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(b) + 0x02, 30), "Check Serial Ports            ");
@@ -28,10 +29,11 @@ TEST(Pif, MadeFileHasTheWindowsLayout) {
     EXPECT_STREQ(reinterpret_cast<char*>(b) + 0x171, "MICROSOFT PIFEX");
     EXPECT_STREQ(reinterpret_cast<char*>(b) + 0x187, "WINDOWS 386 3.0");
     EXPECT_STREQ(reinterpret_cast<char*>(b) + 0x205, "WINDOWS 286 3.0");
-    EXPECT_EQ(b[0x187 + 16] | b[0x187 + 17] << 8, 0x205);   // the chain of headings
+    EXPECT_EQ(b[0x187 + 16] | b[0x187 + 17] << 8, 0x205); // the chain of headings
     EXPECT_EQ(b[0x205 + 16] | b[0x205 + 17] << 8, 0xFFFF);
     uint8_t sum = 0;
-    for (size_t i = 2; i <= 0x170; ++i) sum = static_cast<uint8_t>(sum + b[i]);
+    for (size_t i = 2; i <= 0x170; ++i)
+        sum = static_cast<uint8_t>(sum + b[i]);
     EXPECT_EQ(b[1], sum);
 }
 
@@ -53,7 +55,7 @@ TEST(Pif, FieldsReadAsPatched) {
 TEST(Pif, BoundsAndSections) {
     uint8_t b[tq::kPifFileSize] = {};
     PifRecord pif;
-    EXPECT_FALSE(tq::DecodePif(b, tq::kPifFileSize - 1, pif));   // a short file is no PIF
+    EXPECT_FALSE(tq::DecodePif(b, tq::kPifFileSize - 1, pif)); // a short file is no PIF
 
     // A field without its zero byte ends at the field's end.
     tq::EncodePif(tq::MakePif("T", "", "", ""), b);

@@ -19,7 +19,7 @@ std::string ReadDos(const std::string& dosPath) {
     return s.str();
 }
 
-}  // namespace
+} // namespace
 
 TEST(DosProgramSetup, FirstRunInstallsProgramsPifsAndPlacements) {
     char pattern[] = "/tmp/tqsetup-XXXXXX";
@@ -53,14 +53,17 @@ TEST(DosProgramSetup, FirstRunInstallsProgramsPifsAndPlacements) {
         std::string bytes = ReadDos(pifPath);
         ASSERT_EQ(bytes.size(), 545u);
         tq::PifRecord pif;
-        ASSERT_TRUE(tq::DecodePif(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), pif));
+        ASSERT_TRUE(
+            tq::DecodePif(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), pif));
         tq::PifInfo f = tq::ReadPifFields(pif);
         EXPECT_EQ(f.title, c.title);
         EXPECT_EQ(f.program, std::string(program) + "\\" + c.program);
         EXPECT_EQ(f.startupDirectory, std::string(program) + "\\" + c.directory);
-        EXPECT_TRUE(tq::HostPathOf(f.program) != "" && std::filesystem::exists(tq::HostPathOf(f.program)));
+        EXPECT_TRUE(tq::HostPathOf(f.program) != "" &&
+                    std::filesystem::exists(tq::HostPathOf(f.program)));
         char entry[128];
-        GetPrivateProfileString("DOS Applications", pifPath.c_str(), "", entry, sizeof entry, "DOSAPP.INI");
+        GetPrivateProfileString("DOS Applications", pifPath.c_str(), "", entry, sizeof entry,
+                                "DOSAPP.INI");
         EXPECT_TRUE(std::string(entry).ends_with(c.rectangle)) << entry;
     }
     // Programs without a PIF, and the program itself for the restart after the memory test.
@@ -74,7 +77,8 @@ TEST(DosProgramSetup, FirstRunInstallsProgramsPifsAndPlacements) {
     tq::RunFirstRunSetup();
     EXPECT_EQ(ReadDos(pifPath), "changed");
     char entry[128];
-    GetPrivateProfileString("DOS Applications", pifPath.c_str(), "", entry, sizeof entry, "DOSAPP.INI");
+    GetPrivateProfileString("DOS Applications", pifPath.c_str(), "", entry, sizeof entry,
+                            "DOSAPP.INI");
     EXPECT_STREQ(entry, "1 2 3 4 5 6");
     std::error_code ignored;
     std::filesystem::remove_all(home, ignored);

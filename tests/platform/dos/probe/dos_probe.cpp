@@ -13,15 +13,17 @@ int main(int argc, char** argv) {
     if (!f) return 100;
     const char* dosCwd = getenv("TQ_DOS_CWD");
     fprintf(f, "argc=%d\n", argc);
-    for (int i = 1; i < argc; ++i) fprintf(f, "arg=%s\n", argv[i]);
+    for (int i = 1; i < argc; ++i)
+        fprintf(f, "arg=%s\n", argv[i]);
     fprintf(f, "cwd=%s\ndoscwd=%s\n", cwd, dosCwd ? dosCwd : "");
     fclose(f);
     printf("probe ran\n");
-    fflush(stdout);   // shown at once, before any wait
+    fflush(stdout); // shown at once, before any wait
     int code = 0;
     if (argc > 1) {
         if (const char* exit = strstr(argv[1], "EXIT=")) code = atoi(exit + 5);
-        if (const char* wait = strstr(argv[1], "SLEEP=")) usleep(static_cast<useconds_t>(atoi(wait + 6)) * 1000);
+        if (const char* wait = strstr(argv[1], "SLEEP="))
+            usleep(static_cast<useconds_t>(atoi(wait + 6)) * 1000);
     }
     return code;
 }

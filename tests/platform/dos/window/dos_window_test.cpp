@@ -14,14 +14,14 @@ std::string PifFile(const char* title, const char* program, const char* params) 
     return std::string(reinterpret_cast<char*>(b), sizeof b);
 }
 
-}  // namespace
+} // namespace
 
 TEST(DosWindow, ShownWhileTheProgramRunsAndGoneAfter) {
     DosMachine m;
     tq::InstallDosWindows();
     m.Write("C:\\WINDOWS\\slow.pif", PifFile("Slow Probe", "C:\\TQORVANE\\PROBE.EXE", "SLEEP=300"));
-    WritePrivateProfileString("DOS Applications", "C:\\WINDOWS\\slow.pif", "0 1 -1 -1 100 200 500 340",
-                              "DOSAPP.INI");
+    WritePrivateProfileString("DOS Applications", "C:\\WINDOWS\\slow.pif",
+                              "0 1 -1 -1 100 200 500 340", "DOSAPP.INI");
     ASSERT_GT(WinExec("C:\\WINDOWS\\slow.pif", SW_SHOWNORMAL), 32u);
 
     HWND box = FindWindow(nullptr, "Slow Probe");
@@ -39,7 +39,8 @@ TEST(DosWindow, ShownWhileTheProgramRunsAndGoneAfter) {
     MSG msg;
     for (int i = 0; i < 5000 && FindWindow(nullptr, "Slow Probe"); ++i) {
         PeekMessage(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE);
-        if (IsWindow(box) && tq::DosWindowText(box).find("probe ran") != std::string::npos) sawOutput = true;
+        if (IsWindow(box) && tq::DosWindowText(box).find("probe ran") != std::string::npos)
+            sawOutput = true;
         usleep(2000);
     }
     EXPECT_EQ(FindWindow(nullptr, "Slow Probe"), nullptr);
