@@ -10,3 +10,10 @@ extern BOOL DataLoadedFlag;
 
 // Sets both names from a path; the path is cut to the field, never beyond it.
 void SetCurrentDataFile(const char* path);
+
+// The settings file every profile call names (a bare name: it lives in the Windows directory).
+extern const char* SettingsFileName;
+
+// Platform names by the User Information record's platform code; PlatformName bounds the code.
+extern const char PlatformNames[5][32];
+const char* PlatformName(int code);

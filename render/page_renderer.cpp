@@ -4,6 +4,7 @@
 #include "render/dos_pages.h"
 #include "render/environment_pages.h"
 #include "render/windows_page.h"
+#include "render/summary_pages.h"
 #include "render/table_pages.h"
 #include "render/voutput.h"
 #include "sysdata/text_helpers.h"
@@ -19,7 +20,6 @@ uint16_t Saturate16(int32_t value) {
 } // namespace
 
 void WritePage(int kind, CTextOutput& out, uint16_t deviceIndex) {
-    (void)deviceIndex;
     switch (kind) {
     case PAGE_MAIN_SYSTEM: WriteMainSystemPage(out); break;
     case PAGE_VIDEO: WriteVideoPage(out); break;
@@ -32,6 +32,7 @@ void WritePage(int kind, CTextOutput& out, uint16_t deviceIndex) {
     case PAGE_CD_ROM: WriteCdRomPage(out); break;
     case PAGE_INPUT_DEVICES: WriteInputDevicesPage(out); break;
     case PAGE_FAX: WriteFaxPage(out); break;
+    case PAGE_DEVICE_CAPS: WriteDeviceCapsPage(out, deviceIndex); break;
     case PAGE_ENVIRONMENT: WriteEnvironmentPage(out); break;
     case PAGE_NETWORK_INFO: WriteNetworkPage(out); break;
     case PAGE_WINDOWS_SUMMARY: WriteWindowsSummary(out); break;
@@ -45,7 +46,7 @@ void WritePage(int kind, CTextOutput& out, uint16_t deviceIndex) {
     case PAGE_INTERRUPT_VECTORS: WriteVectorRows(out); break;
     case PAGE_IO_ADDRESS_MAP: WriteIoMapRows(out); break;
     case PAGE_DRIVE_LIST: WriteDriveRows(out); break;
-    default: break;   // the remaining kinds join as their builders are written
+    default: break;   // any other kind draws nothing
     }
 }
 
