@@ -4,6 +4,7 @@
 #include "gdi/print.h"
 #include "gdi/screen.h"
 #include "internal/handle_table.h"
+#include "win/kernel.h"
 
 #include <algorithm>
 #include <cstring>
@@ -237,6 +238,36 @@ using namespace tq::gdi;
 
 // Device contexts.
 
+// A printer named without its driver or port: WIN.INI's [devices] entry gives them
+// ("PDF Printer=PDF,FILE:").
+static bool PrinterFromProfile(LPCSTR device, std::string* driver, std::string* port) {
+    if (!device || !*device) return false;
+    char value[256];
+    GetProfileString("devices", device, "", value, sizeof value);
+    std::string v = value;
+    auto token = [&](size_t& at) {
+        size_t end = v.find(',', at);
+        std::string t = v.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        at = end == std::string::npos ? v.size() : end + 1;
+        size_t a = t.find_first_not_of(" \t"), b = t.find_last_not_of(" \t");
+        return a == std::string::npos ? std::string() : t.substr(a, b - a + 1);
+    };
+    size_t at = 0;
+    *driver = token(at);
+    *port = token(at);
+    return !driver->empty() && !port->empty();
+}
+
+static std::unique_ptr<DC> MakePrinter(LPCSTR driver, LPCSTR device, LPCSTR port, bool info) {
+    if (driver && port && *port) {
+        if (auto dc = CreatePrinterDC(driver, device, port, info)) return dc;
+    }
+    std::string d, p;
+    if (!PrinterFromProfile(device, &d, &p)) return nullptr;
+    if (driver && *driver && strcasecmp(driver, d.c_str()) != 0) return nullptr;
+    return CreatePrinterDC(d.c_str(), device, p.c_str(), info);
+}
+
 HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR port, const void*) {
     if (driver && strcasecmp(driver, "display") == 0) {
         auto dc = std::make_unique<DC>();
@@ -251,8 +282,7 @@ HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR port, const void*) {
         }
         return AddDC(std::move(dc));
     }
-    if (!driver) return nullptr;
-    auto dc = CreatePrinterDC(driver, device, port, false);
+    auto dc = MakePrinter(driver, device, port, false);
     return dc ? AddDC(std::move(dc)) : nullptr;
 }
 
@@ -263,8 +293,7 @@ HDC CreateIC(LPCSTR driver, LPCSTR device, LPCSTR port, const void*) {
         dc->caps = DisplayCaps();
         return AddDC(std::move(dc));
     }
-    if (!driver) return nullptr;
-    auto dc = CreatePrinterDC(driver, device, port, true);
+    auto dc = MakePrinter(driver, device, port, true);
     return dc ? AddDC(std::move(dc)) : nullptr;
 }
 

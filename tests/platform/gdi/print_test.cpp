@@ -192,3 +192,22 @@ TEST(Print, LpDriverRunsLpWithArguments) {
     EXPECT_NE(args.find("%PDF"), std::string::npos);
     EXPECT_TRUE(SpoolFiles(home).empty()); // handed over, then removed
 }
+
+TEST(Print, PrinterNamedByWinIni) {
+    TempHome home;
+    std::filesystem::create_directories(home.File("drive_c/WINDOWS"));
+    {
+        std::ofstream ini(home.File("drive_c/WINDOWS/WIN.INI"), std::ios::binary);
+        ini << "[windows]\r\ndevice=PDF Printer,PDF,FILE:\r\n[devices]\r\n"
+            << "PDF Printer=PDF,FILE:\r\nOffice=LP, office \r\nOld=HPPCL,LPT1:\r\n";
+    }
+    HDC pdf = CreateIC(nullptr, "PDF Printer", nullptr, nullptr);
+    ASSERT_NE(pdf, nullptr);
+    EXPECT_EQ(GetDeviceCaps(pdf, TECHNOLOGY), DT_RASPRINTER);
+    DeleteDC(pdf);
+    HDC lp = CreateIC("LP", "Office", nullptr, nullptr); // port from the entry, blanks trimmed
+    EXPECT_NE(lp, nullptr);
+    DeleteDC(lp);
+    EXPECT_EQ(CreateIC(nullptr, "Old", nullptr, nullptr), nullptr);     // driver we lack
+    EXPECT_EQ(CreateIC(nullptr, "Missing", nullptr, nullptr), nullptr); // no entry
+}
