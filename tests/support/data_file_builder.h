@@ -29,6 +29,13 @@ inline const SystemRecord& Defaults() {
     return fresh->record;
 }
 
+// A copy of a record field: packed fields may lie at odd addresses, where a test's comparison
+// must not bind a reference to them.
+template <class T>
+inline T Val(T value) {
+    return value;
+}
+
 // The bytes of a record or entry, for storing.
 template <class T>
 inline std::vector<uint8_t> Bytes(const T& value) {

@@ -12,6 +12,7 @@
 #include "sysdata/windows_sections.h"
 
 using tqtest::DataFileBuilder;
+using tqtest::Val;
 using tqtest::SetText;
 
 namespace {
@@ -57,16 +58,16 @@ TEST_F(LoadDataTest, ShortSectionKeepsTheRestOfItsRecord) {
     mouse.driverVersion[0] = 9;
     DataFileBuilder(kPath).Record_(SECTION_MOUSE, mouse, 4);
     ASSERT_EQ(LoadSystemData(*sys, kPath), 1);
-    EXPECT_EQ(sys->record.MouseRecord.mouseType, 7);
-    EXPECT_EQ(sys->record.MouseRecord.buttons, 2);
-    EXPECT_EQ(sys->record.MouseRecord.driverVersion[0], -2); // the default, not the 9
+    EXPECT_EQ(Val(sys->record.MouseRecord.mouseType), 7);
+    EXPECT_EQ(Val(sys->record.MouseRecord.buttons), 2);
+    EXPECT_EQ(Val(sys->record.MouseRecord.driverVersion[0]), -2); // the default, not the 9
 }
 
 TEST_F(LoadDataTest, LongerSectionIsCutToItsRecord) {
     std::vector<uint8_t> bytes(200, 0x01);
     DataFileBuilder(kPath).Add(SECTION_OS2_MISC, bytes).Add(SECTION_DOS_MISC, bytes.data(), 122);
     ASSERT_EQ(LoadSystemData(*sys, kPath), 1);
-    EXPECT_EQ(sys->record.Os2MiscRecord.os2Major, 0x0101);
+    EXPECT_EQ(Val(sys->record.Os2MiscRecord.os2Major), 0x0101);
     EXPECT_EQ(sys->lists.ioMap.data, nullptr); // nothing written past the last record
 }
 
@@ -83,11 +84,11 @@ TEST_F(LoadDataTest, MultiSectionLoadersStopAtTheFirstAbsentSection) {
         .Record_(SECTION_MACHINE_SUMMARY, summary) // without System Board Info
         .Record_(SECTION_SECONDARY_VIDEO, video);  // without the primary adapter
     ASSERT_EQ(LoadSystemData(*sys, kPath), 1);
-    EXPECT_EQ(sys->record.ComPortRecord[0].ioAddress, 0x3F8);
-    EXPECT_EQ(sys->record.ComPortRecord[2].ioAddress, 0);
-    EXPECT_EQ(sys->record.Os2MiscRecord.os2Major, 0);
-    EXPECT_EQ(sys->record.MachineSummaryRecord.modelCode, 48);
-    EXPECT_EQ(sys->record.VideoAdapterRecord[1].adapterType, 13);
+    EXPECT_EQ(Val(sys->record.ComPortRecord[0].ioAddress), 0x3F8);
+    EXPECT_EQ(Val(sys->record.ComPortRecord[2].ioAddress), 0);
+    EXPECT_EQ(Val(sys->record.Os2MiscRecord.os2Major), 0);
+    EXPECT_EQ(Val(sys->record.MachineSummaryRecord.modelCode), 48);
+    EXPECT_EQ(Val(sys->record.VideoAdapterRecord[1].adapterType), 13);
     EXPECT_EQ(LoadComPorts(*sys, kPath), 0);
 }
 
@@ -107,7 +108,7 @@ TEST_F(LoadDataTest, ListCountsDropTheRemainder) {
     EXPECT_EQ(sys->lists.tsrList.count, 0);
     EXPECT_EQ(sys->lists.deviceDrivers.data, nullptr);
     // Outside the list, At gives a zero entry instead of reading past the block.
-    EXPECT_EQ(sys->lists.interruptVectors.At(255).vectorNumber, 0);
+    EXPECT_EQ(Val(sys->lists.interruptVectors.At(255).vectorNumber), 0);
 }
 
 TEST_F(LoadDataTest, ListEntriesAndTextBlocksReadBack) {
@@ -122,7 +123,7 @@ TEST_F(LoadDataTest, ListEntriesAndTextBlocksReadBack) {
     ASSERT_EQ(LoadSystemData(*sys, kPath), 1);
     ASSERT_EQ(sys->lists.ioMap.count, 2);
     EXPECT_STREQ(sys->lists.ioMap[1].userName, "COM1:");
-    EXPECT_EQ(sys->lists.ioMap[1].lastPort, 0x3FF);
+    EXPECT_EQ(Val(sys->lists.ioMap[1].lastPort), 0x3FF);
     ASSERT_EQ(sys->lists.environment.size, env.size());
     EXPECT_EQ(sys->lists.environment.data[env.size()], 0); // terminated one byte past its end
     EXPECT_STREQ(sys->lists.environment.Text() + 12, "PROMPT=$P$G");
@@ -140,7 +141,7 @@ TEST_F(LoadDataTest, MemoryMapLoadersChainTheirSections) {
     ASSERT_EQ(LoadSystemData(*sys, kPath), 1);
     EXPECT_EQ(sys->lists.baseMemoryMap.count, 2);
     EXPECT_EQ(sys->lists.baseMemoryMapNotes.data, nullptr);
-    EXPECT_EQ(sys->record.XmsMapInfoRecord.totalK, 3072);
+    EXPECT_EQ(Val(sys->record.XmsMapInfoRecord.totalK), 3072);
     EXPECT_EQ(sys->lists.xmsMap.count, 2);
     EXPECT_EQ(sys->lists.emsMap.data, nullptr);
 }
@@ -149,7 +150,7 @@ TEST_F(LoadDataTest, LoadResultTellsWhetherTheHeaderCouldBeRead) {
     EXPECT_EQ(LoadSystemData(*sys, "C:\\TQORVANE\\DATA\\NONE.TQD"), 0);
     ASSERT_TRUE(machine.WriteDosFile(kPath, std::string(1825, '\0')));
     EXPECT_EQ(LoadSystemData(*sys, kPath), 0);
-    EXPECT_EQ(sys->record.MouseRecord.mouseType, 8);
+    EXPECT_EQ(Val(sys->record.MouseRecord.mouseType), 8);
     DataFileBuilder f(kPath);
     EXPECT_EQ(LoadSystemData(*sys, kPath), 1);
 }
@@ -174,7 +175,7 @@ TEST_F(LoadDataTest, LoadingAnotherFileReplacesTheLists) {
     EXPECT_EQ(sys->lists.ioMap.count, 1);
     EXPECT_EQ(sys->lists.tsrList.data, nullptr);
     // File B has no network section: nothing is shown, the old texts stay in memory.
-    EXPECT_EQ(sys->record.NetworkInfoRecord.networkKind, 0);
+    EXPECT_EQ(Val(sys->record.NetworkInfoRecord.networkKind), 0);
     EXPECT_STREQ(sys->record.NetworkInfoRecord.defaultServer, "SERVER_A");
     // A load without the free first releases the old blocks itself.
     EXPECT_EQ(LoadSystemData(*sys, kPath), 1);
@@ -188,10 +189,10 @@ TEST_F(LoadDataTest, ASecondInstanceLeavesTheCurrentSystemAlone) {
     DataFileBuilder(kPath).Record_(SECTION_SYSTEM_BOARD, board);
     FreeSystemData();
     ASSERT_EQ(LoadSystemData(*sys, kPath), 1);
-    EXPECT_EQ(sys->record.SystemBoardRecord.cpuType, 19);
-    EXPECT_EQ(SystemBoardRecord.cpuType, 0);
+    EXPECT_EQ(Val(sys->record.SystemBoardRecord.cpuType), 19);
+    EXPECT_EQ(Val(SystemBoardRecord.cpuType), 0);
     ASSERT_EQ(LoadSystemData(kPath), 1);
-    EXPECT_EQ(SystemBoardRecord.cpuType, 19);
+    EXPECT_EQ(Val(SystemBoardRecord.cpuType), 19);
     FreeSystemData();
     FreeWindowsSections();
 }
@@ -205,8 +206,8 @@ TEST_F(LoadDataTest, UserInformationRoundTrips) {
     auto other = std::make_unique<SystemData>();
     ASSERT_EQ(LoadUserInformation(*other, kPath), 1);
     EXPECT_STREQ(other->record.UserInformationRecord.description, "Front office");
-    EXPECT_EQ(other->record.UserInformationRecord.pictureIndex, 53);
-    EXPECT_EQ(other->record.UserInformationRecord.platform, 4);
+    EXPECT_EQ(Val(other->record.UserInformationRecord.pictureIndex), 53);
+    EXPECT_EQ(Val(other->record.UserInformationRecord.platform), 4);
 }
 
 TEST_F(LoadDataTest, HostileListSectionsAreTreatedAsAbsent) {
@@ -224,4 +225,30 @@ TEST_F(LoadDataTest, HostileListSectionsAreTreatedAsAbsent) {
     EXPECT_EQ(sys->lists.tsrList.data, nullptr);
     EXPECT_EQ(sys->lists.environment.data, nullptr);
     EXPECT_EQ(sys->lists.deviceDrivers.count, 1);
+}
+
+TEST(SampleSystems, FirstRunInstallsThemAndTheyLoad) {
+    TempMachine machine;
+    struct Case {
+        const char* file;
+        int16_t cpuType;
+        int16_t machineClass;
+        bool windows;
+    } cases[] = {
+        {"DESK486.TQD", 19, 1, true},
+        {"AT386SX.TQD", 10, 1, false},
+        {"XT8088.TQD", 1, 0, false},
+        {"OS2DEV.TQD", 17, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string path = std::string("C:\\TQORVANE\\DATA\\") + c.file;
+        auto sys = std::make_unique<SystemData>();
+        ASSERT_EQ(LoadSystemData(*sys, path.c_str()), 1);
+        EXPECT_EQ(Val(sys->record.SystemBoardRecord.cpuType), c.cpuType);
+        EXPECT_EQ(Val(sys->record.MachineSummaryRecord.machineClass), c.machineClass);
+        EXPECT_EQ(sys->windows.windowsInfo.Present(), c.windows);
+        EXPECT_GT(sys->lists.ioMap.count, 10);
+        EXPECT_GT(sys->lists.interruptVectors.count, 255);
+    }
 }

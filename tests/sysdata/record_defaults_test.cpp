@@ -9,6 +9,7 @@
 #include "sysdata/load_data.h"
 
 using tqtest::DataFileBuilder;
+using tqtest::Val;
 using tqtest::SetText;
 
 namespace {
@@ -64,7 +65,7 @@ void ExpectDefaults(const SystemData& sys) {
     EXPECT_STREQ(r.FloppyDriveRecord[3].dosNames, "D");
     EXPECT_STREQ(r.HardDiskRecord[0].dosNames, "C");
     EXPECT_STREQ(r.HardDiskRecord[1].dosNames, "D");
-    EXPECT_EQ(r.BenchmarkRecord.cpuUnits, 0.0);
+    EXPECT_EQ(Val(r.BenchmarkRecord.cpuUnits), 0.0);
     EXPECT_EQ(sys.lists.ioMap.data, nullptr);
     EXPECT_EQ(sys.lists.ioMap.count, 0);
 }
@@ -106,16 +107,16 @@ TEST(RecordDefaults, ResetLeavesTheCarriedBytesAlone) {
 
     ResetSystemData(*sys);
 
-    EXPECT_EQ(r.reservedLead[151], 0x11);
+    EXPECT_EQ(Val(r.reservedLead[151]), 0x11);
     EXPECT_STREQ(r.NetworkInfoRecord.defaultServer, "OLD_SERVER");
-    EXPECT_EQ(r.NetworkInfoRecord.networkKind, 0);
-    EXPECT_EQ(r.NetworkInfoRecord.connectionNumber, 0);
-    EXPECT_EQ(r.SystemBoardRecord.reserved48[0], 0x22);
-    EXPECT_EQ(r.SystemBoardRecord.cpuType, 0);
-    EXPECT_EQ(r.reservedAfterVideo[7], 0x33);
-    EXPECT_EQ(r.reservedBeforeLpt[31], 0x44);
-    EXPECT_EQ(r.reservedAfterLpt[0], 0x55);
-    EXPECT_EQ(r.reservedAfterMouse[247], 0x66);
-    EXPECT_EQ(r.reservedBeforeCmos[19], 0);
-    EXPECT_EQ(r.reservedAfterFloppies[3][15], 0);
+    EXPECT_EQ(Val(r.NetworkInfoRecord.networkKind), 0);
+    EXPECT_EQ(Val(r.NetworkInfoRecord.connectionNumber), 0);
+    EXPECT_EQ(Val(r.SystemBoardRecord.reserved48[0]), 0x22);
+    EXPECT_EQ(Val(r.SystemBoardRecord.cpuType), 0);
+    EXPECT_EQ(Val(r.reservedAfterVideo[7]), 0x33);
+    EXPECT_EQ(Val(r.reservedBeforeLpt[31]), 0x44);
+    EXPECT_EQ(Val(r.reservedAfterLpt[0]), 0x55);
+    EXPECT_EQ(Val(r.reservedAfterMouse[247]), 0x66);
+    EXPECT_EQ(Val(r.reservedBeforeCmos[19]), 0);
+    EXPECT_EQ(Val(r.reservedAfterFloppies[3][15]), 0);
 }

@@ -15,6 +15,7 @@
 #include "sysdata/windows_sections.h"
 
 using tqtest::DataFileBuilder;
+using tqtest::Val;
 
 namespace {
 
@@ -106,8 +107,8 @@ TEST_F(WindowsSectionsTest, DeviceRecordsFollowTheDevicesSection) {
     EXPECT_STREQ(display.driverName, "");
     HDC dc = CreateDC("display", nullptr, nullptr, nullptr);
     ASSERT_NE(dc, nullptr);
-    EXPECT_EQ(display.horzRes, GetDeviceCaps(dc, HORZRES));
-    EXPECT_EQ(display.bitsPixel, GetDeviceCaps(dc, BITSPIXEL));
+    EXPECT_EQ(Val(display.horzRes), GetDeviceCaps(dc, HORZRES));
+    EXPECT_EQ(Val(display.bitsPixel), GetDeviceCaps(dc, BITSPIXEL));
     DeleteDC(dc);
 
     EXPECT_STREQ(w.DeviceCaps(1).deviceName, "HP LaserJet III");
@@ -116,9 +117,9 @@ TEST_F(WindowsSectionsTest, DeviceRecordsFollowTheDevicesSection) {
     auto label = w.DeviceCaps(3); // no port: name and driver only
     EXPECT_STREQ(label.deviceName, "Label Printer");
     EXPECT_STREQ(label.driverName, "TTY");
-    EXPECT_EQ(label.horzRes, 0);
-    EXPECT_EQ(label.technology, 0);
-    EXPECT_EQ(label.textCaps, 0);
+    EXPECT_EQ(Val(label.horzRes), 0);
+    EXPECT_EQ(Val(label.technology), 0);
+    EXPECT_EQ(Val(label.textCaps), 0);
 }
 
 TEST_F(WindowsSectionsTest, SwapFileComesFromTheEnhancedModeKeys) {
@@ -141,8 +142,8 @@ TEST_F(WindowsSectionsTest, SwapFileComesFromTheEnhancedModeKeys) {
         ASSERT_EQ(LoadSystemData(*loaded, kPath), 1);
         sysrec::WindowsInfoRecord info;
         ASSERT_TRUE(loaded->windows.GetWindowsInfo(&info));
-        EXPECT_EQ(info.swapFileK, c.wantK);
-        EXPECT_EQ(info.swapFileType, c.wantType);
+        EXPECT_EQ(Val(info.swapFileK), c.wantK);
+        EXPECT_EQ(Val(info.swapFileType), c.wantType);
     }
 }
 
@@ -155,8 +156,8 @@ TEST_F(WindowsSectionsTest, WindowsInformationAndHeapListsRoundTrip) {
     EXPECT_STREQ(info.windowsDirectory, "C:\\WINDOWS");
     EXPECT_STREQ(info.winComPath, "C:\\WINDOWS\\WIN.COM");
     DWORD version = GetVersion();
-    EXPECT_EQ(info.windowsMajor, LOBYTE(LOWORD(version)));
-    EXPECT_EQ(info.windowsMinor, HIBYTE(LOWORD(version)));
+    EXPECT_EQ(Val(info.windowsMajor), LOBYTE(LOWORD(version)));
+    EXPECT_EQ(Val(info.windowsMinor), HIBYTE(LOWORD(version)));
     ASSERT_TRUE(sys->windows.lockedList.Present());
     EXPECT_GT(sys->windows.lockedListCount, 0); // at least the closing sentinel line
     for (int i = 0; i < sys->windows.lockedListCount; ++i)
@@ -175,13 +176,13 @@ TEST_F(WindowsSectionsTest, CorrectedMouseRecordKeepsTheDriverVersion) {
     sys->record.MouseRecord.driverVersion[1] = 5;
     DataFileBuilder f(kPath);
     StoreWindowsSections(*sys, kPath);
-    EXPECT_EQ(sys->record.MouseRecord.mouseType, 7);
+    EXPECT_EQ(Val(sys->record.MouseRecord.mouseType), 7);
     auto loaded = std::make_unique<SystemData>();
     ASSERT_EQ(LoadSystemData(*loaded, kPath), 1);
-    EXPECT_EQ(loaded->record.MouseRecord.mouseType, 7);
-    EXPECT_EQ(loaded->record.MouseRecord.buttons, 2);
-    EXPECT_EQ(loaded->record.MouseRecord.driverVersion[0], 7);
-    EXPECT_EQ(loaded->record.MouseRecord.driverVersion[1], 5);
+    EXPECT_EQ(Val(loaded->record.MouseRecord.mouseType), 7);
+    EXPECT_EQ(Val(loaded->record.MouseRecord.buttons), 2);
+    EXPECT_EQ(Val(loaded->record.MouseRecord.driverVersion[0]), 7);
+    EXPECT_EQ(Val(loaded->record.MouseRecord.driverVersion[1]), 5);
 }
 
 TEST_F(WindowsSectionsTest, ExcludeGroupsSkipTheirSections) {
@@ -283,7 +284,7 @@ TEST_F(WindowsSectionsTest, ShortOrLyingSectionsLoadSafely) {
     ASSERT_TRUE(w.GetWindowsInfo(&info));
     EXPECT_EQ(w.windowsInfo.size, 314u);
     EXPECT_STREQ(info.windowsDirectory, "C:\\WIN");
-    EXPECT_EQ(info.largestFreeK, 0);
+    EXPECT_EQ(Val(info.largestFreeK), 0);
     EXPECT_TRUE(w.freeList.Present());
     EXPECT_EQ(w.freeListCount, 0);
     EXPECT_EQ(w.lockedListCount, 2);
