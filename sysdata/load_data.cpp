@@ -10,10 +10,8 @@
 namespace {
 
 // A record section: absent stops the loader (-1); present gives the read's result.
-template <class Record>
-int ReadRecordSection(const char* path, int id, Record& record) {
-    if (FindSection(path, id, nullptr) < 0)
-        return -1;
+template <class Record> int ReadRecordSection(const char* path, int id, Record& record) {
+    if (FindSection(path, id, nullptr) < 0) return -1;
     // Read over a copy of the record so that a short section leaves the rest at its defaults.
     uint8_t buffer[sizeof(Record)];
     std::memcpy(buffer, &record, sizeof buffer);
@@ -28,10 +26,8 @@ struct RecordChain {
     int result = 1;
     bool stopped = false;
 
-    template <class Record>
-    RecordChain& Read(int id, Record& record) {
-        if (stopped)
-            return *this;
+    template <class Record> RecordChain& Read(int id, Record& record) {
+        if (stopped) return *this;
         int r = ReadRecordSection(path, id, record);
         if (r < 0) {
             stopped = true;
@@ -47,21 +43,17 @@ struct RecordChain {
 // block cannot be had (the loader stops), else the read's result.
 int ReadListSection(const char* path, int id, SectionBlock& block) {
     uint32_t size = 0;
-    if (!FindBoundedSection(path, id, MAX_LIST_SECTION_SIZE, &size))
-        return -1;
+    if (!FindBoundedSection(path, id, MAX_LIST_SECTION_SIZE, &size)) return -1;
     auto* data = static_cast<uint8_t*>(std::calloc(size + 1, 1));
-    if (!data)
-        return -1;
+    if (!data) return -1;
     block.data = data;
     block.size = size;
     return ReadSection(path, id, data, size) ? 1 : 0;
 }
 
-template <class Entry>
-int ReadEntryList(const char* path, int id, EntryList<Entry>& list) {
+template <class Entry> int ReadEntryList(const char* path, int id, EntryList<Entry>& list) {
     int r = ReadListSection(path, id, list);
-    if (list.data)
-        list.count = static_cast<int>(list.size / sizeof(Entry));
+    if (list.data) list.count = static_cast<int>(list.size / sizeof(Entry));
     return r;
 }
 
@@ -78,21 +70,16 @@ struct ListChain {
             result = 0;
         }
     }
-    template <class Entry>
-    ListChain& List(int id, EntryList<Entry>& list) {
-        if (!stopped)
-            Step(ReadEntryList(path, id, list));
+    template <class Entry> ListChain& List(int id, EntryList<Entry>& list) {
+        if (!stopped) Step(ReadEntryList(path, id, list));
         return *this;
     }
     ListChain& Text(int id, SectionBlock& block) {
-        if (!stopped)
-            Step(ReadListSection(path, id, block));
+        if (!stopped) Step(ReadListSection(path, id, block));
         return *this;
     }
-    template <class Record>
-    ListChain& Record_(int id, Record& record) {
-        if (!stopped)
-            Step(ReadRecordSection(path, id, record));
+    template <class Record> ListChain& Record_(int id, Record& record) {
+        if (!stopped) Step(ReadRecordSection(path, id, record));
         return *this;
     }
 };
@@ -100,7 +87,9 @@ struct ListChain {
 } // namespace
 
 int LoadUserInformation(SystemData& sys, const char* path) {
-    return RecordChain{path}.Read(SECTION_USER_INFORMATION, sys.record.UserInformationRecord).result;
+    return RecordChain{path}
+        .Read(SECTION_USER_INFORMATION, sys.record.UserInformationRecord)
+        .result;
 }
 
 int StoreUserInformation(const SystemData& sys, const char* path) {
@@ -265,11 +254,19 @@ int LoadSystemData(SystemData& sys, const char* path) {
 }
 
 // The same operations on the program's current system.
-int LoadSystemData(const char* path) { return LoadSystemData(CurrentSystem, path); }
-void FreeSystemData() { FreeSystemData(CurrentSystem); }
-int StoreUserInformation(const char* path) { return StoreUserInformation(CurrentSystem, path); }
+int LoadSystemData(const char* path) {
+    return LoadSystemData(CurrentSystem, path);
+}
+void FreeSystemData() {
+    FreeSystemData(CurrentSystem);
+}
+int StoreUserInformation(const char* path) {
+    return StoreUserInformation(CurrentSystem, path);
+}
 #define TQ_CURRENT(name)                                                                           \
-    int name(const char* path) { return name(CurrentSystem, path); }
+    int name(const char* path) {                                                                   \
+        return name(CurrentSystem, path);                                                          \
+    }
 TQ_CURRENT(LoadUserInformation)
 TQ_CURRENT(LoadMiscellany)
 TQ_CURRENT(LoadMachineSummary)

@@ -16,7 +16,9 @@ void Line(const std::string& name, const std::string& value) {
     out->push_back('\n');
 }
 
-void PrintLong(const std::string& name, long v) { Line(name, std::to_string(v)); }
+void PrintLong(const std::string& name, long v) {
+    Line(name, std::to_string(v));
+}
 
 void PrintDouble(const std::string& name, double v) {
     char buf[64];
@@ -47,7 +49,9 @@ void PrintText(const std::string& name, const char* text, size_t width) {
     Line(name, Quote(text, length));
 }
 
-std::string Index(const std::string& name, int i) { return name + "[" + std::to_string(i) + "]"; }
+std::string Index(const std::string& name, int i) {
+    return name + "[" + std::to_string(i) + "]";
+}
 
 void Dump(const std::string& prefix, const sysrec::CmosDriveTypeEntry& r) {
     PrintLong(prefix + ".cylinders", r.cylinders);
@@ -541,8 +545,7 @@ void Dump(const std::string& prefix, const sysrec::WindowsInfoRecord& r) {
     PrintLong(prefix + ".largestFreeK", r.largestFreeK);
 }
 
-template <class Entry>
-void DumpList(const char* name, const EntryList<Entry>& list) {
+template <class Entry> void DumpList(const char* name, const EntryList<Entry>& list) {
     PrintLong(std::string(name) + ".count", list.count);
     for (int i = 0; i < list.count; ++i)
         Dump(Index(name, i), list.At(i));
@@ -550,16 +553,14 @@ void DumpList(const char* name, const EntryList<Entry>& list) {
 
 void DumpText(const char* name, const SectionBlock& block) {
     PrintLong(std::string(name) + ".size", static_cast<long>(block.size));
-    if (block.data)
-        Line(std::string(name) + ".text", Quote(block.Text(), block.size));
+    if (block.data) Line(std::string(name) + ".text", Quote(block.Text(), block.size));
 }
 
 void DumpHeapList(const char* name, const GlobalBlock& block, int count) {
     PrintLong(std::string(name) + ".count", count);
     for (int i = 0; i < count; ++i) {
         const char* line = HeapLine(block, count, i);
-        if (line)
-            Line(Index(name, i), Quote(line, std::strlen(line)));
+        if (line) Line(Index(name, i), Quote(line, std::strlen(line)));
     }
 }
 
@@ -621,8 +622,7 @@ std::string DumpSystemData(const SystemData& sys) {
         Dump(Index("DeviceCapsRecord", i), w.DeviceCaps(i));
     sysrec::WindowsInfoRecord info;
     PrintLong("WindowsInfoRecord.present", w.GetWindowsInfo(&info) ? 1 : 0);
-    if (w.windowsInfo.Present())
-        Dump("WindowsInfoRecord", info);
+    if (w.windowsInfo.Present()) Dump("WindowsInfoRecord", info);
     DumpHeapList("FreeBlockList", w.freeList, w.freeListCount);
     DumpHeapList("LockedBlockList", w.lockedList, w.lockedListCount);
     out = nullptr;

@@ -51,10 +51,10 @@ struct WindowsInfoRecord {
     int16_t windowsMajor; // low byte of GetVersion
     int16_t windowsMinor; // high byte of GetVersion
     int32_t winComSize;
-    char winComTime[30]; // ctime form without its line feed
+    char winComTime[30];  // ctime form without its line feed
     int32_t freeBelow1MK; // total of the heap gaps below 1 MB, in K
     int32_t swapFileK;
-    int16_t swapFileType; // 0 none, 1 permanent, 2 temporary
+    int16_t swapFileType;  // 0 none, 1 permanent, 2 temporary
     int16_t freeResources; // percent of system resources free
     int32_t availableK;    // GetFreeSpace(0) / 1024
     int32_t largestFreeK;  // GlobalCompact(0) / 1024
@@ -110,10 +110,10 @@ static_assert(offsetof(WindowsInfoRecord, largestFreeK) == 310);
 
 // The twenty values horzSize .. colorRes, by their index in the device-capabilities table.
 inline int16_t DeviceCapsTableValue(const DeviceCapsRecord& r, int i) {
-    if (i < 0 || i >= 20)
-        return 0;
+    if (i < 0 || i >= 20) return 0;
     int16_t v;
-    std::memcpy(&v, reinterpret_cast<const char*>(&r) + offsetof(DeviceCapsRecord, horzSize) + 2 * i,
+    std::memcpy(&v,
+                reinterpret_cast<const char*>(&r) + offsetof(DeviceCapsRecord, horzSize) + 2 * i,
                 sizeof v);
     return v;
 }

@@ -203,8 +203,7 @@ struct SectionBlock {
 };
 
 // A list section of fixed-size entries; count = size / entry size, the remainder dropped.
-template <class Entry>
-struct EntryList : SectionBlock {
+template <class Entry> struct EntryList : SectionBlock {
     int count = 0;
 
     // Entry i copied out; a zero entry when i lies outside the list.
@@ -219,19 +218,19 @@ struct EntryList : SectionBlock {
 };
 
 struct SystemLists {
-    EntryList<sysrec::IoMapEntry> ioMap;                       // 33
-    EntryList<sysrec::TsrEntry> tsrList;                       // 47
-    SectionBlock environment;                                  // 46, text
-    EntryList<sysrec::InterruptVectorEntry> interruptVectors;  // 31
-    EntryList<sysrec::DeviceDriverEntry> deviceDrivers;        // 32
-    EntryList<sysrec::BiosTableEntry> biosTable;               // 34
-    EntryList<sysrec::MemoryBlockEntry> baseMemoryMap;         // 36
-    EntryList<sysrec::MemoryMapDetail> baseMemoryMapDetails;   // 37
-    SectionBlock baseMemoryMapNotes;                           // 38, text
-    EntryList<sysrec::XmsHandleEntry> xmsMap;                  // 40
-    EntryList<sysrec::EmsHandleEntry> emsMap;                  // 42
-    EntryList<sysrec::EmsMappingEntry> emsMappings;            // 43
-    EntryList<sysrec::LogicalDriveEntry> logicalDrives;        // 45
+    EntryList<sysrec::IoMapEntry> ioMap;                      // 33
+    EntryList<sysrec::TsrEntry> tsrList;                      // 47
+    SectionBlock environment;                                 // 46, text
+    EntryList<sysrec::InterruptVectorEntry> interruptVectors; // 31
+    EntryList<sysrec::DeviceDriverEntry> deviceDrivers;       // 32
+    EntryList<sysrec::BiosTableEntry> biosTable;              // 34
+    EntryList<sysrec::MemoryBlockEntry> baseMemoryMap;        // 36
+    EntryList<sysrec::MemoryMapDetail> baseMemoryMapDetails;  // 37
+    SectionBlock baseMemoryMapNotes;                          // 38, text
+    EntryList<sysrec::XmsHandleEntry> xmsMap;                 // 40
+    EntryList<sysrec::EmsHandleEntry> emsMap;                 // 42
+    EntryList<sysrec::EmsMappingEntry> emsMappings;           // 43
+    EntryList<sysrec::LogicalDriveEntry> logicalDrives;       // 45
 };
 
 // A Windows-side block: global memory, kept locked while loaded.
@@ -265,8 +264,7 @@ struct WindowsBlocks {
 
     // The Windows information record when section 50 was loaded (a Windows-side collection).
     bool GetWindowsInfo(sysrec::WindowsInfoRecord* out) const {
-        if (!windowsInfo.data)
-            return false;
+        if (!windowsInfo.data) return false;
         std::memset(out, 0, sizeof *out);
         std::memcpy(out, windowsInfo.data,
                     windowsInfo.size < sizeof *out ? windowsInfo.size : sizeof *out);

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 
-
 SystemData::SystemData() {
     std::memset(&record, 0, sizeof record);
     ResetSystemData(*this);
@@ -15,8 +14,7 @@ SystemData::~SystemData() {
     FreeListBlocks(lists);
     // The shell frees the current system's Windows blocks on exit; during static destruction the
     // kernel's global memory may already be gone, so only other instances free theirs here.
-    if (this != &CurrentSystem && ReleaseWindowsBlocksHook)
-        ReleaseWindowsBlocksHook(windows);
+    if (this != &CurrentSystem && ReleaseWindowsBlocksHook) ReleaseWindowsBlocksHook(windows);
 }
 
 static void FreeBlock(SectionBlock& block) {
@@ -25,8 +23,7 @@ static void FreeBlock(SectionBlock& block) {
     block.size = 0;
 }
 
-template <class Entry>
-static void FreeList(EntryList<Entry>& list) {
+template <class Entry> static void FreeList(EntryList<Entry>& list) {
     FreeBlock(list);
     list.count = 0;
 }
@@ -77,8 +74,7 @@ sysrec::Os2MiscRecord& Os2MiscRecord = CurrentSystem.record.Os2MiscRecord;
 SystemLists& CurrentLists = CurrentSystem.lists;
 WindowsBlocks& CurrentWindowsBlocks = CurrentSystem.windows;
 
-template <class T>
-static void Zero(T& t) {
+template <class T> static void Zero(T& t) {
     std::memset(&t, 0, sizeof t);
 }
 
@@ -176,4 +172,6 @@ void ResetSystemData(SystemData& sys) {
     sys.lists = SystemLists{}; // nulled, not freed
 }
 
-void ResetSystemData() { ResetSystemData(CurrentSystem); }
+void ResetSystemData() {
+    ResetSystemData(CurrentSystem);
+}

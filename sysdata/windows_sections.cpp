@@ -30,8 +30,7 @@ void CopyText(char* to, size_t size, const char* from) {
 // Appends to a text in a buffer of size bytes, cut to fit.
 void AppendText(char* to, size_t size, const char* from) {
     size_t used = std::strlen(to);
-    if (used + 1 < size)
-        CopyText(to + used, size - used, from);
+    if (used + 1 < size) CopyText(to + used, size - used, from);
 }
 
 // The n-th (from 1) comma-separated token of a text, blanks around it removed; empty tokens
@@ -43,8 +42,7 @@ bool CommaToken(const char* text, int n, char* out, size_t size) {
     while (*p) {
         while (*p == ',')
             ++p;
-        if (!*p)
-            break;
+        if (!*p) break;
         const char* start = p;
         while (*p && *p != ',')
             ++p;
@@ -55,8 +53,7 @@ bool CommaToken(const char* text, int n, char* out, size_t size) {
             --end;
         if (++index == n) {
             size_t len = static_cast<size_t>(end - start);
-            if (len >= size)
-                len = size - 1;
+            if (len >= size) len = size - 1;
             std::memcpy(out, start, len);
             out[len] = 0;
             return len > 0;
@@ -110,8 +107,7 @@ struct LineSink {
     uint32_t used = 2; // after the count word
 
     void Add(const char* line) {
-        if (count >= kMaxHeapLines || (buffer && count >= limit))
-            return;
+        if (count >= kMaxHeapLines || (buffer && count >= limit)) return;
         if (buffer) {
             size_t len = std::strlen(line) + 1;
             if (used + len + 1 > size) // keep room for the closing empty line
@@ -125,11 +121,9 @@ struct LineSink {
 
 const char* ToolhelpOwnerName(HANDLE owner, TASKENTRY* task, MODULEENTRY* module) {
     task->dwSize = sizeof *task;
-    if (TaskFindHandle(task, reinterpret_cast<HTASK>(owner)))
-        return task->szModule;
+    if (TaskFindHandle(task, reinterpret_cast<HTASK>(owner))) return task->szModule;
     module->dwSize = sizeof *module;
-    if (ModuleFindHandle(module, reinterpret_cast<HMODULE>(owner)))
-        return module->szModule;
+    if (ModuleFindHandle(module, reinterpret_cast<HMODULE>(owner))) return module->szModule;
     return "";
 }
 
@@ -138,8 +132,7 @@ long WalkGlobalHeap(const GlobalHeapSource& source, LineSink& freeSink, LineSink
     GLOBALENTRY entry;
     std::memset(&entry, 0, sizeof entry);
     entry.dwSize = TOOLHELP_GLOBALENTRY_SIZE16;
-    if (!source.Next(&entry, true))
-        return 0;
+    if (!source.Next(&entry, true)) return 0;
     DWORD previousEnd = entry.dwAddress;
     DWORD lastEntryEnd = entry.dwAddress;
     long gapTotal = 0;
@@ -171,23 +164,19 @@ long WalkGlobalHeap(const GlobalHeapSource& source, LineSink& freeSink, LineSink
             previousEnd = e.dwAddress + e.dwBlockSize;
             const char* typeName = e.wType <= 10 ? HeapBlockTypeNames[e.wType] : "";
             std::snprintf(line, sizeof line, "%06lX\t%04ld bytes\t(%s %s)",
-                          static_cast<unsigned long>(e.dwAddress),
-                          static_cast<long>(e.dwBlockSize), source.OwnerName(e.hOwner, &task, &module),
-                          typeName);
+                          static_cast<unsigned long>(e.dwAddress), static_cast<long>(e.dwBlockSize),
+                          source.OwnerName(e.hOwner, &task, &module), typeName);
             lockedSink.Add(line);
         }
-        if (last)
-            break;
+        if (last) break;
         lastEntryEnd = entry.dwAddress + entry.dwBlockSize;
-        if (!source.Next(&entry, false))
-            break;
+        if (!source.Next(&entry, false)) break;
     }
     return gapTotal;
 }
 
 bool NewLineBuffer(LineSink& sink, int count) {
-    if (count > kMaxHeapLines)
-        count = kMaxHeapLines;
+    if (count > kMaxHeapLines) count = kMaxHeapLines;
     // A list without lines still holds its count word and closing empty line.
     int lines = count > 0 ? count : 1;
     sink.size = static_cast<uint32_t>(lines) * kHeapLineBytes;
@@ -205,8 +194,7 @@ void FinishLineBuffer(LineSink& sink) {
 
 bool AllocGlobal(GlobalBlock& block, uint32_t size) {
     HGLOBAL h = GlobalAlloc(GHND, size > 0 ? size : 1);
-    if (!h)
-        return false;
+    if (!h) return false;
     void* p = GlobalLock(h);
     if (!p) {
         GlobalFree(h);
@@ -232,8 +220,7 @@ int CountLines(const uint8_t* data, uint32_t size, int claimed) {
     uint32_t pos = 0;
     while (lines < claimed && pos < size) {
         const void* nul = std::memchr(data + pos, 0, size - pos);
-        if (!nul)
-            break;
+        if (!nul) break;
         pos = static_cast<uint32_t>(static_cast<const uint8_t*>(nul) - data) + 1;
         ++lines;
     }
@@ -244,11 +231,9 @@ int CountLines(const uint8_t* data, uint32_t size, int claimed) {
 // is absent or a block cannot be had (the loader stops there).
 bool LoadHeapList(const char* path, int id, GlobalBlock& block, int& count) {
     uint32_t size = 0;
-    if (!FindBoundedSection(path, id, MAX_LIST_SECTION_SIZE, &size))
-        return false;
+    if (!FindBoundedSection(path, id, MAX_LIST_SECTION_SIZE, &size)) return false;
     auto* temp = static_cast<uint8_t*>(std::calloc(size + 1, 1));
-    if (!temp)
-        return false;
+    if (!temp) return false;
     ReadSection(path, id, temp, size);
     uint32_t linesSize = size >= 2 ? size - 2 : 0;
     // One zero byte past the lines, so the last one always ends.
@@ -277,12 +262,9 @@ unsigned ParseWindowsExcludeGroups(const char* value) {
     for (char* p = upper; *p; ++p)
         *p = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
     unsigned groups = 0;
-    if (std::strstr(upper, "DEV"))
-        groups |= EXCLUDE_DEVICE_CAPS;
-    if (std::strstr(upper, "FIL"))
-        groups |= EXCLUDE_INI_FILES;
-    if (std::strstr(upper, "GEN"))
-        groups |= EXCLUDE_GENERAL;
+    if (std::strstr(upper, "DEV")) groups |= EXCLUDE_DEVICE_CAPS;
+    if (std::strstr(upper, "FIL")) groups |= EXCLUDE_INI_FILES;
+    if (std::strstr(upper, "GEN")) groups |= EXCLUDE_GENERAL;
     return groups;
 }
 
@@ -294,20 +276,16 @@ unsigned WindowsExcludeGroups(const char* settingsFile) {
 
 int StoreWindowsSideSections(const char* path, unsigned excludeGroups) {
     int ok = 1;
-    if (!(excludeGroups & EXCLUDE_DEVICE_CAPS) && !StoreDeviceCapsSection(path))
-        ok = 0;
-    if (!(excludeGroups & EXCLUDE_INI_FILES) && !StoreIniFilesInDataFile(path))
-        ok = 0;
-    if (!(excludeGroups & EXCLUDE_GENERAL) && !StoreWindowsSections(path))
-        ok = 0;
+    if (!(excludeGroups & EXCLUDE_DEVICE_CAPS) && !StoreDeviceCapsSection(path)) ok = 0;
+    if (!(excludeGroups & EXCLUDE_INI_FILES) && !StoreIniFilesInDataFile(path)) ok = 0;
+    if (!(excludeGroups & EXCLUDE_GENERAL) && !StoreWindowsSections(path)) ok = 0;
     return ok;
 }
 
 int CountDevices() {
     constexpr int kKeyBufferSize = 32000;
     char* keys = static_cast<char*>(std::malloc(kKeyBufferSize));
-    if (!keys)
-        return 1;
+    if (!keys) return 1;
     int count = 1;
     int n = GetProfileString("devices", nullptr, "", keys, kKeyBufferSize);
     for (const char* k = keys; n > 0 && *k && k < keys + n; k += std::strlen(k) + 1)
@@ -317,8 +295,7 @@ int CountDevices() {
 }
 
 void GatherDeviceCaps(uint8_t* block, int count) {
-    if (count <= 0)
-        return;
+    if (count <= 0) return;
     sysrec::DeviceCapsRecord r;
     std::memset(&r, 0, sizeof r);
     CopyText(r.deviceName, sizeof r.deviceName, "Display");
@@ -330,8 +307,7 @@ void GatherDeviceCaps(uint8_t* block, int count) {
 
     constexpr int kKeyBufferSize = 32000;
     char* keys = static_cast<char*>(std::malloc(kKeyBufferSize));
-    if (!keys)
-        return;
+    if (!keys) return;
     int n = GetProfileString("devices", nullptr, "", keys, kKeyBufferSize);
     int i = 1;
     for (const char* k = keys; i < count && n > 0 && *k && k < keys + n; k += std::strlen(k) + 1) {
@@ -355,12 +331,10 @@ void GatherDeviceCaps(uint8_t* block, int count) {
 
 int StoreDeviceCapsSection(const char* path) {
     int count = CountDevices();
-    if (count > kMaxDevices)
-        count = kMaxDevices;
+    if (count > kMaxDevices) count = kMaxDevices;
     size_t size = static_cast<size_t>(count) * kDeviceRecordSize;
     auto* block = static_cast<uint8_t*>(std::calloc(size, 1));
-    if (!block)
-        return 0;
+    if (!block) return 0;
     GatherDeviceCaps(block, count);
     int ok = StoreBufferAsSection(path, SECTION_DEVICE_CAPS, block, static_cast<uint16_t>(size));
     std::free(block);
@@ -379,19 +353,18 @@ int StoreIniFilesInDataFile(const char* path) {
 }
 
 bool GlobalHeapSource::Next(GLOBALENTRY* entry, bool first) const {
-    if (next)
-        return next(entry, first);
+    if (next) return next(entry, first);
     return first ? GlobalFirst(entry, GLOBAL_ALL) != 0 : GlobalNext(entry, GLOBAL_ALL) != 0;
 }
 
-const char* GlobalHeapSource::OwnerName(HANDLE owner, TASKENTRY* task,
-                                        MODULEENTRY* module) const {
-    if (ownerName)
-        return ownerName(owner);
+const char* GlobalHeapSource::OwnerName(HANDLE owner, TASKENTRY* task, MODULEENTRY* module) const {
+    if (ownerName) return ownerName(owner);
     return ToolhelpOwnerName(owner, task, module);
 }
 
-bool BuildGlobalHeapList(GlobalHeapLists* out) { return BuildGlobalHeapList(out, GlobalHeapSource{}); }
+bool BuildGlobalHeapList(GlobalHeapLists* out) {
+    return BuildGlobalHeapList(out, GlobalHeapSource{});
+}
 
 bool BuildGlobalHeapList(GlobalHeapLists* out, const GlobalHeapSource& source) {
     *out = GlobalHeapLists{};
@@ -399,8 +372,7 @@ bool BuildGlobalHeapList(GlobalHeapLists* out, const GlobalHeapSource& source) {
     WalkGlobalHeap(source, countFree, countLocked);
 
     LineSink freeSink, lockedSink;
-    if (!NewLineBuffer(freeSink, countFree.count))
-        return false;
+    if (!NewLineBuffer(freeSink, countFree.count)) return false;
     if (!NewLineBuffer(lockedSink, countLocked.count)) {
         std::free(freeSink.buffer);
         return false;
@@ -438,8 +410,7 @@ int StoreWindowsSections(SystemData& sys, const char* path) {
         time_t modified = st.st_mtime;
         if (const char* text = crt::ctime(&modified)) {
             CopyText(info.winComTime, sizeof info.winComTime, text);
-            if (char* nl = std::strchr(info.winComTime, '\n'))
-                *nl = 0;
+            if (char* nl = std::strchr(info.winComTime, '\n')) *nl = 0;
         }
     }
 
@@ -467,14 +438,12 @@ int StoreWindowsSections(SystemData& sys, const char* path) {
 
     GlobalHeapLists heap;
     bool haveHeap = BuildGlobalHeapList(&heap);
-    if (haveHeap)
-        info.freeBelow1MK = static_cast<int32_t>(heap.gapTotal / 1024);
+    if (haveHeap) info.freeBelow1MK = static_cast<int32_t>(heap.gapTotal / 1024);
 
     int ok = 1;
     uint8_t block[sizeof info];
     std::memcpy(block, &info, sizeof block);
-    if (!StoreBufferAsSection(path, SECTION_WINDOWS_MISC, block, sizeof block))
-        ok = 0;
+    if (!StoreBufferAsSection(path, SECTION_WINDOWS_MISC, block, sizeof block)) ok = 0;
     if (haveHeap) {
         if (!StoreBufferAsSection(path, SECTION_WIN_FREE_BLOCKS, heap.freeList,
                                   static_cast<uint16_t>(heap.freeSize)))
@@ -494,26 +463,24 @@ int StoreWindowsSections(SystemData& sys, const char* path) {
         // The whole record, so the driver version survives the next load.
         uint8_t m[sizeof mouse];
         std::memcpy(m, &mouse, sizeof m);
-        if (!StoreBufferAsSection(path, SECTION_MOUSE, m, sizeof m))
-            ok = 0;
+        if (!StoreBufferAsSection(path, SECTION_MOUSE, m, sizeof m)) ok = 0;
     }
     return ok;
 }
 
-int StoreWindowsSections(const char* path) { return StoreWindowsSections(CurrentSystem, path); }
+int StoreWindowsSections(const char* path) {
+    return StoreWindowsSections(CurrentSystem, path);
+}
 
 const char* HeapLine(const GlobalBlock& block, int count, int i) {
-    if (!block.data || i < 0 || i >= count)
-        return nullptr;
+    if (!block.data || i < 0 || i >= count) return nullptr;
     uint32_t total = block.size + 1; // the block holds one zero byte past its lines
     uint32_t pos = 0;
     for (int k = 0; k < i; ++k) {
         const void* nul = std::memchr(block.data + pos, 0, total - pos);
-        if (!nul)
-            return nullptr;
+        if (!nul) return nullptr;
         pos = static_cast<uint32_t>(static_cast<const uint8_t*>(nul) - block.data) + 1;
-        if (pos >= total)
-            return nullptr;
+        if (pos >= total) return nullptr;
     }
     return reinterpret_cast<const char*>(block.data + pos);
 }
@@ -521,10 +488,8 @@ const char* HeapLine(const GlobalBlock& block, int count, int i) {
 int LoadDeviceCapsSection(SystemData& sys, const char* path) {
     WindowsBlocks& w = sys.windows;
     uint32_t size = 0;
-    if (!FindBoundedSection(path, SECTION_DEVICE_CAPS, MAX_LIST_SECTION_SIZE, &size))
-        return 0;
-    if (!AllocGlobal(w.deviceCaps, size))
-        return 0;
+    if (!FindBoundedSection(path, SECTION_DEVICE_CAPS, MAX_LIST_SECTION_SIZE, &size)) return 0;
+    if (!AllocGlobal(w.deviceCaps, size)) return 0;
     w.deviceCapsCount = static_cast<int>(size / kDeviceRecordSize);
     return ReadSection(path, SECTION_DEVICE_CAPS, w.deviceCaps.data, size) ? 1 : 0;
 }
@@ -532,37 +497,31 @@ int LoadDeviceCapsSection(SystemData& sys, const char* path) {
 int LoadWindowsSections(SystemData& sys, const char* path) {
     WindowsBlocks& w = sys.windows;
     uint32_t size = 0;
-    if (!FindBoundedSection(path, SECTION_WINDOWS_MISC, MAX_LIST_SECTION_SIZE, &size))
-        return 0;
+    if (!FindBoundedSection(path, SECTION_WINDOWS_MISC, MAX_LIST_SECTION_SIZE, &size)) return 0;
     // A short record is read into a zero-filled block of the full record.
     uint32_t blockSize = size < sizeof(sysrec::WindowsInfoRecord)
                              ? static_cast<uint32_t>(sizeof(sysrec::WindowsInfoRecord))
                              : size;
-    if (!AllocGlobal(w.windowsInfo, blockSize))
-        return 0;
+    if (!AllocGlobal(w.windowsInfo, blockSize)) return 0;
     int ok = ReadSection(path, SECTION_WINDOWS_MISC, w.windowsInfo.data, size) ? 1 : 0;
-    if (!LoadHeapList(path, SECTION_WIN_FREE_BLOCKS, w.freeList, w.freeListCount))
-        return 0;
-    if (!LoadHeapList(path, SECTION_WIN_LOCKED_BLOCKS, w.lockedList, w.lockedListCount))
-        return 0;
+    if (!LoadHeapList(path, SECTION_WIN_FREE_BLOCKS, w.freeList, w.freeListCount)) return 0;
+    if (!LoadHeapList(path, SECTION_WIN_LOCKED_BLOCKS, w.lockedList, w.lockedListCount)) return 0;
     return ok;
 }
 
 static void FreeWindowsBlocks(WindowsBlocks& w) {
-    if (w.deviceCaps.Present())
-        FreeGlobal(w.deviceCaps);
+    if (w.deviceCaps.Present()) FreeGlobal(w.deviceCaps);
     w.deviceCapsCount = 0;
-    if (w.windowsInfo.Present())
-        FreeGlobal(w.windowsInfo);
-    if (w.freeList.Present())
-        FreeGlobal(w.freeList);
+    if (w.windowsInfo.Present()) FreeGlobal(w.windowsInfo);
+    if (w.freeList.Present()) FreeGlobal(w.freeList);
     w.freeListCount = 0;
-    if (w.lockedList.Present())
-        FreeGlobal(w.lockedList);
+    if (w.lockedList.Present()) FreeGlobal(w.lockedList);
     w.lockedListCount = 0;
 }
 
-void FreeWindowsSections(SystemData& sys) { FreeWindowsBlocks(sys.windows); }
+void FreeWindowsSections(SystemData& sys) {
+    FreeWindowsBlocks(sys.windows);
+}
 
 // Lets a system that goes out of scope free its Windows blocks.
 static const bool kReleaseHookSet = [] {
@@ -570,6 +529,12 @@ static const bool kReleaseHookSet = [] {
     return true;
 }();
 
-int LoadDeviceCapsSection(const char* path) { return LoadDeviceCapsSection(CurrentSystem, path); }
-int LoadWindowsSections(const char* path) { return LoadWindowsSections(CurrentSystem, path); }
-void FreeWindowsSections() { FreeWindowsSections(CurrentSystem); }
+int LoadDeviceCapsSection(const char* path) {
+    return LoadDeviceCapsSection(CurrentSystem, path);
+}
+int LoadWindowsSections(const char* path) {
+    return LoadWindowsSections(CurrentSystem, path);
+}
+void FreeWindowsSections() {
+    FreeWindowsSections(CurrentSystem);
+}

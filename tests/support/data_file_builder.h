@@ -17,8 +17,7 @@
 namespace tqtest {
 
 // A fixed-width text field set from a text, cut to fit and always NUL-terminated.
-template <size_t N>
-inline void SetText(char (&field)[N], const char* text) {
+template <size_t N> inline void SetText(char (&field)[N], const char* text) {
     std::memset(field, 0, N);
     std::snprintf(field, N, "%s", text ? text : "");
 }
@@ -31,32 +30,27 @@ inline const SystemRecord& Defaults() {
 
 // A copy of a record field: packed fields may lie at odd addresses, where a test's comparison
 // must not bind a reference to them.
-template <class T>
-inline T Val(T value) {
+template <class T> inline T Val(T value) {
     return value;
 }
 
 // The bytes of a record or entry, for storing.
-template <class T>
-inline std::vector<uint8_t> Bytes(const T& value) {
+template <class T> inline std::vector<uint8_t> Bytes(const T& value) {
     std::vector<uint8_t> b(sizeof(T));
     std::memcpy(b.data(), &value, sizeof(T));
     return b;
 }
 
-template <class T>
-inline std::vector<uint8_t> Bytes(const std::vector<T>& values) {
+template <class T> inline std::vector<uint8_t> Bytes(const std::vector<T>& values) {
     std::vector<uint8_t> b(sizeof(T) * values.size());
-    if (!values.empty())
-        std::memcpy(b.data(), values.data(), b.size());
+    if (!values.empty()) std::memcpy(b.data(), values.data(), b.size());
     return b;
 }
 
 // Writes raw bytes to a DOS path; true when all were written.
 inline bool WriteDosBytes(const char* path, const std::vector<uint8_t>& bytes) {
     crt::FILE* f = crt::fopen(path, "wb");
-    if (!f)
-        return false;
+    if (!f) return false;
     bool ok = bytes.empty() || crt::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     return crt::fclose(f) == 0 && ok;
 }
@@ -64,8 +58,7 @@ inline bool WriteDosBytes(const char* path, const std::vector<uint8_t>& bytes) {
 inline std::vector<uint8_t> ReadDosBytes(const char* path) {
     std::vector<uint8_t> bytes;
     crt::FILE* f = crt::fopen(path, "rb");
-    if (!f)
-        return bytes;
+    if (!f) return bytes;
     uint8_t buf[4096];
     size_t n;
     while ((n = crt::fread(buf, 1, sizeof buf, f)) > 0)
@@ -99,8 +92,7 @@ public:
         auto b = Bytes(record);
         return Add(id, b.data(), size < b.size() ? size : b.size());
     }
-    template <class Entry>
-    DataFileBuilder& List(int id, const std::vector<Entry>& entries) {
+    template <class Entry> DataFileBuilder& List(int id, const std::vector<Entry>& entries) {
         return Add(id, Bytes(entries));
     }
     // A text block, stored with its closing NUL.
@@ -160,8 +152,7 @@ public:
         std::memcpy(b.data(), &c, 2);
         size_t pos = 2;
         for (const auto& l : lines) {
-            if (pos + l.size() + 2 > b.size())
-                break;
+            if (pos + l.size() + 2 > b.size()) break;
             std::memcpy(b.data() + pos, l.c_str(), l.size() + 1);
             pos += l.size() + 1;
         }

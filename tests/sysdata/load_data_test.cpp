@@ -12,8 +12,8 @@
 #include "sysdata/windows_sections.h"
 
 using tqtest::DataFileBuilder;
-using tqtest::Val;
 using tqtest::SetText;
+using tqtest::Val;
 
 namespace {
 
@@ -39,12 +39,9 @@ void PatchEntry(TempMachine& m, int id, uint32_t offsetAt4, uint32_t expandedAt8
         size_t at = 86 + 29 * slot;
         uint16_t sid;
         std::memcpy(&sid, bytes.data() + at, 2);
-        if (sid != id)
-            continue;
-        if (offsetAt4 != 0)
-            std::memcpy(bytes.data() + at + 4, &offsetAt4, 4);
-        if (expandedAt8 != 0)
-            std::memcpy(bytes.data() + at + 8, &expandedAt8, 4);
+        if (sid != id) continue;
+        if (offsetAt4 != 0) std::memcpy(bytes.data() + at + 4, &offsetAt4, 4);
+        if (expandedAt8 != 0) std::memcpy(bytes.data() + at + 8, &expandedAt8, 4);
     }
     ASSERT_TRUE(m.WriteDosFile(kPath, bytes));
 }
@@ -79,8 +76,8 @@ TEST_F(LoadDataTest, MultiSectionLoadersStopAtTheFirstAbsentSection) {
     video.adapterType = 8;
     DataFileBuilder(kPath)
         .Record_(SECTION_COM1, Com(1, 0x3F8))
-        .Record_(SECTION_COM1 + 2, Com(3, 0x3E8)) // COM3 without COM2
-        .Record_(SECTION_OS2_MISC, os2)           // without DOS Miscellany
+        .Record_(SECTION_COM1 + 2, Com(3, 0x3E8))  // COM3 without COM2
+        .Record_(SECTION_OS2_MISC, os2)            // without DOS Miscellany
         .Record_(SECTION_MACHINE_SUMMARY, summary) // without System Board Info
         .Record_(SECTION_SECONDARY_VIDEO, video);  // without the primary adapter
     ASSERT_EQ(LoadSystemData(*sys, kPath), 1);
@@ -216,9 +213,9 @@ TEST_F(LoadDataTest, HostileListSectionsAreTreatedAsAbsent) {
         .Add(SECTION_TSR_LIST, std::vector<uint8_t>(102, 0))
         .Add(SECTION_ENVIRONMENT, "A=B", 4)
         .Add(SECTION_DEVICE_DRIVERS, std::vector<uint8_t>(155, 0));
-    PatchEntry(machine, SECTION_IO_MAP, 0, 0x7FFFFFF0u);      // a huge expanded size
-    PatchEntry(machine, SECTION_TSR_LIST, 0x00F00000u, 0);    // stored bytes past the end
-    PatchEntry(machine, SECTION_ENVIRONMENT, 0, 65536);       // just too large
+    PatchEntry(machine, SECTION_IO_MAP, 0, 0x7FFFFFF0u);   // a huge expanded size
+    PatchEntry(machine, SECTION_TSR_LIST, 0x00F00000u, 0); // stored bytes past the end
+    PatchEntry(machine, SECTION_ENVIRONMENT, 0, 65536);    // just too large
     ASSERT_EQ(LoadSystemData(*sys, kPath), 1);
     EXPECT_EQ(sys->lists.ioMap.data, nullptr);
     EXPECT_EQ(sys->lists.ioMap.count, 0);

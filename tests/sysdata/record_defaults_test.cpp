@@ -2,72 +2,78 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "data_file_builder.h"
 #include "temp_machine.h"
 #include "sysdata/load_data.h"
+#include "sysdata/record_dump.h"
 
 using tqtest::DataFileBuilder;
-using tqtest::Val;
 using tqtest::SetText;
+using tqtest::Val;
 
 namespace {
 
 const char* kPath = "C:\\TQORVANE\\DATA\\EMPTY.TQD";
 
-struct DefaultCase {
-    const char* field;
-    long (*read)(const SystemRecord& r);
-    long want;
-};
-
-long Int(int16_t v) { return v; }
-
-const DefaultCase kDefaults[] = {
-    {"VideoAdapterRecord[0].adapterType", [](const SystemRecord& r) { return Int(r.VideoAdapterRecord[0].adapterType); }, 13},
-    {"VideoAdapterRecord[1].monitorType", [](const SystemRecord& r) { return Int(r.VideoAdapterRecord[1].monitorType); }, 6},
-    {"VideoAdapterRecord[0].biosMakerCode", [](const SystemRecord& r) { return Int(r.VideoAdapterRecord[0].biosMakerCode); }, 1},
-    {"HardDiskRecord[1].interfaceType", [](const SystemRecord& r) { return Int(r.HardDiskRecord[1].interfaceType); }, 9},
-    {"HardDiskRecord[0].encoding", [](const SystemRecord& r) { return Int(r.HardDiskRecord[0].encoding); }, 8},
-    {"HardDiskRecord[1].partitions[3].systemCode", [](const SystemRecord& r) { return Int(r.HardDiskRecord[1].partitions[3].systemCode); }, 15},
-    {"FloppyDriveRecord[3].driveType", [](const SystemRecord& r) { return Int(r.FloppyDriveRecord[3].driveType); }, 16},
-    {"MouseRecord.mouseType", [](const SystemRecord& r) { return Int(r.MouseRecord.mouseType); }, 8},
-    {"MouseRecord.driverVersion[0]", [](const SystemRecord& r) { return Int(r.MouseRecord.driverVersion[0]); }, -2},
-    {"KeyboardRecord.keyboardType", [](const SystemRecord& r) { return Int(r.KeyboardRecord.keyboardType); }, 4},
-    {"SoundCardRecord.soundDevice", [](const SystemRecord& r) { return Int(r.SoundCardRecord.soundDevice); }, 1},
-    {"SoundCardRecord.featureFlags", [](const SystemRecord& r) { return static_cast<long>(r.SoundCardRecord.featureFlags); }, 8},
-    {"SoundCardRecord.ioAddress", [](const SystemRecord& r) { return Int(r.SoundCardRecord.ioAddress); }, 96},
-    {"SystemBoardRecord.clockType", [](const SystemRecord& r) { return Int(r.SystemBoardRecord.clockType); }, 5},
-    {"SystemBoardRecord.configSource", [](const SystemRecord& r) { return Int(r.SystemBoardRecord.configSource); }, 3},
-    {"SystemBoardRecord.cpuType", [](const SystemRecord& r) { return Int(r.SystemBoardRecord.cpuType); }, 0},
-    {"MachineSummaryRecord.biosMakerCode", [](const SystemRecord& r) { return Int(r.MachineSummaryRecord.biosMakerCode); }, 1},
-    {"MachineSummaryRecord.modelCode", [](const SystemRecord& r) { return Int(r.MachineSummaryRecord.modelCode); }, 48},
-    {"MachineSummaryRecord.machineClass", [](const SystemRecord& r) { return Int(r.MachineSummaryRecord.machineClass); }, 2},
-    {"ComPortRecord[3].uartType", [](const SystemRecord& r) { return Int(r.ComPortRecord[3].uartType); }, 5},
-    {"ComPortRecord[2].reserved8", [](const SystemRecord& r) { return Int(r.ComPortRecord[2].reserved8); }, -2},
-    {"LptPortRecord[2].reserved4", [](const SystemRecord& r) { return Int(r.LptPortRecord[2].reserved4); }, 1},
-    {"LptPortRecord[0].reserved8", [](const SystemRecord& r) { return Int(r.LptPortRecord[0].reserved8); }, -2},
-    {"reservedWordsAfterFloppies[1][3]", [](const SystemRecord& r) { return Int(r.reservedWordsAfterFloppies[1][3]); }, -2},
-    {"reservedWordsAfterFloppies[0][1]", [](const SystemRecord& r) { return Int(r.reservedWordsAfterFloppies[0][1]); }, -1},
-    {"NetworkInfoRecord.networkKind", [](const SystemRecord& r) { return Int(r.NetworkInfoRecord.networkKind); }, 0},
-    {"UserInformationRecord.platform", [](const SystemRecord& r) { return Int(r.UserInformationRecord.platform); }, 0},
-    {"Os2MiscRecord.os2Major", [](const SystemRecord& r) { return Int(r.Os2MiscRecord.os2Major); }, 0},
+// Field name and value as the dump prints them.
+const std::pair<const char*, const char*> kDefaults[] = {
+    {"VideoAdapterRecord[0].adapterType", "13"},
+    {"VideoAdapterRecord[1].monitorType", "6"},
+    {"VideoAdapterRecord[0].biosMakerCode", "1"},
+    {"HardDiskRecord[1].interfaceType", "9"},
+    {"HardDiskRecord[0].encoding", "8"},
+    {"HardDiskRecord[1].partitions[3].systemCode", "15"},
+    {"HardDiskRecord[0].dosNames", "\"C\""},
+    {"HardDiskRecord[1].dosNames", "\"D\""},
+    {"FloppyDriveRecord[3].driveType", "16"},
+    {"FloppyDriveRecord[0].dosNames", "\"A\""},
+    {"FloppyDriveRecord[3].dosNames", "\"D\""},
+    {"MouseRecord.mouseType", "8"},
+    {"MouseRecord.driverVersion[0]", "-2"},
+    {"KeyboardRecord.keyboardType", "4"},
+    {"SoundCardRecord.soundDevice", "1"},
+    {"SoundCardRecord.featureFlags", "8"},
+    {"SoundCardRecord.ioAddress", "96"},
+    {"SystemBoardRecord.clockType", "5"},
+    {"SystemBoardRecord.configSource", "3"},
+    {"SystemBoardRecord.cpuType", "0"},
+    {"SystemBoardRecord.cpuMhz", "0"},
+    {"MachineSummaryRecord.biosMakerCode", "1"},
+    {"MachineSummaryRecord.modelCode", "48"},
+    {"MachineSummaryRecord.machineClass", "2"},
+    {"ComPortRecord[3].uartType", "5"},
+    {"NetworkInfoRecord.networkKind", "0"},
+    {"UserInformationRecord.platform", "0"},
+    {"UserInformationRecord.description", "\"\""},
+    {"Os2MiscRecord.os2Major", "0"},
+    {"IoMapEntry.count", "0"},
+    {"InterruptVectorEntry.count", "0"},
+    {"DeviceCapsRecord.count", "0"},
+    {"WindowsInfoRecord.present", "0"},
 };
 
 void ExpectDefaults(const SystemData& sys) {
-    for (const auto& c : kDefaults) {
-        SCOPED_TRACE(c.field);
-        EXPECT_EQ(c.read(sys.record), c.want);
+    std::map<std::string, std::string> dump;
+    std::istringstream lines(DumpSystemData(sys));
+    for (std::string line; std::getline(lines, line);) {
+        size_t eq = line.find('=');
+        dump[line.substr(0, eq)] = line.substr(eq + 1);
     }
+    for (const auto& [field, want] : kDefaults)
+        EXPECT_EQ(dump[field], want) << field;
+    // Words the dump does not name.
     const SystemRecord& r = sys.record;
-    EXPECT_STREQ(r.FloppyDriveRecord[0].dosNames, "A");
-    EXPECT_STREQ(r.FloppyDriveRecord[3].dosNames, "D");
-    EXPECT_STREQ(r.HardDiskRecord[0].dosNames, "C");
-    EXPECT_STREQ(r.HardDiskRecord[1].dosNames, "D");
-    EXPECT_EQ(Val(r.BenchmarkRecord.cpuUnits), 0.0);
+    EXPECT_EQ(Val(r.ComPortRecord[2].reserved8), -2);
+    EXPECT_EQ(Val(r.LptPortRecord[2].reserved4), 1);
+    EXPECT_EQ(Val(r.LptPortRecord[0].reserved8), -2);
+    EXPECT_EQ(Val(r.reservedWordsAfterFloppies[1][3]), -2);
+    EXPECT_EQ(Val(r.reservedWordsAfterFloppies[0][1]), -1);
     EXPECT_EQ(sys.lists.ioMap.data, nullptr);
-    EXPECT_EQ(sys.lists.ioMap.count, 0);
 }
 
 } // namespace

@@ -53,10 +53,8 @@ struct FakeHeap {
     GlobalHeapSource Source() {
         GlobalHeapSource s;
         s.next = [this](GLOBALENTRY* e, bool first) {
-            if (first)
-                at = 0;
-            if (at >= entries.size())
-                return false;
+            if (first) at = 0;
+            if (at >= entries.size()) return false;
             DWORD size = e->dwSize;
             *e = entries[at++];
             e->dwSize = size;
@@ -64,9 +62,12 @@ struct FakeHeap {
         };
         s.ownerName = [](HANDLE owner) {
             switch (HandleValue(owner)) {
-            case 1: return "ALPHA";
-            case 2: return "BETA";
-            default: return "";
+            case 1:
+                return "ALPHA";
+            case 2:
+                return "BETA";
+            default:
+                return "";
             }
         };
         return s;
@@ -169,8 +170,7 @@ TEST_F(WindowsSectionsTest, WindowsInformationAndHeapListsRoundTrip) {
 }
 
 TEST_F(WindowsSectionsTest, CorrectedMouseRecordKeepsTheDriverVersion) {
-    if (GetSystemMetrics(SM_MOUSEPRESENT) <= 0)
-        GTEST_SKIP() << "the display reports no mouse";
+    if (GetSystemMetrics(SM_MOUSEPRESENT) <= 0) GTEST_SKIP() << "the display reports no mouse";
     sys->record.MouseRecord.mouseType = 0;
     sys->record.MouseRecord.driverVersion[0] = 7;
     sys->record.MouseRecord.driverVersion[1] = 5;
@@ -225,13 +225,13 @@ TEST_F(WindowsSectionsTest, IniCopiesFailWhenEitherStoreFails) {
 
 TEST(GlobalHeapList, WalkOverKnownBlocks) {
     FakeHeap heap;
-    heap.Add(0x1000, 0x100, 0x11, GT_CODE, 1);        // fixed: starts the walk, no gap before
-    heap.Add(0x1100, 0x200, 0x12, GT_DATA, 1);        // moveable and unlocked: passed over
-    heap.Add(0x1400, 0x100, 0x16, GT_DATA, 1, 1);     // moveable but locked
-    heap.Add(0x1500, 0x80, 0x21, GT_FREE, 0);         // free: passed over
-    heap.Add(0x1600, 0x80, 0x00, GT_DGROUP, 2);       // no handle: passed over
-    heap.Add(0x1800, 0x40, 0x23, GT_RESOURCE, 7);     // owner without a name
-    heap.Add(0x100000, 0x20, 0x25, GT_CODE, 2);       // stops the walk
+    heap.Add(0x1000, 0x100, 0x11, GT_CODE, 1);    // fixed: starts the walk, no gap before
+    heap.Add(0x1100, 0x200, 0x12, GT_DATA, 1);    // moveable and unlocked: passed over
+    heap.Add(0x1400, 0x100, 0x16, GT_DATA, 1, 1); // moveable but locked
+    heap.Add(0x1500, 0x80, 0x21, GT_FREE, 0);     // free: passed over
+    heap.Add(0x1600, 0x80, 0x00, GT_DGROUP, 2);   // no handle: passed over
+    heap.Add(0x1800, 0x40, 0x23, GT_RESOURCE, 7); // owner without a name
+    heap.Add(0x100000, 0x20, 0x25, GT_CODE, 2);   // stops the walk
     GlobalHeapLists lists;
     ASSERT_TRUE(BuildGlobalHeapList(&lists, heap.Source()));
     EXPECT_EQ(ListLines(lists.freeList, lists.freeSize), "001100\t0768 bytes|001500\t0768 bytes|");

@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
             continue;
         }
         for (int id = 1; id < 60; ++id)
-            present[id] = present[id] || FindSection(path.c_str(), static_cast<uint16_t>(id), nullptr) >= 0;
+            present[id] =
+                present[id] || FindSection(path.c_str(), static_cast<uint16_t>(id), nullptr) >= 0;
     }
     // Every section a data file can hold is shown by at least one sample.
     for (int id = 1; id < 60; ++id) {

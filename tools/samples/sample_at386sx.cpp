@@ -17,22 +17,22 @@ struct DriveType {
     int cylinders, heads, precomp, landing, sectors;
 };
 const DriveType kDriveTypes[48] = {
-    {0, 0, 0, 0, 0},          {306, 4, 128, 305, 17},  {615, 4, 300, 615, 17},
-    {615, 6, 300, 615, 17},   {940, 8, 512, 940, 17},  {940, 6, 512, 940, 17},
-    {615, 4, 0, 615, 17},     {462, 8, 256, 511, 17},  {733, 5, 0, 733, 17},
-    {900, 15, 0, 901, 17},    {820, 3, 0, 820, 17},    {855, 5, 0, 855, 17},
-    {855, 7, 0, 855, 17},     {306, 8, 128, 319, 17},  {733, 7, 0, 733, 17},
-    {0, 0, 0, 0, 0},          {612, 4, 0, 663, 17},    {977, 5, 300, 977, 17},
-    {977, 7, 0, 977, 17},     {1024, 7, 512, 1023, 17}, {733, 5, 300, 732, 17},
-    {733, 7, 300, 732, 17},   {733, 5, 300, 733, 17},  {306, 4, 0, 336, 17},
-    {612, 4, 305, 663, 17},   {306, 4, 0, 340, 17},    {612, 4, 0, 670, 17},
-    {698, 7, 300, 732, 17},   {976, 5, 488, 977, 17},  {306, 4, 0, 340, 17},
-    {611, 4, 306, 663, 17},   {732, 7, 300, 732, 17},  {1023, 5, 0, 1023, 17},
-    {614, 4, 0, 663, 25},     {775, 2, 0, 775, 17},    {921, 2, 0, 921, 17},
-    {402, 4, 0, 402, 17},     {580, 6, 0, 580, 17},    {845, 2, 0, 845, 17},
-    {769, 3, 0, 769, 17},     {531, 4, 0, 532, 17},    {577, 2, 0, 577, 17},
-    {654, 2, 0, 654, 17},     {923, 5, 0, 923, 17},    {531, 8, 0, 532, 17},
-    {0, 0, 0, 0, 0},          {0, 0, 0, 0, 0},         {820, 6, 0, 821, 26},
+    {0, 0, 0, 0, 0},        {306, 4, 128, 305, 17},   {615, 4, 300, 615, 17},
+    {615, 6, 300, 615, 17}, {940, 8, 512, 940, 17},   {940, 6, 512, 940, 17},
+    {615, 4, 0, 615, 17},   {462, 8, 256, 511, 17},   {733, 5, 0, 733, 17},
+    {900, 15, 0, 901, 17},  {820, 3, 0, 820, 17},     {855, 5, 0, 855, 17},
+    {855, 7, 0, 855, 17},   {306, 8, 128, 319, 17},   {733, 7, 0, 733, 17},
+    {0, 0, 0, 0, 0},        {612, 4, 0, 663, 17},     {977, 5, 300, 977, 17},
+    {977, 7, 0, 977, 17},   {1024, 7, 512, 1023, 17}, {733, 5, 300, 732, 17},
+    {733, 7, 300, 732, 17}, {733, 5, 300, 733, 17},   {306, 4, 0, 336, 17},
+    {612, 4, 305, 663, 17}, {306, 4, 0, 340, 17},     {612, 4, 0, 670, 17},
+    {698, 7, 300, 732, 17}, {976, 5, 488, 977, 17},   {306, 4, 0, 340, 17},
+    {611, 4, 306, 663, 17}, {732, 7, 300, 732, 17},   {1023, 5, 0, 1023, 17},
+    {614, 4, 0, 663, 25},   {775, 2, 0, 775, 17},     {921, 2, 0, 921, 17},
+    {402, 4, 0, 402, 17},   {580, 6, 0, 580, 17},     {845, 2, 0, 845, 17},
+    {769, 3, 0, 769, 17},   {531, 4, 0, 532, 17},     {577, 2, 0, 577, 17},
+    {654, 2, 0, 654, 17},   {923, 5, 0, 923, 17},     {531, 8, 0, 532, 17},
+    {0, 0, 0, 0, 0},        {0, 0, 0, 0, 0},          {820, 6, 0, 821, 26},
 };
 
 } // namespace
@@ -173,29 +173,37 @@ bool WriteAt386sx(const char* path) {
         const char* software;
         const char* standard;
     } irqs[16] = {
-        {4, "Timer", "BIOS", "Timer"},          {4, "Keyboard", "BIOS", "Keyboard"},
-        {9, "Cascade", "", "Cascade"},          {4, "COM2:", "", "COM2:"},
-        {6, "COM1:", "MOUSE.COM", "COM1:"},     {7, "LPT2:", "", "LPT2:"},
-        {4, "Floppy Disk", "BIOS", "Floppy"},   {4, "LPT1:", "PRINT", "LPT1:"},
-        {4, "Real-Time Clock", "BIOS", "RT Clock"}, {2, "", "", "Redirect"},
-        {2, "", "", "Unused"},                  {2, "", "", "Unused"},
-        {2, "", "", "Unused"},                  {1, "", "", "NPU"},
-        {4, "Fixed Disk", "BIOS", "Hard Disk"}, {2, "", "", "Unused"},
+        {4, "Timer", "BIOS", "Timer"},
+        {4, "Keyboard", "BIOS", "Keyboard"},
+        {9, "Cascade", "", "Cascade"},
+        {4, "COM2:", "", "COM2:"},
+        {6, "COM1:", "MOUSE.COM", "COM1:"},
+        {7, "LPT2:", "", "LPT2:"},
+        {4, "Floppy Disk", "BIOS", "Floppy"},
+        {4, "LPT1:", "PRINT", "LPT1:"},
+        {4, "Real-Time Clock", "BIOS", "RT Clock"},
+        {2, "", "", "Redirect"},
+        {2, "", "", "Unused"},
+        {2, "", "", "Unused"},
+        {2, "", "", "Unused"},
+        {1, "", "", "NPU"},
+        {4, "Fixed Disk", "BIOS", "Hard Disk"},
+        {2, "", "", "Unused"},
     };
     for (int i = 0; i < 16; ++i)
-        irq.entries[3 + i] = Irq(irqs[i].status, irqs[i].hardware, irqs[i].software,
-                                 irqs[i].standard);
+        irq.entries[3 + i] =
+            Irq(irqs[i].status, irqs[i].hardware, irqs[i].software, irqs[i].standard);
 
     auto& cmos = r.CmosSettingsRecord;
     SetText(cmos.cmosTypeText, "AMI 386SX CMOS (64 bytes)");
     SetText(cmos.clockDate, "11/19/1993");
     SetText(cmos.clockTime, "09:31:44");
-    const uint8_t cmosBytes[64] = {
-        0x44, 0x00, 0x31, 0x00, 0x09, 0x00, 0x05, 0x19, 0x11, 0x93, 0x26, 0x02, 0x50, 0x80,
-        0x00, 0x00, 0x40, 0x00, 0xF0, 0x00, 0x0D, 0x80, 0x02, 0x80, 0x05, 0x11, 0x00, 0x00,
-        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-        0x00, 0x00, 0x00, 0x00, 0x03, 0x61, 0x80, 0x05, 0x19, 0x80, 0x00, 0x00, 0x00, 0x00,
-        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    const uint8_t cmosBytes[64] = {0x44, 0x00, 0x31, 0x00, 0x09, 0x00, 0x05, 0x19, 0x11, 0x93, 0x26,
+                                   0x02, 0x50, 0x80, 0x00, 0x00, 0x40, 0x00, 0xF0, 0x00, 0x0D, 0x80,
+                                   0x02, 0x80, 0x05, 0x11, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                   0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                   0x00, 0x00, 0x03, 0x61, 0x80, 0x05, 0x19, 0x80, 0x00, 0x00, 0x00,
+                                   0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
     std::memcpy(cmos.cmosBytes, cmosBytes, sizeof cmosBytes);
     cmos.cmosByteCount = 64;
     cmos.floppyTypes[0] = 4;
@@ -234,17 +242,26 @@ bool WriteAt386sx(const char* path) {
     tqtest::DataFileBuilder f(path);
     f.Records(*sys);
 
-    std::vector<sysrec::IoMapEntry> io{
-        IoRange(0x000, 0x01F, "DMA Controller 1"), IoRange(0x020, 0x03F, "Interrupt Controller 1"),
-        IoRange(0x040, 0x05F, "Timer"), IoRange(0x060, 0x06F, "Keyboard Controller"),
-        IoRange(0x070, 0x07F, "CMOS / Real-Time Clock"), IoRange(0x080, 0x09F, "DMA Page Registers"),
-        IoRange(0x0A0, 0x0BF, "Interrupt Controller 2"), IoRange(0x0C0, 0x0DF, "DMA Controller 2"),
-        IoRange(0x0F0, 0x0FF, "<unknown>"), IoRange(0x100, 0x1EF, "<unknown>"),
-        IoRange(0x1F0, 0x1F8, "Fixed Disk Controller"), IoRange(0x200, 0x277, "<unknown>"),
-        IoRange(0x278, 0x27F, "<unknown>"), IoRange(0x2F8, 0x2FF, "COM2:"),
-        IoRange(0x300, 0x377, "<unknown>"), IoRange(0x378, 0x37F, "LPT2:"),
-        IoRange(0x3BC, 0x3BF, "LPT1:"), IoRange(0x3C0, 0x3DF, "VGA Registers"),
-        IoRange(0x3F0, 0x3F7, "Floppy Disk Controller"), IoRange(0x3F8, 0x3FF, "COM1:")};
+    std::vector<sysrec::IoMapEntry> io{IoRange(0x000, 0x01F, "DMA Controller 1"),
+                                       IoRange(0x020, 0x03F, "Interrupt Controller 1"),
+                                       IoRange(0x040, 0x05F, "Timer"),
+                                       IoRange(0x060, 0x06F, "Keyboard Controller"),
+                                       IoRange(0x070, 0x07F, "CMOS / Real-Time Clock"),
+                                       IoRange(0x080, 0x09F, "DMA Page Registers"),
+                                       IoRange(0x0A0, 0x0BF, "Interrupt Controller 2"),
+                                       IoRange(0x0C0, 0x0DF, "DMA Controller 2"),
+                                       IoRange(0x0F0, 0x0FF, "<unknown>"),
+                                       IoRange(0x100, 0x1EF, "<unknown>"),
+                                       IoRange(0x1F0, 0x1F8, "Fixed Disk Controller"),
+                                       IoRange(0x200, 0x277, "<unknown>"),
+                                       IoRange(0x278, 0x27F, "<unknown>"),
+                                       IoRange(0x2F8, 0x2FF, "COM2:"),
+                                       IoRange(0x300, 0x377, "<unknown>"),
+                                       IoRange(0x378, 0x37F, "LPT2:"),
+                                       IoRange(0x3BC, 0x3BF, "LPT1:"),
+                                       IoRange(0x3C0, 0x3DF, "VGA Registers"),
+                                       IoRange(0x3F0, 0x3F7, "Floppy Disk Controller"),
+                                       IoRange(0x3F8, 0x3FF, "COM1:")};
     f.List(SECTION_IO_MAP, io);
     f.List(SECTION_TSR_LIST,
            std::vector<sysrec::TsrEntry>{Tsr(1, "0A03:0000", "0A1F:000F", 464, "COMMAND"),
@@ -252,17 +269,15 @@ bool WriteAt386sx(const char* path) {
                                          Tsr(1, "0B73:0000", "0CE9:000F", 5984, "MOUSE"),
                                          Tsr(1, "0CEB:0000", "0D3B:000F", 1296, "DOSKEY"),
                                          Tsr(1, "0D3D:0000", "0E82:000F", 5200, "GRAPHICS")});
-    f.Text(SECTION_ENVIRONMENT,
-           EnvironmentBlock({"COMSPEC=C:\\DOS\\COMMAND.COM", "PROMPT=$P$G",
-                             "PATH=C:\\DOS;C:\\SHIP;C:\\UTIL", "TEMP=C:\\TEMP",
-                             "SHIPDATA=C:\\SHIP\\DATA"}));
-    f.List(SECTION_INTERRUPT_VECTORS,
-           InterruptVectors({{0x05, "0D3D:0220", "GRAPHICS"},
-                             {0x08, "0A21:0B14", "PRINT"},
-                             {0x16, "0CEB:0190", "DOSKEY"},
-                             {0x2F, "0A21:0A7C", "PRINT"},
-                             {0x33, "0B73:0128", "MOUSE"}},
-                            true));
+    f.Text(SECTION_ENVIRONMENT, EnvironmentBlock({"COMSPEC=C:\\DOS\\COMMAND.COM", "PROMPT=$P$G",
+                                                  "PATH=C:\\DOS;C:\\SHIP;C:\\UTIL", "TEMP=C:\\TEMP",
+                                                  "SHIPDATA=C:\\SHIP\\DATA"}));
+    f.List(SECTION_INTERRUPT_VECTORS, InterruptVectors({{0x05, "0D3D:0220", "GRAPHICS"},
+                                                        {0x08, "0A21:0B14", "PRINT"},
+                                                        {0x16, "0CEB:0190", "DOSKEY"},
+                                                        {0x2F, "0A21:0A7C", "PRINT"},
+                                                        {0x33, "0B73:0128", "MOUSE"}},
+                                                       true));
     f.List(SECTION_DEVICE_DRIVERS,
            std::vector<sysrec::DeviceDriverEntry>{
                Driver("0070:0023", "8013", 0, "CON", "Console (keyboard and screen)"),
@@ -312,12 +327,10 @@ bool WriteAt386sx(const char* path) {
                Drive(3, 5, 41.5, 12.9, "Hard disk 0, partition 1", "\\SHIP")});
     f.File(SECTION_AUTOEXEC_BAT,
            DosText({"@ECHO OFF", "PROMPT $P$G", "PATH C:\\DOS;C:\\SHIP;C:\\UTIL",
-                    "SET TEMP=C:\\TEMP", "C:\\DOS\\PRINT /D:LPT1 /Q:32",
-                    "C:\\MOUSE\\MOUSE.COM", "C:\\DOS\\DOSKEY", "C:\\DOS\\GRAPHICS",
-                    "CD \\SHIP", "SHIPMENU"}));
-    f.File(SECTION_CONFIG_SYS,
-           DosText({"DEVICE=C:\\DOS\\SETVER.EXE", "DEVICE=C:\\DOS\\HIMEM.SYS", "DOS=HIGH",
-                    "FILES=30", "BUFFERS=15", "STACKS=9,256",
-                    "SHELL=C:\\DOS\\COMMAND.COM C:\\DOS\\ /P"}));
+                    "SET TEMP=C:\\TEMP", "C:\\DOS\\PRINT /D:LPT1 /Q:32", "C:\\MOUSE\\MOUSE.COM",
+                    "C:\\DOS\\DOSKEY", "C:\\DOS\\GRAPHICS", "CD \\SHIP", "SHIPMENU"}));
+    f.File(SECTION_CONFIG_SYS, DosText({"DEVICE=C:\\DOS\\SETVER.EXE", "DEVICE=C:\\DOS\\HIMEM.SYS",
+                                        "DOS=HIGH", "FILES=30", "BUFFERS=15", "STACKS=9,256",
+                                        "SHELL=C:\\DOS\\COMMAND.COM C:\\DOS\\ /P"}));
     return f.Ok();
 }

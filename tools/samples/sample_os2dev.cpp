@@ -167,26 +167,28 @@ bool WriteOs2Dev(const char* path) {
 
     tqtest::DataFileBuilder f(path);
     f.Records(*sys);
-    f.List(SECTION_IO_MAP,
-           std::vector<sysrec::IoMapEntry>{
-               IoRange(0x000, 0x01F, "DMA Controller 1"), IoRange(0x020, 0x03F, "Interrupt Controller 1"),
-               IoRange(0x040, 0x05F, "Timer"), IoRange(0x060, 0x06F, "Keyboard Controller"),
-               IoRange(0x070, 0x07F, "CMOS / Real-Time Clock"), IoRange(0x090, 0x097, "POS Registers"),
-               IoRange(0x0A0, 0x0BF, "Interrupt Controller 2"), IoRange(0x0C0, 0x0DF, "DMA Controller 2"),
-               IoRange(0x100, 0x107, "POS Adapter Setup"), IoRange(0x330, 0x333, "SCSI Adapter", true),
-               IoRange(0x388, 0x38B, "Pro Audio Spectrum 16"), IoRange(0x3BC, 0x3BF, "LPT1:"),
-               IoRange(0x3C0, 0x3DF, "VGA Registers"), IoRange(0x3F0, 0x3F7, "Floppy Disk Controller"),
-               IoRange(0x3F8, 0x3FF, "COM1:")});
+    f.List(
+        SECTION_IO_MAP,
+        std::vector<sysrec::IoMapEntry>{
+            IoRange(0x000, 0x01F, "DMA Controller 1"),
+            IoRange(0x020, 0x03F, "Interrupt Controller 1"), IoRange(0x040, 0x05F, "Timer"),
+            IoRange(0x060, 0x06F, "Keyboard Controller"),
+            IoRange(0x070, 0x07F, "CMOS / Real-Time Clock"), IoRange(0x090, 0x097, "POS Registers"),
+            IoRange(0x0A0, 0x0BF, "Interrupt Controller 2"),
+            IoRange(0x0C0, 0x0DF, "DMA Controller 2"), IoRange(0x100, 0x107, "POS Adapter Setup"),
+            IoRange(0x330, 0x333, "SCSI Adapter", true),
+            IoRange(0x388, 0x38B, "Pro Audio Spectrum 16"), IoRange(0x3BC, 0x3BF, "LPT1:"),
+            IoRange(0x3C0, 0x3DF, "VGA Registers"), IoRange(0x3F0, 0x3F7, "Floppy Disk Controller"),
+            IoRange(0x3F8, 0x3FF, "COM1:")});
     f.List(SECTION_TSR_LIST,
            std::vector<sysrec::TsrEntry>{Tsr(1, "0102:0000", "0118:000F", 368, "COMMAND"),
                                          Tsr(1, "011A:0000", "016A:000F", 1296, "DOSKEY")});
     f.Text(SECTION_ENVIRONMENT,
            EnvironmentBlock({"COMSPEC=C:\\OS2\\MDOS\\COMMAND.COM", "PROMPT=$i[$p]",
-                             "PATH=C:\\OS2;C:\\OS2\\MDOS;C:\\;C:\\DEV\\BIN",
-                             "TEMP=C:\\TEMP", "INCLUDE=C:\\DEV\\INCLUDE", "LIB=C:\\DEV\\LIB"}));
+                             "PATH=C:\\OS2;C:\\OS2\\MDOS;C:\\;C:\\DEV\\BIN", "TEMP=C:\\TEMP",
+                             "INCLUDE=C:\\DEV\\INCLUDE", "LIB=C:\\DEV\\LIB"}));
     f.List(SECTION_INTERRUPT_VECTORS,
-           InterruptVectors({{0x16, "011A:0190", "DOSKEY"}, {0x5C, "F000:2A10", "NETBIOS"}},
-                            true));
+           InterruptVectors({{0x16, "011A:0190", "DOSKEY"}, {0x5C, "F000:2A10", "NETBIOS"}}, true));
     f.List(SECTION_DEVICE_DRIVERS,
            std::vector<sysrec::DeviceDriverEntry>{
                Driver("0070:0023", "8013", 0, "CON", "Console (keyboard and screen)"),
@@ -214,8 +216,7 @@ bool WriteOs2Dev(const char* path) {
     f.List(SECTION_BASE_MEMORY_MAP_DETAILS, std::vector<sysrec::MemoryMapDetail>{});
     f.Add(SECTION_BASE_MEMORY_MAP_NOTES, "", 1);
     f.List(SECTION_XMS_MAP, std::vector<sysrec::XmsHandleEntry>{});
-    f.List(SECTION_EMS_MAP,
-           std::vector<sysrec::EmsHandleEntry>{EmsHandle("0000h", 0, "System")});
+    f.List(SECTION_EMS_MAP, std::vector<sysrec::EmsHandleEntry>{EmsHandle("0000h", 0, "System")});
     f.List(SECTION_EMS_MAPPINGS,
            std::vector<sysrec::EmsMappingEntry>{EmsMapping(static_cast<int>(0xD000), 0, 4)});
     f.List(SECTION_LOGICAL_DRIVES,
@@ -232,8 +233,8 @@ bool WriteOs2Dev(const char* path) {
                     "PROTSHELL=C:\\OS2\\PMSHELL.EXE", "SET USER_INI=C:\\OS2\\OS2.INI",
                     "LIBPATH=.;C:\\OS2\\DLL;C:\\OS2\\MDOS;C:\\;", "BUFFERS=90", "IOPL=YES",
                     "DISKCACHE=1024,LW", "MAXWAIT=3", "MEMMAN=SWAP,PROTECT",
-                    "SWAPPATH=C:\\OS2\\SYSTEM 2048 4096", "THREADS=256",
-                    "BASEDEV=IBM2SCSI.ADD", "BASEDEV=OS2DASD.DMD", "DEVICE=C:\\OS2\\MDOS\\VEMM.SYS",
+                    "SWAPPATH=C:\\OS2\\SYSTEM 2048 4096", "THREADS=256", "BASEDEV=IBM2SCSI.ADD",
+                    "BASEDEV=OS2DASD.DMD", "DEVICE=C:\\OS2\\MDOS\\VEMM.SYS",
                     "DEVICE=C:\\OS2\\MDOS\\VXMS.SYS /UMB", "DOS=LOW,NOUMB",
                     "DEVICE=C:\\OS2\\POINTDD.SYS", "DEVICE=C:\\OS2\\MOUSE.SYS"}));
     return f.Ok();

@@ -10,8 +10,7 @@ namespace samples {
 
 namespace {
 
-template <class T>
-T Zeroed() {
+template <class T> T Zeroed() {
     T t;
     std::memset(&t, 0, sizeof t);
     return t;
@@ -19,65 +18,124 @@ T Zeroed() {
 
 const char* UsualFunction(int v) {
     switch (v) {
-    case 0x00: return "Divide by Zero";
-    case 0x01: return "Single Step";
-    case 0x02: return "Non-Maskable Interrupt";
-    case 0x03: return "Breakpoint";
-    case 0x04: return "Overflow";
-    case 0x05: return "Print Screen";
-    case 0x08: return "Timer (IRQ 0)";
-    case 0x09: return "Keyboard (IRQ 1)";
-    case 0x0A: return "Cascade / EGA (IRQ 2)";
-    case 0x0B: return "COM2 (IRQ 3)";
-    case 0x0C: return "COM1 (IRQ 4)";
-    case 0x0D: return "Fixed Disk / LPT2 (IRQ 5)";
-    case 0x0E: return "Floppy Disk (IRQ 6)";
-    case 0x0F: return "LPT1 (IRQ 7)";
-    case 0x10: return "Video Services";
-    case 0x11: return "Equipment List";
-    case 0x12: return "Memory Size";
-    case 0x13: return "Disk Services";
-    case 0x14: return "Serial Port Services";
-    case 0x15: return "System Services";
-    case 0x16: return "Keyboard Services";
-    case 0x17: return "Printer Services";
-    case 0x18: return "ROM BASIC";
-    case 0x19: return "Bootstrap Loader";
-    case 0x1A: return "Time of Day";
-    case 0x1B: return "Ctrl-Break Handler";
-    case 0x1C: return "User Timer Tick";
-    case 0x1D: return "Video Parameters";
-    case 0x1E: return "Diskette Parameters";
-    case 0x1F: return "Graphics Characters";
-    case 0x20: return "DOS Terminate";
-    case 0x21: return "DOS Function Call";
-    case 0x22: return "Terminate Address";
-    case 0x23: return "Ctrl-C Handler";
-    case 0x24: return "Critical Error Handler";
-    case 0x25: return "Absolute Disk Read";
-    case 0x26: return "Absolute Disk Write";
-    case 0x27: return "Terminate and Stay Resident";
-    case 0x28: return "DOS Idle";
-    case 0x29: return "Fast Console Output";
-    case 0x2A: return "Network / Critical Section";
-    case 0x2E: return "Execute Command";
-    case 0x2F: return "Multiplex";
-    case 0x33: return "Mouse Driver";
-    case 0x41: return "Fixed Disk 0 Parameters";
-    case 0x43: return "EGA/VGA Character Table";
-    case 0x46: return "Fixed Disk 1 Parameters";
-    case 0x4A: return "User Alarm";
-    case 0x5C: return "NETBIOS";
-    case 0x67: return "Expanded Memory Manager";
-    case 0x70: return "Real-Time Clock (IRQ 8)";
-    case 0x71: return "Redirected IRQ 2 (IRQ 9)";
-    case 0x72: return "IRQ 10";
-    case 0x73: return "IRQ 11";
-    case 0x74: return "PS/2 Mouse (IRQ 12)";
-    case 0x75: return "Coprocessor (IRQ 13)";
-    case 0x76: return "Fixed Disk (IRQ 14)";
-    case 0x77: return "IRQ 15";
-    default: return v >= 0x60 && v <= 0x66 ? "User Program Interrupt" : "Unused";
+    case 0x00:
+        return "Divide by Zero";
+    case 0x01:
+        return "Single Step";
+    case 0x02:
+        return "Non-Maskable Interrupt";
+    case 0x03:
+        return "Breakpoint";
+    case 0x04:
+        return "Overflow";
+    case 0x05:
+        return "Print Screen";
+    case 0x08:
+        return "Timer (IRQ 0)";
+    case 0x09:
+        return "Keyboard (IRQ 1)";
+    case 0x0A:
+        return "Cascade / EGA (IRQ 2)";
+    case 0x0B:
+        return "COM2 (IRQ 3)";
+    case 0x0C:
+        return "COM1 (IRQ 4)";
+    case 0x0D:
+        return "Fixed Disk / LPT2 (IRQ 5)";
+    case 0x0E:
+        return "Floppy Disk (IRQ 6)";
+    case 0x0F:
+        return "LPT1 (IRQ 7)";
+    case 0x10:
+        return "Video Services";
+    case 0x11:
+        return "Equipment List";
+    case 0x12:
+        return "Memory Size";
+    case 0x13:
+        return "Disk Services";
+    case 0x14:
+        return "Serial Port Services";
+    case 0x15:
+        return "System Services";
+    case 0x16:
+        return "Keyboard Services";
+    case 0x17:
+        return "Printer Services";
+    case 0x18:
+        return "ROM BASIC";
+    case 0x19:
+        return "Bootstrap Loader";
+    case 0x1A:
+        return "Time of Day";
+    case 0x1B:
+        return "Ctrl-Break Handler";
+    case 0x1C:
+        return "User Timer Tick";
+    case 0x1D:
+        return "Video Parameters";
+    case 0x1E:
+        return "Diskette Parameters";
+    case 0x1F:
+        return "Graphics Characters";
+    case 0x20:
+        return "DOS Terminate";
+    case 0x21:
+        return "DOS Function Call";
+    case 0x22:
+        return "Terminate Address";
+    case 0x23:
+        return "Ctrl-C Handler";
+    case 0x24:
+        return "Critical Error Handler";
+    case 0x25:
+        return "Absolute Disk Read";
+    case 0x26:
+        return "Absolute Disk Write";
+    case 0x27:
+        return "Terminate and Stay Resident";
+    case 0x28:
+        return "DOS Idle";
+    case 0x29:
+        return "Fast Console Output";
+    case 0x2A:
+        return "Network / Critical Section";
+    case 0x2E:
+        return "Execute Command";
+    case 0x2F:
+        return "Multiplex";
+    case 0x33:
+        return "Mouse Driver";
+    case 0x41:
+        return "Fixed Disk 0 Parameters";
+    case 0x43:
+        return "EGA/VGA Character Table";
+    case 0x46:
+        return "Fixed Disk 1 Parameters";
+    case 0x4A:
+        return "User Alarm";
+    case 0x5C:
+        return "NETBIOS";
+    case 0x67:
+        return "Expanded Memory Manager";
+    case 0x70:
+        return "Real-Time Clock (IRQ 8)";
+    case 0x71:
+        return "Redirected IRQ 2 (IRQ 9)";
+    case 0x72:
+        return "IRQ 10";
+    case 0x73:
+        return "IRQ 11";
+    case 0x74:
+        return "PS/2 Mouse (IRQ 12)";
+    case 0x75:
+        return "Coprocessor (IRQ 13)";
+    case 0x76:
+        return "Fixed Disk (IRQ 14)";
+    case 0x77:
+        return "IRQ 15";
+    default:
+        return v >= 0x60 && v <= 0x66 ? "User Program Interrupt" : "Unused";
     }
 }
 
@@ -101,8 +159,7 @@ std::vector<sysrec::InterruptVectorEntry> InterruptVectors(const std::vector<Vec
                       : n == 0x46 ? "F000:E411"
                                   : "F000:FF53";
             pointsTo = n == 0x10 || n == 0x1F ? "Video BIOS" : "System BIOS";
-            if (n >= 0x1D && n <= 0x1F)
-                pointsTo = "Data Table";
+            if (n >= 0x1D && n <= 0x1F) pointsTo = "Data Table";
             if (!atClass && (n == 0x41 || n == 0x46)) {
                 address = "0000:0000";
                 pointsTo = "Unused";
@@ -119,8 +176,7 @@ std::vector<sysrec::InterruptVectorEntry> InterruptVectors(const std::vector<Vec
         SetText(e.usualFunction, UsualFunction(n));
     }
     for (const auto& h : hooks) {
-        if (h.vector < 0 || h.vector > 255)
-            continue;
+        if (h.vector < 0 || h.vector > 255) continue;
         SetText(v[h.vector].addressText, h.address);
         SetText(v[h.vector].pointsToText, h.pointsTo);
     }

@@ -7,8 +7,8 @@
 #include "tq/kernel.h"
 
 struct SampleFile {
-    const char* fileName;     // e.g. "DESK486.TQD"
-    tq::ClockTime collected;  // the clock while it is written: its collection date
+    const char* fileName;    // e.g. "DESK486.TQD"
+    tq::ClockTime collected; // the clock while it is written: its collection date
     bool (*write)(const char* dosPath);
 };
 

@@ -102,11 +102,14 @@ bool WriteXt8088(const char* path) {
 
     auto& irq = r.IrqUsageRecord;
     irq.entryCount = 8;
-    const char* const hardware[8] = {"Timer", "Keyboard", "", "", "COM1:", "Fixed Disk", "Floppy Disk", "LPT1:"};
+    const char* const hardware[8] = {
+        "Timer", "Keyboard", "", "", "COM1:", "Fixed Disk", "Floppy Disk", "LPT1:"};
     const int status[8] = {4, 4, 2, 2, 4, 2, 4, 4};
     for (int i = 0; i < 8; ++i)
         irq.entries[3 + i] = Irq(status[i], hardware[i], i < 2 || i == 6 ? "BIOS" : "",
-                                 i == 5 ? "Hard Disk" : hardware[i][0] ? hardware[i] : "Unused");
+                                 i == 5           ? "Hard Disk"
+                                 : hardware[i][0] ? hardware[i]
+                                                  : "Unused");
 
     tqtest::DataFileBuilder f(path);
     // An XT collector writes no CMOS, memory-map or benchmark drive sections of its own.
@@ -134,12 +137,13 @@ bool WriteXt8088(const char* path) {
 
     f.List(SECTION_IO_MAP,
            std::vector<sysrec::IoMapEntry>{
-               IoRange(0x000, 0x00F, "DMA Controller"), IoRange(0x020, 0x021, "Interrupt Controller"),
-               IoRange(0x040, 0x043, "Timer"), IoRange(0x060, 0x063, "PPI (Keyboard, Switches)"),
+               IoRange(0x000, 0x00F, "DMA Controller"),
+               IoRange(0x020, 0x021, "Interrupt Controller"), IoRange(0x040, 0x043, "Timer"),
+               IoRange(0x060, 0x063, "PPI (Keyboard, Switches)"),
                IoRange(0x080, 0x083, "DMA Page Registers"), IoRange(0x0A0, 0x0A0, "NMI Mask"),
                IoRange(0x200, 0x20F, "<unknown>"), IoRange(0x3BC, 0x3BF, "LPT1:"),
-               IoRange(0x3D0, 0x3DF, "CGA Registers"), IoRange(0x3F0, 0x3F7, "Floppy Disk Controller"),
-               IoRange(0x3F8, 0x3FF, "COM1:")});
+               IoRange(0x3D0, 0x3DF, "CGA Registers"),
+               IoRange(0x3F0, 0x3F7, "Floppy Disk Controller"), IoRange(0x3F8, 0x3FF, "COM1:")});
     f.List(SECTION_TSR_LIST,
            std::vector<sysrec::TsrEntry>{Tsr(1, "0B20:0000", "0BC8:000F", 2704, "COMMAND"),
                                          Tsr(1, "0BCA:0000", "0C4E:000F", 2128, "MODE"),
@@ -147,8 +151,7 @@ bool WriteXt8088(const char* path) {
     f.Text(SECTION_ENVIRONMENT, EnvironmentBlock({"COMSPEC=A:\\COMMAND.COM", "PATH=A:\\;B:\\",
                                                   "PROMPT=$N$G", "LABELS=B:\\LABELS"}));
     f.List(SECTION_INTERRUPT_VECTORS,
-           InterruptVectors({{0x14, "0BCA:0120", "MODE"}, {0x1C, "0C50:0044", "LABELTSR"}},
-                            false));
+           InterruptVectors({{0x14, "0BCA:0120", "MODE"}, {0x1C, "0C50:0044", "LABELTSR"}}, false));
     f.List(SECTION_DEVICE_DRIVERS,
            std::vector<sysrec::DeviceDriverEntry>{
                Driver("0070:0160", "8013", 0, "CON", "Console (keyboard and screen)"),
@@ -176,10 +179,9 @@ bool WriteXt8088(const char* path) {
                MemoryBlock(0x0D9C0, 599616, 0, "Free", 0, 0, 0),
                MemoryBlock(0xB8000, 16384, 1, "Video Memory (CGA)", 0, 0, 0),
                MemoryBlock(0xFE000, 8192, 1, "System BIOS", 0, 0, 0)});
-    f.List(SECTION_LOGICAL_DRIVES,
-           std::vector<sysrec::LogicalDriveEntry>{
-               Drive(1, 0, 0.4, 0.1, "Floppy drive 0", "\\"),
-               Drive(2, 0, 0.4, 0.2, "Floppy drive 1", "\\LABELS")});
+    f.List(SECTION_LOGICAL_DRIVES, std::vector<sysrec::LogicalDriveEntry>{
+                                       Drive(1, 0, 0.4, 0.1, "Floppy drive 0", "\\"),
+                                       Drive(2, 0, 0.4, 0.2, "Floppy drive 1", "\\LABELS")});
     f.File(SECTION_AUTOEXEC_BAT,
            DosText({"ECHO OFF", "PATH A:\\;B:\\", "PROMPT $N$G", "MODE COM1:1200,N,8,1,P",
                     "LABELTSR", "SET LABELS=B:\\LABELS"}));
