@@ -178,10 +178,19 @@ void CollectMemory(SystemData& sys) {
     }
     // Base memory: the System RAM below 640 K, when the kernel shows its addresses.
     std::string iomem = ReadText("/proc/iomem");
-    unsigned long first = 0, last = 0;
-    if (sscanf(iomem.c_str(), "%lx-%lx : System RAM", &first, &last) == 2 && last > first &&
-        last < 0xA0000)
-        m.baseK[0] = static_cast<int32_t>((last + 1) / 1024);
+    for (size_t at = 0; at < iomem.size();) {
+        size_t end = iomem.find('\n', at);
+        std::string line =
+            iomem.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        at = end == std::string::npos ? iomem.size() : end + 1;
+        unsigned long first = 0, last = 0;
+        if (line.find(": System RAM") == std::string::npos ||
+            sscanf(line.c_str(), "%lx-%lx", &first, &last) != 2)
+            continue;
+        if (last > first && first < 0x10000 && last < 0xA0000)
+            m.baseK[0] = static_cast<int32_t>((last + 1) / 1024);
+        break; // only the first System RAM range can be base memory
+    }
 }
 
 void CollectDisks(SystemData& sys) {
