@@ -9,6 +9,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -64,10 +65,30 @@ uint32_t ToUnicode(unsigned char c, bool oem) {
     return c;
 }
 
+using Key = std::tuple<int, int, int, int, int, int, int, int, std::string>;
+
+std::map<Key, std::unique_ptr<Font>>& Cache() {
+    static std::map<Key, std::unique_ptr<Font>> cache;
+    return cache;
+}
+const Font* lastFont = nullptr;
+LOGFONT lastLogFont{};
+
+// Fontconfig keeps its configuration until FcFini; at exit the fonts, cairo's font caches and
+// fontconfig are let go in that order, so leak checkers see a clean exit.
+void ReleaseFonts() {
+    lastFont = nullptr;
+    Cache().clear();
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+
 FT_Library Library() {
     static FT_Library lib = [] {
         FT_Library l = nullptr;
         FT_Init_FreeType(&l);
+        Cache();
+        std::atexit(ReleaseFonts);
         return l;
     }();
     return lib;
@@ -108,8 +129,6 @@ const FixedFace kFixedFaces[] = {
     {"Fixedsys", 16, 12, 3, 8, 8, FW_NORMAL, true, 13.0},
     {"Terminal", 16, 12, 3, 8, 8, FW_NORMAL, true, 13.0},
 };
-
-using Key = std::tuple<int, int, int, int, int, int, int, int, std::string>;
 
 std::unique_ptr<Font> Realize(const LOGFONT& lf) {
     auto font = std::make_unique<Font>();
@@ -237,6 +256,10 @@ std::unique_ptr<Font> Realize(const LOGFONT& lf) {
 
 } // namespace
 
+Font::~Font() {
+    if (scaled) cairo_scaled_font_destroy(scaled);
+}
+
 const char* SubstituteFace(const char* face, BYTE pitchAndFamily) {
     for (const Substitute& s : kSubstitutes)
         if (face && strcasecmp(face, s.windowsFace) == 0) return s.family;
@@ -251,22 +274,21 @@ const char* SubstituteFace(const char* face, BYTE pitchAndFamily) {
 }
 
 const Font& RealizeFont(HFONT handle) {
-    static std::map<Key, std::unique_ptr<Font>> cache;
-    static const Font* lastFont = nullptr;
-    static LOGFONT lastLf{};
     GdiObject* o = GetGdiObject(handle, ObjectKind::Font);
     if (!o) o = GetGdiObject(StockObject(SYSTEM_FONT), ObjectKind::Font);
     const LOGFONT& lf = o->font;
     // Pages select the same font for hundreds of lines.
-    if (lastFont && std::memcmp(&lastLf, &lf, sizeof lf) == 0) return *lastFont;
+    if (lastFont && std::memcmp(&lastLogFont, &lf, sizeof lf) == 0) return *lastFont;
     std::string face = lf.lfFaceName;
     for (char& c : face) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     Key key{lf.lfHeight, lf.lfWidth, lf.lfWeight, lf.lfItalic, lf.lfUnderline,
             lf.lfStrikeOut, lf.lfCharSet, lf.lfPitchAndFamily, face};
+    Library();
+    auto& cache = Cache();
     auto it = cache.find(key);
     if (it == cache.end()) it = cache.emplace(key, Realize(lf)).first;
     lastFont = it->second.get();
-    lastLf = lf;
+    lastLogFont = lf;
     return *lastFont;
 }
 

@@ -21,6 +21,11 @@ struct Font {
     int strikeoutPosition = 0; // pixels above the baseline
     std::string face;          // the Windows face name GetTextFace reports
     std::string installedFamily;
+
+    Font() = default;
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+    ~Font();
 };
 
 // Never null: a font that cannot be found falls back to the System font's face.
