@@ -200,6 +200,11 @@ struct SectionBlock {
 
     bool Present() const { return data != nullptr; }
     const char* Text() const { return data ? reinterpret_cast<const char*>(data) : ""; }
+    // The text starting at an offset into the block (a note of the memory map); empty when the
+    // offset lies outside it.
+    const char* TextAt(uint32_t offset) const {
+        return data && offset < size ? reinterpret_cast<const char*>(data) + offset : "";
+    }
 };
 
 // A list section of fixed-size entries; count = size / entry size, the remainder dropped.

@@ -9,6 +9,7 @@
 #include "data_file_builder.h"
 #include "temp_machine.h"
 #include "sysdata/load_data.h"
+#include "sysdata/record_dump.h"
 #include "sysdata/windows_sections.h"
 
 using tqtest::DataFileBuilder;
@@ -248,4 +249,38 @@ TEST(SampleSystems, FirstRunInstallsThemAndTheyLoad) {
         EXPECT_GT(sys->lists.ioMap.count, 10);
         EXPECT_GT(sys->lists.interruptVectors.count, 255);
     }
+}
+
+TEST_F(LoadDataTest, ScrambledDirectoryLoadsWithoutHarm) {
+    // Every slot names a section at an arbitrary offset with an arbitrary size, over a file of
+    // arbitrary bytes: the loaders must stay inside their blocks whatever the directory says.
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    for (int round = 0; round < 4; ++round) {
+        std::string bytes(6000, '\0');
+        for (char& c : bytes)
+            c = static_cast<char>(next());
+        for (int slot = 0; slot < 60; ++slot) {
+            size_t at = 86 + 29 * slot;
+            uint16_t id = static_cast<uint16_t>(1 + slot % 59);
+            uint32_t offset = next() % 7000;
+            uint32_t expanded = round == 0 ? next() : next() % 70000;
+            std::memcpy(&bytes[at], &id, 2);
+            std::memcpy(&bytes[at + 4], &offset, 4);
+            std::memcpy(&bytes[at + 8], &expanded, 4);
+        }
+        ASSERT_TRUE(machine.WriteDosFile(kPath, bytes));
+        EXPECT_EQ(LoadSystemData(*sys, kPath), 1);
+        EXPECT_LE(sys->lists.ioMap.size, MAX_LIST_SECTION_SIZE);
+        EXPECT_LE(sys->windows.deviceCaps.size, MAX_LIST_SECTION_SIZE);
+        for (int i = 0; i < sys->windows.lockedListCount; ++i)
+            EXPECT_NE(HeapLine(sys->windows.lockedList, sys->windows.lockedListCount, i), nullptr);
+        std::string dump = DumpSystemData(*sys);
+        EXPECT_NE(dump.find("Os2MiscRecord.os2Minor="), std::string::npos);
+    }
+    FreeSystemData(*sys);
+    FreeWindowsSections(*sys);
 }
