@@ -27,6 +27,9 @@ build: configure
 run: build
 	@$(BUILD)/tqorvane $(ARGS)
 
+# The font libraries keep process-long caches that LeakSanitizer would report.
+test: export LSAN_OPTIONS = suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
+test: export UBSAN_OPTIONS = print_stacktrace=1
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
