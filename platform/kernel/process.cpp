@@ -257,6 +257,14 @@ void SetDosWindowHooks(DosWindowHooks hooks) {
 
 int PollDosPrograms() {
     Table& t = Programs();
+    // A window closed from here may pump messages, and the pump polls again: count, do no more.
+    static bool polling = false;
+    if (polling) {
+        int running = 0;
+        t.programs.ForEach([&](uint16_t, DosProgram& p) { running += p.info.running ? 1 : 0; });
+        return running;
+    }
+    polling = true;
     std::vector<uint16_t> ended;
     int running = 0;
     t.programs.ForEach([&](uint16_t value, DosProgram& p) {
@@ -268,6 +276,7 @@ int PollDosPrograms() {
     });
     for (uint16_t v : ended)
         Finish(v);
+    polling = false;
     return running;
 }
 
