@@ -330,7 +330,7 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
 }
 
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc) return nullptr;
     // Compatible with a memory DC means with the bitmap it holds: a new memory DC's is mono.
     bool mono = dc->memory && dc->bitmap == dc->defaultBitmap;
@@ -392,7 +392,7 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int xSrc,
 
 BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int xSrc, int ySrc,
                 int widthSrc, int heightSrc, DWORD rop) {
-    DC* d = GetDC(dest);
+    DC* d = DCOf(dest);
     if (!d) return FALSE;
     if (d->recorder) {
         // Pages carry no pictures: only the transfers without a source are recorded.
@@ -400,7 +400,7 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int x
         return PatBlt(dest, x, y, width, height, rop);
     }
     if (!d->Draws()) return FALSE;
-    DC* s = source ? GetDC(source) : nullptr;
+    DC* s = source ? DCOf(source) : nullptr;
     return Blit(*d, x, y, width, height, s, xSrc, ySrc, widthSrc, heightSrc, rop) ? TRUE : FALSE;
 }
 
@@ -463,7 +463,7 @@ SIZE TqIconSize(HICON icon) {
 
 BOOL DrawIcon(HDC hdc, int x, int y, HICON icon) {
     Icon* i = Icons().Get(HandleValue(icon));
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!i || !dc || !dc->Draws()) return FALSE;
     SIZE size = TqIconSize(icon);
     HDC mem = CreateCompatibleDC(hdc);

@@ -69,7 +69,7 @@ cairo_t* DC::Cairo() {
     return cr;
 }
 
-DC* GetDC(HDC hdc) { return Table().Get(HandleValue(hdc)); }
+DC* DCOf(HDC hdc) { return Table().Get(HandleValue(hdc)); }
 
 HDC AddDC(std::unique_ptr<DC> dc) {
     ResetState(*dc);
@@ -174,7 +174,7 @@ HDC CreateScreenDC(POINT origin, const Region& visible) {
 }
 
 bool ResetScreenDC(HDC hdc, POINT origin, const Region& visible) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || !dc->screen) return false;
     ResetState(*dc);
     PlaceScreenDC(*dc, origin, visible);
@@ -182,7 +182,7 @@ bool ResetScreenDC(HDC hdc, POINT origin, const Region& visible) {
 }
 
 bool SetScreenDCVisible(HDC hdc, const Region& visible) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || !dc->screen) return false;
     dc->visible = visible;
     dc->ClipChanged();
@@ -190,12 +190,12 @@ bool SetScreenDCVisible(HDC hdc, const Region& visible) {
 }
 
 bool IsScreenDC(HDC hdc) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     return dc && dc->screen;
 }
 
 bool ReleaseScreenDC(HDC hdc) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || !dc->screen) return false;
     return Table().Remove(HandleValue(hdc)) != nullptr;
 }
@@ -298,7 +298,7 @@ HDC CreateIC(LPCSTR driver, LPCSTR device, LPCSTR port, const void*) {
 }
 
 HDC CreateCompatibleDC(HDC hdc) {
-    DC* model = hdc ? GetDC(hdc) : nullptr;
+    DC* model = hdc ? DCOf(hdc) : nullptr;
     if (hdc && !model) return nullptr;
     auto dc = std::make_unique<DC>();
     dc->kind = DeviceKind::Raster;
@@ -308,12 +308,12 @@ HDC CreateCompatibleDC(HDC hdc) {
     dc->defaultBitmap = CreateBitmap(1, 1, 1, 1, nullptr);
     HDC h = AddDC(std::move(dc));
     if (!h) return nullptr;
-    SelectObject(h, GetDC(h)->defaultBitmap);
+    SelectObject(h, DCOf(h)->defaultBitmap);
     return h;
 }
 
 BOOL DeleteDC(HDC hdc) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc) return FALSE;
     if (dc->kind == DeviceKind::Metafile) return FALSE; // CloseMetaFile ends it
     if (dc->job) AbortDoc(hdc);
@@ -325,7 +325,7 @@ BOOL DeleteDC(HDC hdc) {
 }
 
 int SaveDC(HDC hdc) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc) return 0;
     if (dc->recorder) dc->recorder->Record(META_SAVEDC, {});
     dc->saved.push_back(dc->state);
@@ -333,7 +333,7 @@ int SaveDC(HDC hdc) {
 }
 
 BOOL RestoreDC(HDC hdc, int savedDC) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc) return FALSE;
     int depth = static_cast<int>(dc->saved.size());
     int target = savedDC < 0 ? depth + savedDC + 1 : savedDC;
@@ -348,7 +348,7 @@ BOOL RestoreDC(HDC hdc, int savedDC) {
 }
 
 int GetDeviceCaps(HDC hdc, int index) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || !dc->caps) return 0;
     return CapsValue(dc->caps, index, dc);
 }
@@ -356,7 +356,7 @@ int GetDeviceCaps(HDC hdc, int index) {
 // Object selection.
 
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     GdiObject* o = GetGdiObject(object);
     if (!dc || !o) return nullptr;
     HGDIOBJ previous = nullptr;
@@ -396,7 +396,7 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
 // State.
 
 COLORREF SetTextColor(HDC hdc, COLORREF color) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc) return CLR_INVALID;
     if (dc->recorder) dc->recorder->Record(META_SETTEXTCOLOR, {Lo(color), Hi(color)});
     COLORREF old = dc->state.textColor;
@@ -405,12 +405,12 @@ COLORREF SetTextColor(HDC hdc, COLORREF color) {
 }
 
 COLORREF GetTextColor(HDC hdc) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     return dc ? dc->state.textColor : 0;
 }
 
 COLORREF SetBkColor(HDC hdc, COLORREF color) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc) return CLR_INVALID;
     if (dc->recorder) dc->recorder->Record(META_SETBKCOLOR, {Lo(color), Hi(color)});
     COLORREF old = dc->state.bkColor;
@@ -419,12 +419,12 @@ COLORREF SetBkColor(HDC hdc, COLORREF color) {
 }
 
 COLORREF GetBkColor(HDC hdc) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     return dc ? dc->state.bkColor : 0;
 }
 
 int SetBkMode(HDC hdc, int mode) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
     if (dc->recorder) dc->recorder->Record(META_SETBKMODE, {mode});
     int old = dc->state.bkMode;
@@ -433,12 +433,12 @@ int SetBkMode(HDC hdc, int mode) {
 }
 
 int GetBkMode(HDC hdc) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     return dc ? dc->state.bkMode : 0;
 }
 
 UINT SetTextAlign(HDC hdc, UINT align) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc) return 0;
     if (dc->recorder) dc->recorder->Record(META_SETTEXTALIGN, {static_cast<int>(align)});
     UINT old = dc->state.textAlign;
@@ -447,23 +447,23 @@ UINT SetTextAlign(HDC hdc, UINT align) {
 }
 
 UINT GetTextAlign(HDC hdc) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     return dc ? dc->state.textAlign : 0;
 }
 
 // Only MM_TEXT exists: the program draws in pixels everywhere.
 int SetMapMode(HDC hdc, int mode) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || mode != MM_TEXT) return 0;
     return MM_TEXT;
 }
 
-int GetMapMode(HDC hdc) { return GetDC(hdc) ? MM_TEXT : 0; }
+int GetMapMode(HDC hdc) { return DCOf(hdc) ? MM_TEXT : 0; }
 
 // The origins are not recorded into metafiles: a page is placed by the DC it is played into
 // (the scrolling pane sets the window origin before it plays).
 DWORD SetWindowOrg(HDC hdc, int x, int y) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc) return 0;
     POINT old = dc->state.windowOrg;
     dc->state.windowOrg = POINT{x, y};
@@ -471,12 +471,12 @@ DWORD SetWindowOrg(HDC hdc, int x, int y) {
 }
 
 DWORD GetWindowOrg(HDC hdc) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     return dc ? static_cast<DWORD>(MAKELONG(dc->state.windowOrg.x, dc->state.windowOrg.y)) : 0;
 }
 
 DWORD SetViewportOrg(HDC hdc, int x, int y) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc) return 0;
     POINT old = dc->state.viewportOrg;
     dc->state.viewportOrg = POINT{x, y};
@@ -484,13 +484,13 @@ DWORD SetViewportOrg(HDC hdc, int x, int y) {
 }
 
 DWORD GetViewportOrg(HDC hdc) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     return dc ? static_cast<DWORD>(MAKELONG(dc->state.viewportOrg.x, dc->state.viewportOrg.y))
               : 0;
 }
 
 DWORD MoveTo(HDC hdc, int x, int y) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc) return 0;
     if (dc->recorder) dc->recorder->Record(META_MOVETO, {Clamp16(y), Clamp16(x)});
     POINT old = dc->state.position;
@@ -499,7 +499,7 @@ DWORD MoveTo(HDC hdc, int x, int y) {
 }
 
 BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT old) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc) return FALSE;
     if (old) *old = dc->state.position;
     MoveTo(hdc, x, y);
@@ -507,19 +507,19 @@ BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT old) {
 }
 
 DWORD GetCurrentPosition(HDC hdc) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     return dc ? static_cast<DWORD>(MAKELONG(dc->state.position.x, dc->state.position.y)) : 0;
 }
 
 BOOL LPtoDP(HDC hdc, LPPOINT points, int count) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || !points) return FALSE;
     for (int i = 0; i < count; ++i) points[i] = dc->ToDevice(points[i].x, points[i].y);
     return TRUE;
 }
 
 BOOL DPtoLP(HDC hdc, LPPOINT points, int count) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || !points) return FALSE;
     for (int i = 0; i < count; ++i) {
         points[i].x += dc->state.windowOrg.x - dc->state.viewportOrg.x;
@@ -546,7 +546,7 @@ static Region CurrentClip(DC& dc) {
 }
 
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc) return ERROR;
     if (dc->recorder)
         dc->recorder->Record(META_INTERSECTCLIPRECT,
@@ -560,7 +560,7 @@ int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
 }
 
 int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc) return ERROR;
     if (dc->recorder)
         dc->recorder->Record(META_EXCLUDECLIPRECT,
@@ -575,7 +575,7 @@ int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
 
 // The region is in device coordinates, as on Windows; NULL removes the clip region.
 int SelectClipRgn(HDC hdc, HRGN rgn) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc) return ERROR;
     if (!rgn) {
         dc->state.hasClip = false;
@@ -592,7 +592,7 @@ int SelectClipRgn(HDC hdc, HRGN rgn) {
 }
 
 int GetClipBox(HDC hdc, RECT* rect) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || !rect) return ERROR;
     Region clip;
     if (dc->surface) {
@@ -610,7 +610,7 @@ int GetClipBox(HDC hdc, RECT* rect) {
 }
 
 BOOL PtVisible(HDC hdc, int x, int y) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc) return FALSE;
     if (!dc->surface) return CurrentClip(*dc).Contains(dc->ToDevice(x, y).x, dc->ToDevice(x, y).y);
     POINT p = dc->ToSurface(x, y);
@@ -618,7 +618,7 @@ BOOL PtVisible(HDC hdc, int x, int y) {
 }
 
 BOOL RectVisible(HDC hdc, const RECT* rect) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || !rect) return FALSE;
     RECT d = DeviceRect(*dc, rect->left, rect->top, rect->right, rect->bottom);
     if (!dc->surface) return CurrentClip(*dc).Intersects(d);

@@ -88,7 +88,7 @@ private:
     bool cairoClipValid_ = false;
 };
 
-DC* GetDC(HDC hdc);
+DC* DCOf(HDC hdc);
 HDC AddDC(std::unique_ptr<DC> dc);
 void ResetState(DC& dc); // every default; drops saved states
 template <class F> void ForEachDC(F&& f);

@@ -182,7 +182,7 @@ void RecordWithBrush(DC& dc, HBRUSH brush, const std::vector<RECT>& rects, DWORD
 using namespace tq::gdi;
 
 BOOL LineTo(HDC hdc, int x, int y) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc) return FALSE;
     if (dc->recorder) dc->recorder->Record(META_LINETO, {Clamp16(y), Clamp16(x)});
     POINT from = dc->state.position;
@@ -192,7 +192,7 @@ BOOL LineTo(HDC hdc, int x, int y) {
 }
 
 BOOL Polyline(HDC hdc, const POINT* points, int count) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || !points || count < 2) return FALSE;
     if (dc->recorder) {
         std::vector<uint16_t> p;
@@ -211,7 +211,7 @@ BOOL Polyline(HDC hdc, const POINT* points, int count) {
 }
 
 BOOL Polygon(HDC hdc, const POINT* points, int count) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || !points || count < 2) return FALSE;
     if (dc->recorder) {
         std::vector<uint16_t> p;
@@ -252,7 +252,7 @@ BOOL Polygon(HDC hdc, const POINT* points, int count) {
 }
 
 BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc) return FALSE;
     if (dc->recorder)
         dc->recorder->Record(META_RECTANGLE,
@@ -290,7 +290,7 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
 }
 
 BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc) return FALSE;
     if (dc->recorder)
         dc->recorder->Record(META_ELLIPSE,
@@ -329,7 +329,7 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
 }
 
 int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || !rect) return FALSE;
     if (dc->recorder) {
         RecordWithBrush(*dc, brush, {*rect}, PATCOPY);
@@ -343,7 +343,7 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
 }
 
 int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || !rect) return FALSE;
     const RECT& r = *rect;
     if (RectEmpty(r)) return TRUE;
@@ -360,14 +360,14 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
 }
 
 void InvertRect(HDC hdc, const RECT* rect) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || !rect) return;
     PatBlt(hdc, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top,
            DSTINVERT);
 }
 
 BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc) return FALSE;
     if (dc->recorder) {
         dc->recorder->Record(META_PATBLT, {Lo(rop), Hi(rop), Clamp16(height), Clamp16(width),
@@ -395,7 +395,7 @@ BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
 }
 
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc) return CLR_INVALID;
     if (dc->recorder) {
         dc->recorder->Record(META_SETPIXEL, {Lo(color), Hi(color), Clamp16(y), Clamp16(x)});
@@ -409,7 +409,7 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
 }
 
 COLORREF GetPixel(HDC hdc, int x, int y) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || !dc->DirectPixels()) return CLR_INVALID;
     POINT p = dc->ToSurface(x, y);
     if (!dc->EffectiveClip().Contains(p.x, p.y)) return CLR_INVALID;
@@ -426,7 +426,7 @@ BOOL FillRgn(HDC hdc, HRGN rgn, HBRUSH brush) {
     if (!r) return FALSE;
     for (const RECT& rect : r->Rects()) {
         // Regions are in device coordinates: undo the DC's origins for FillRect.
-        DC* dc = GetDC(hdc);
+        DC* dc = DCOf(hdc);
         if (!dc) return FALSE;
         int dx = dc->state.windowOrg.x - dc->state.viewportOrg.x;
         int dy = dc->state.windowOrg.y - dc->state.viewportOrg.y;
@@ -437,6 +437,6 @@ BOOL FillRgn(HDC hdc, HRGN rgn, HBRUSH brush) {
 }
 
 BOOL PaintRgn(HDC hdc, HRGN rgn) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     return dc ? FillRgn(hdc, rgn, dc->state.brush) : FALSE;
 }

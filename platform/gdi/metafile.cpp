@@ -387,7 +387,7 @@ HDC CreateMetaFile(LPCSTR path) {
 }
 
 HMETAFILE CloseMetaFile(HDC hdc) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || !dc->recorder) return nullptr;
     Recorder& r = *dc->recorder;
     r.Record(META_EOF, {});
@@ -435,7 +435,7 @@ BOOL DeleteMetaFile(HMETAFILE metafile) {
 
 BOOL PlayMetaFile(HDC hdc, HMETAFILE metafile) {
     MetaFileData* data = Table().Get(HandleValue(metafile));
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!data || !dc) return FALSE;
     std::vector<RecordSpan> records;
     if (!ParseRecords(data->bytes, records)) return FALSE; // damaged: nothing is drawn
@@ -447,7 +447,7 @@ BOOL PlayMetaFile(HDC hdc, HMETAFILE metafile) {
     for (const RecordSpan& r : records) player.Play(data->bytes, r);
     // Objects the metafile left selected go back to what the DC had, then are freed. A
     // recording DC takes this silently, so that playing into it records just the metafile.
-    dc = GetDC(hdc);
+    dc = DCOf(hdc);
     if (!dc) return TRUE;
     auto made = [&](HGDIOBJ o) {
         return o && std::find(player.objects.begin(), player.objects.end(), o) != player.objects.end();

@@ -50,7 +50,7 @@ static BOOL WriteSurface(cairo_surface_t* s, RECT area, const char* path) {
 }
 
 BOOL TqWritePng(HDC hdc, const char* hostPath) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || !hostPath || !dc->DirectPixels()) return FALSE;
     RECT area{0, 0, dc->surfaceWidth, dc->surfaceHeight};
     // A window DC shows its window's part of the screen.

@@ -107,7 +107,7 @@ std::unique_ptr<DC> CreatePrinterDC(const char* driver, const char* device, cons
 using namespace tq::gdi;
 
 int StartDoc(HDC hdc, const DOCINFO* doc) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || dc->kind != DeviceKind::Printer || dc->job) return SP_ERROR;
     auto job = std::make_unique<PrintJob>();
     job->title = doc && doc->lpszDocName ? doc->lpszDocName : "";
@@ -135,12 +135,12 @@ int StartDoc(HDC hdc, const DOCINFO* doc) {
 }
 
 int StartPage(HDC hdc) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     return dc && dc->job ? 1 : SP_ERROR;
 }
 
 int EndPage(HDC hdc) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || !dc->job) return SP_ERROR;
     if (dc->abortProc && !dc->abortProc(hdc, 0)) {
         AbortDoc(hdc);
@@ -154,7 +154,7 @@ int EndPage(HDC hdc) {
 }
 
 int EndDoc(HDC hdc) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || !dc->job) return SP_ERROR;
     std::unique_ptr<PrintJob> job = std::move(dc->job);
     dc->Bind(nullptr, 2550, 3300);
@@ -172,7 +172,7 @@ int EndDoc(HDC hdc) {
 }
 
 int AbortDoc(HDC hdc) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || !dc->job) return SP_ERROR;
     std::unique_ptr<PrintJob> job = std::move(dc->job);
     dc->Bind(nullptr, 2550, 3300);
@@ -185,14 +185,14 @@ int AbortDoc(HDC hdc) {
 }
 
 int SetAbortProc(HDC hdc, ABORTPROC proc) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || dc->kind != DeviceKind::Printer) return SP_ERROR;
     dc->abortProc = proc;
     return 1;
 }
 
 int Escape(HDC hdc, int escape, int countIn, LPCSTR inData, void* outData) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc) return 0;
     bool printer = dc->kind == DeviceKind::Printer || dc->kind == DeviceKind::Info;
     if (!printer || !dc->caps || dc->caps != PrinterCaps()) return 0;

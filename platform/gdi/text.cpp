@@ -153,7 +153,7 @@ int Length(const char* text, int count) {
 using namespace tq::gdi;
 
 BOOL TextOut(HDC hdc, int x, int y, LPCSTR text, int count) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || (!text && count > 0)) return FALSE;
     count = std::max(0, count);
     if (dc->recorder) {
@@ -168,7 +168,7 @@ BOOL TextOut(HDC hdc, int x, int y, LPCSTR text, int count) {
 
 BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT count,
                 const int* dx) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || (!text && count > 0)) return FALSE;
     int n = static_cast<int>(std::min<UINT>(count, 32767));
     if (dc->recorder) {
@@ -182,7 +182,7 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR te
 }
 
 DWORD GetTextExtent(HDC hdc, LPCSTR text, int count) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc) return 0;
     const Font& font = RealizeFont(dc->state.font);
     count = Length(text, count);
@@ -190,7 +190,7 @@ DWORD GetTextExtent(HDC hdc, LPCSTR text, int count) {
 }
 
 BOOL GetTextExtentPoint(HDC hdc, LPCSTR text, int count, SIZE* size) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || !size) return FALSE;
     const Font& font = RealizeFont(dc->state.font);
     count = Length(text, count);
@@ -199,14 +199,14 @@ BOOL GetTextExtentPoint(HDC hdc, LPCSTR text, int count, SIZE* size) {
 }
 
 BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* metrics) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || !metrics) return FALSE;
     *metrics = RealizeFont(dc->state.font).tm;
     return TRUE;
 }
 
 int GetTextFace(HDC hdc, int size, LPSTR face) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || !face || size <= 0) return 0;
     const std::string& name = RealizeFont(dc->state.font).face;
     int n = std::min(static_cast<int>(name.size()), size - 1);
@@ -216,7 +216,7 @@ int GetTextFace(HDC hdc, int size, LPSTR face) {
 }
 
 BOOL GetCharWidth(HDC hdc, UINT first, UINT last, int* widths) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || !widths || first > last || last > 255) return FALSE;
     const Font& font = RealizeFont(dc->state.font);
     for (UINT c = first; c <= last; ++c) widths[c - first] = font.advance[c];
@@ -241,7 +241,7 @@ static int NextTabStop(int at, int origin, int defaultStep, int count, const int
 
 static LONG TabbedText(HDC hdc, int x, int y, LPCSTR text, int count, int tabPositions,
                        const int* tabStops, int tabOrigin, bool draw) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc) return 0;
     count = Length(text, count);
     const Font& font = RealizeFont(dc->state.font);
@@ -318,7 +318,7 @@ Line StripPrefix(const std::string& s) {
 } // namespace
 
 int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format) {
-    DC* dc = GetDC(hdc);
+    DC* dc = DCOf(hdc);
     if (!dc || !rect) return 0;
     count = Length(text, count);
     const Font& font = RealizeFont(dc->state.font);

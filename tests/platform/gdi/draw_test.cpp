@@ -270,3 +270,42 @@ TEST(Draw, BitmapsFromBmpData) {
     DeleteDC(mem);
     DeleteObject(bm);
 }
+
+TEST(Draw, PolygonsAndEllipsesStayInside) {
+    Canvas c(20, 20);
+    HDC dc = c.dc();
+    SelectObject(dc, GetStockObject(BLACK_BRUSH));
+    const POINT tri[] = {{2, 2}, {12, 2}, {2, 12}};
+    Polygon(dc, tri, 3);
+    EXPECT_EQ(c.At(4, 4), RGB(0, 0, 0));
+    EXPECT_EQ(c.At(11, 11), RGB(255, 255, 255));
+    RECT ink = c.Ink();
+    EXPECT_GE(ink.left, 2);
+    EXPECT_LE(ink.right, 13);
+
+    Canvas e(20, 20);
+    SelectObject(e.dc(), GetStockObject(BLACK_BRUSH));
+    Ellipse(e.dc(), 2, 4, 18, 14);
+    ink = e.Ink();
+    EXPECT_GE(ink.left, 2);
+    EXPECT_GE(ink.top, 4);
+    EXPECT_LE(ink.right, 18);
+    EXPECT_LE(ink.bottom, 14);
+    EXPECT_EQ(e.At(10, 9), RGB(0, 0, 0));
+    EXPECT_EQ(e.At(2, 4), RGB(255, 255, 255)); // the corners stay out
+
+    // Polyline leaves out only its last point; a dotted pen skips every other pixel.
+    Canvas p(10, 3);
+    const POINT pts[] = {{0, 0}, {4, 0}, {4, 2}};
+    Polyline(p.dc(), pts, 3);
+    EXPECT_EQ(p.Row(0), "#####.....");
+    EXPECT_EQ(p.Row(2), "..........");
+    HPEN dot = CreatePen(PS_DOT, 1, RGB(0, 0, 0));
+    SelectObject(p.dc(), dot);
+    SetBkMode(p.dc(), TRANSPARENT);
+    MoveTo(p.dc(), 0, 2);
+    LineTo(p.dc(), 8, 2);
+    EXPECT_EQ(p.Row(2), "#.#.#.#...");
+    SelectObject(p.dc(), GetStockObject(BLACK_PEN));
+    DeleteObject(dot);
+}

@@ -167,3 +167,78 @@ TEST(Text, DrawTextLayout) {
     RECT ink = v.Ink();
     EXPECT_NEAR(ink.bottom, 12 + 13, 1);
 }
+
+namespace {
+
+struct TextRecord {
+    int x, y;
+    std::string text;
+};
+
+// The TEXTOUT records of a memory metafile, in order.
+std::vector<TextRecord> TextRecords(HMETAFILE mf) {
+    std::vector<TextRecord> out;
+    EnumMetaFile(
+        nullptr, mf,
+        [](HDC, void*, METARECORD* r, int, LPARAM data) {
+            if (r->rdFunction == 0x0521) {
+                WORD n = r->rdParm[0];
+                std::string s(reinterpret_cast<const char*>(&r->rdParm[1]), n);
+                WORD words = static_cast<WORD>((n + 1) / 2);
+                reinterpret_cast<std::vector<TextRecord>*>(data)->push_back(
+                    TextRecord{static_cast<int16_t>(r->rdParm[1 + words + 1]),
+                               static_cast<int16_t>(r->rdParm[1 + words]), s});
+            }
+            return 1;
+        },
+        reinterpret_cast<LPARAM>(&out));
+    return out;
+}
+
+} // namespace
+
+TEST(Text, TabbedTextOutStops) {
+    HDC dc = CreateMetaFile(nullptr);
+    TEXTMETRIC tm;
+    GetTextMetrics(dc, &tm);
+    const int step = 8 * tm.tmAveCharWidth; // 56 for the System font
+    const int wC = LOWORD(GetTextExtent(dc, "c", 1));
+    // No tab positions: stops every 8 average widths from the call's x.
+    LONG extent = TabbedTextOut(dc, 10, 0, "a\tb\t\tc", 6, 0, nullptr, 0);
+    // One position: the spacing; several: the positions from the tab origin.
+    const int stops[] = {100, 150};
+    TabbedTextOut(dc, 10, 20, "a\tb", 3, 1, stops, 0);
+    TabbedTextOut(dc, 10, 40, "a\tb\tc", 5, 2, stops, 5);
+    HMETAFILE mf = CloseMetaFile(dc);
+    std::vector<TextRecord> r = TextRecords(mf);
+    DeleteMetaFile(mf);
+    ASSERT_EQ(r.size(), 8u);
+    EXPECT_EQ(r[0].x, 10);
+    EXPECT_EQ(r[1].x, 10 + step);
+    EXPECT_EQ(r[1].text, "b");
+    EXPECT_EQ(r[2].x, 10 + 3 * step);
+    EXPECT_EQ(LOWORD(extent), 3 * step + wC);
+    EXPECT_EQ(r[4].x, 100);
+    EXPECT_EQ(r[6].x, 105);
+    EXPECT_EQ(r[7].x, 155);
+}
+
+TEST(Text, ExtTextOutAndCurrentPosition) {
+    Canvas c(60, 30);
+    HDC dc = c.dc();
+    SetBkMode(dc, TRANSPARENT);
+    SetBkColor(dc, RGB(0, 0, 255));
+    // ETO_OPAQUE fills the rectangle whatever the mode; ETO_CLIPPED keeps the text inside it.
+    RECT r{0, 0, 10, 16};
+    ExtTextOut(dc, 0, 0, ETO_OPAQUE | ETO_CLIPPED, &r, "WWWW", 4, nullptr);
+    EXPECT_EQ(c.At(9, 15), RGB(0, 0, 255));
+    for (int y = 0; y < 30; ++y)
+        for (int x = 10; x < 60; ++x) ASSERT_EQ(c.At(x, y), RGB(255, 255, 255)) << x << "," << y;
+    // TA_UPDATECP draws at the current position and moves it by the text's width.
+    SetTextAlign(dc, TA_UPDATECP);
+    MoveTo(dc, 12, 0);
+    TextOut(dc, 0, 0, "ab", 2);
+    int w = LOWORD(GetTextExtent(dc, "ab", 2));
+    EXPECT_EQ(LOWORD(GetCurrentPosition(dc)), 12 + w);
+    EXPECT_GE(c.Ink().right, 12 + w - 2);
+}
