@@ -47,6 +47,12 @@ TEST(WinExec, CommandLineParametersReplaceThePifsAndProgramsRunDirectly) {
     // No extension: .EXE is found; no PIF: the start-up directory is the program's own.
     UINT direct = WinExec("C:\\TQORVANE\\probe EXIT=7", SW_SHOWNORMAL);
     ASSERT_GT(direct, 32u);
+    // A bare name is looked for in the current, Windows and system directories.
+    UINT bare = WinExec("tqsys.pif", SW_SHOWNORMAL);
+    ASSERT_GT(bare, 32u);
+    tq::DosProgramInfo found;
+    ASSERT_TRUE(tq::FindDosProgram(static_cast<uint16_t>(bare), found));
+    EXPECT_EQ(found.pifPath, "C:\\WINDOWS\\tqsys.pif");
     ASSERT_TRUE(tq::WaitForDosPrograms(10000));
     std::string out = m.Read("C:\\TQORVANE\\probe.out");
     EXPECT_NE(out.find("arg=given\n"), std::string::npos) << out;
