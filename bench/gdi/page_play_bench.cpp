@@ -28,7 +28,9 @@ const std::vector<Line>& PageLines() {
         for (int i = 0; i < kLines; ++i) {
             char text[64];
             std::snprintf(text, sizeof text, "Item %03d: %s", i,
-                          i % 3 == 0 ? "Base memory 640K" : i % 3 == 1 ? "COM1: 3F8h" : "80486DX 33 MHz");
+                          i % 3 == 0   ? "Base memory 640K"
+                          : i % 3 == 1 ? "COM1: 3F8h"
+                                       : "80486DX 33 MHz");
             out.push_back(Line{2 + (i / kRows) * 146, (i % kRows) * 16, kColors[i % 4], text});
         }
         return out;
@@ -65,8 +67,9 @@ struct CairoPeer {
     cairo_surface_t* surface;
     cairo_t* cr;
     explicit CairoPeer(Surface& s) {
-        surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(s.pixels.data()),
-                                                      CAIRO_FORMAT_RGB24, kWidth, kHeight, kWidth * 4);
+        surface =
+            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(s.pixels.data()),
+                                                CAIRO_FORMAT_RGB24, kWidth, kHeight, kWidth * 4);
         cr = cairo_create(surface);
         cairo_select_font_face(cr, "Liberation Serif", CAIRO_FONT_SLANT_NORMAL,
                                CAIRO_FONT_WEIGHT_NORMAL);
@@ -145,7 +148,8 @@ void BM_PlaybackOverCairo(benchmark::State& state) {
         played += t1 - t0;
         direct += t2 - t1;
     }
-    state.counters["ratio"] = static_cast<double>(played.count()) / static_cast<double>(direct.count());
+    state.counters["ratio"] =
+        static_cast<double>(played.count()) / static_cast<double>(direct.count());
     state.counters["target"] = 1.3;
     DeleteMetaFile(page);
     DeleteDC(dc);

@@ -25,7 +25,8 @@ HBITMAP NewBitmap(int width, int height, int bitsPixel) {
     // A new bitmap is black, or white when monochrome: its bits are undefined on Windows.
     uint32_t fill = bitsPixel == 1 ? 0xFFFFFF : 0;
     cairo_surface_flush(bm->surface);
-    for (int y = 0; y < height; ++y) std::fill(bm->Row(y), bm->Row(y) + width, fill);
+    for (int y = 0; y < height; ++y)
+        std::fill(bm->Row(y), bm->Row(y) + width, fill);
     cairo_surface_mark_dirty(bm->surface);
     auto o = std::make_unique<GdiObject>();
     o->kind = ObjectKind::Bitmap;
@@ -35,22 +36,38 @@ HBITMAP NewBitmap(int width, int height, int bitsPixel) {
 
 uint32_t Rop3(uint32_t d, uint32_t s, uint32_t p, DWORD rop) {
     switch (rop) {
-    case SRCCOPY: return s;
-    case SRCPAINT: return d | s;
-    case SRCAND: return d & s;
-    case SRCINVERT: return d ^ s;
-    case SRCERASE: return s & ~d;
-    case NOTSRCCOPY: return ~s;
-    case NOTSRCERASE: return ~(d | s);
-    case MERGECOPY: return s & p;
-    case MERGEPAINT: return ~s | d;
-    case PATCOPY: return p;
-    case PATPAINT: return p | ~s | d;
-    case PATINVERT: return d ^ p;
-    case DSTINVERT: return ~d;
-    case BLACKNESS: return 0;
-    case WHITENESS: return 0xFFFFFF;
-    default: return s;
+    case SRCCOPY:
+        return s;
+    case SRCPAINT:
+        return d | s;
+    case SRCAND:
+        return d & s;
+    case SRCINVERT:
+        return d ^ s;
+    case SRCERASE:
+        return s & ~d;
+    case NOTSRCCOPY:
+        return ~s;
+    case NOTSRCERASE:
+        return ~(d | s);
+    case MERGECOPY:
+        return s & p;
+    case MERGEPAINT:
+        return ~s | d;
+    case PATCOPY:
+        return p;
+    case PATPAINT:
+        return p | ~s | d;
+    case PATINVERT:
+        return d ^ p;
+    case DSTINVERT:
+        return ~d;
+    case BLACKNESS:
+        return 0;
+    case WHITENESS:
+        return 0xFFFFFF;
+    default:
+        return s;
     }
 }
 
@@ -85,10 +102,22 @@ bool Blit(DC& dest, int x, int y, int w, int h, DC* src, int xs, int ys, int ws,
     POINT d0 = dest.ToSurface(x, y);
     POINT s0 = needSource ? src->ToSurface(xs, ys) : POINT{0, 0};
     bool mirrorX = (w < 0) != (ws < 0), mirrorY = (h < 0) != (hs < 0);
-    if (w < 0) { d0.x += w; w = -w; }
-    if (h < 0) { d0.y += h; h = -h; }
-    if (ws < 0) { s0.x += ws; ws = -ws; }
-    if (hs < 0) { s0.y += hs; hs = -hs; }
+    if (w < 0) {
+        d0.x += w;
+        w = -w;
+    }
+    if (h < 0) {
+        d0.y += h;
+        h = -h;
+    }
+    if (ws < 0) {
+        s0.x += ws;
+        ws = -ws;
+    }
+    if (hs < 0) {
+        s0.y += hs;
+        hs = -hs;
+    }
     if (needSource && (ws == 0 || hs == 0)) return true;
     bool srcMono = needSource && IsMonochrome(*src);
     bool destMono = IsMonochrome(dest);
@@ -146,7 +175,8 @@ bool Blit(DC& dest, int x, int y, int w, int h, DC* src, int xs, int ys, int ws,
         for (int yy = r.top; yy < r.bottom; ++yy) {
             uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(yy) * stride);
             for (int xx = r.left; xx < r.right; ++xx) {
-                uint32_t s = needSource ? source[static_cast<size_t>(yy - d0.y) * w + (xx - d0.x)] : 0;
+                uint32_t s =
+                    needSource ? source[static_cast<size_t>(yy - d0.y) * w + (xx - d0.x)] : 0;
                 uint32_t v = Rop3(row[xx] & 0xFFFFFF, s, pattern, rop) & 0xFFFFFF;
                 if (destMono) v = v == 0xFFFFFF ? 0xFFFFFF : (v ? 0xFFFFFF : 0);
                 row[xx] = v;
@@ -271,11 +301,16 @@ uint32_t DibPixel(const Dib& dib, int x, int y) {
     const uint8_t* r = dib.pixels + static_cast<size_t>(row) * dib.stride;
     auto index = [&](unsigned i) { return i < dib.palette.size() ? dib.palette[i] : 0u; };
     switch (dib.bits) {
-    case 1: return index((r[x / 8] >> (7 - x % 8)) & 1);
-    case 4: return index((r[x / 2] >> (x % 2 ? 0 : 4)) & 0xF);
-    case 8: return index(r[x]);
-    case 24: return (uint32_t(r[3 * x + 2]) << 16) | (uint32_t(r[3 * x + 1]) << 8) | r[3 * x];
-    default: return (uint32_t(r[4 * x + 2]) << 16) | (uint32_t(r[4 * x + 1]) << 8) | r[4 * x];
+    case 1:
+        return index((r[x / 8] >> (7 - x % 8)) & 1);
+    case 4:
+        return index((r[x / 2] >> (x % 2 ? 0 : 4)) & 0xF);
+    case 8:
+        return index(r[x]);
+    case 24:
+        return (uint32_t(r[3 * x + 2]) << 16) | (uint32_t(r[3 * x + 1]) << 8) | r[3 * x];
+    default:
+        return (uint32_t(r[4 * x + 2]) << 16) | (uint32_t(r[4 * x + 1]) << 8) | r[4 * x];
     }
 }
 
@@ -289,7 +324,8 @@ HBITMAP BitmapFromDib(const Dib& dib, int rows, int firstRow) {
     cairo_surface_flush(o->bitmap->surface);
     for (int y = 0; y < rows; ++y) {
         uint32_t* row = o->bitmap->Row(y);
-        for (int x = 0; x < dib.width; ++x) row[x] = DibPixel(dib, x, firstRow + y);
+        for (int x = 0; x < dib.width; ++x)
+            row[x] = DibPixel(dib, x, firstRow + y);
     }
     cairo_surface_mark_dirty(o->bitmap->surface);
     return h;
@@ -348,8 +384,9 @@ HBITMAP CreateDIBitmap(HDC, const BITMAPINFOHEADER* header, DWORD init, const vo
     // what the header says the bits take.
     Dib dib;
     int paletteSize = info->bmiHeader.biBitCount <= 8
-                          ? (info->bmiHeader.biClrUsed ? static_cast<int>(std::min<DWORD>(info->bmiHeader.biClrUsed, 256))
-                                                       : 1 << info->bmiHeader.biBitCount)
+                          ? (info->bmiHeader.biClrUsed
+                                 ? static_cast<int>(std::min<DWORD>(info->bmiHeader.biClrUsed, 256))
+                                 : 1 << info->bmiHeader.biBitCount)
                           : 0;
     size_t headerBytes = info->bmiHeader.biSize + static_cast<size_t>(paletteSize) * 4;
     if (!ParseDib(reinterpret_cast<const uint8_t*>(info), headerBytes, 0, dib, false))
@@ -453,7 +490,9 @@ HICON TqCreateIconFromDib(const void* data, size_t size) {
     return icon;
 }
 
-BOOL TqDestroyIcon(HICON icon) { return Icons().Remove(HandleValue(icon)) ? TRUE : FALSE; }
+BOOL TqDestroyIcon(HICON icon) {
+    return Icons().Remove(HandleValue(icon)) ? TRUE : FALSE;
+}
 
 SIZE TqIconSize(HICON icon) {
     Icon* i = Icons().Get(HandleValue(icon));
@@ -514,4 +553,6 @@ HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
     return TqCreateIconFromDib(p + offset, size);
 }
 
-BOOL DestroyIcon(HICON icon) { return TqDestroyIcon(icon); }
+BOOL DestroyIcon(HICON icon) {
+    return TqDestroyIcon(icon);
+}

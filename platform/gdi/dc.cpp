@@ -69,7 +69,9 @@ cairo_t* DC::Cairo() {
     return cr;
 }
 
-DC* DCOf(HDC hdc) { return Table().Get(HandleValue(hdc)); }
+DC* DCOf(HDC hdc) {
+    return Table().Get(HandleValue(hdc));
+}
 
 HDC AddDC(std::unique_ptr<DC> dc) {
     ResetState(*dc);
@@ -209,8 +211,8 @@ void ScrollScreen(const RECT& source, int dx, int dy, const Region& clip) {
     std::vector<uint32_t> copy(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y)
         std::memcpy(&copy[static_cast<size_t>(y) * w],
-                    reinterpret_cast<uint8_t*>(p.pixels) + static_cast<size_t>(src.top + y) * p.stride +
-                        src.left * 4,
+                    reinterpret_cast<uint8_t*>(p.pixels) +
+                        static_cast<size_t>(src.top + y) * p.stride + src.left * 4,
                     static_cast<size_t>(w) * 4);
     Region dest(RECT{src.left + dx, src.top + dy, src.right + dx, src.bottom + dy});
     dest.Intersect(clip);
@@ -387,7 +389,8 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
         dc->Bind(o->bitmap->surface, o->bitmap->width, o->bitmap->height);
         return previous;
     }
-    case ObjectKind::Palette: return nullptr;
+    case ObjectKind::Palette:
+        return nullptr;
     }
     if (dc->recorder) RecordSelect(*dc, object);
     return previous;
@@ -458,7 +461,9 @@ int SetMapMode(HDC hdc, int mode) {
     return MM_TEXT;
 }
 
-int GetMapMode(HDC hdc) { return DCOf(hdc) ? MM_TEXT : 0; }
+int GetMapMode(HDC hdc) {
+    return DCOf(hdc) ? MM_TEXT : 0;
+}
 
 // The origins are not recorded into metafiles: a page is placed by the DC it is played into
 // (the scrolling pane sets the window origin before it plays).
@@ -485,8 +490,7 @@ DWORD SetViewportOrg(HDC hdc, int x, int y) {
 
 DWORD GetViewportOrg(HDC hdc) {
     DC* dc = DCOf(hdc);
-    return dc ? static_cast<DWORD>(MAKELONG(dc->state.viewportOrg.x, dc->state.viewportOrg.y))
-              : 0;
+    return dc ? static_cast<DWORD>(MAKELONG(dc->state.viewportOrg.x, dc->state.viewportOrg.y)) : 0;
 }
 
 DWORD MoveTo(HDC hdc, int x, int y) {
@@ -514,7 +518,8 @@ DWORD GetCurrentPosition(HDC hdc) {
 BOOL LPtoDP(HDC hdc, LPPOINT points, int count) {
     DC* dc = DCOf(hdc);
     if (!dc || !points) return FALSE;
-    for (int i = 0; i < count; ++i) points[i] = dc->ToDevice(points[i].x, points[i].y);
+    for (int i = 0; i < count; ++i)
+        points[i] = dc->ToDevice(points[i].x, points[i].y);
     return TRUE;
 }
 
@@ -605,7 +610,8 @@ int GetClipBox(HDC hdc, RECT* rect) {
     // Back to logical coordinates.
     int dx = dc->state.windowOrg.x - dc->state.viewportOrg.x;
     int dy = dc->state.windowOrg.y - dc->state.viewportOrg.y;
-    *rect = clip.Empty() ? RECT{0, 0, 0, 0} : RECT{b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
+    *rect = clip.Empty() ? RECT{0, 0, 0, 0}
+                         : RECT{b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
     return clip.Complexity();
 }
 
@@ -653,9 +659,15 @@ int CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode) {
     if (!d || !a || (mode != RGN_COPY && !b)) return ERROR;
     Region out = *a;
     switch (mode) {
-    case RGN_AND: out.Intersect(*b); break;
-    case RGN_OR: out.Union(*b); break;
-    case RGN_DIFF: out.Subtract(*b); break;
+    case RGN_AND:
+        out.Intersect(*b);
+        break;
+    case RGN_OR:
+        out.Union(*b);
+        break;
+    case RGN_DIFF:
+        out.Subtract(*b);
+        break;
     case RGN_XOR: {
         Region other = *b;
         other.Subtract(*a);
@@ -663,8 +675,10 @@ int CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode) {
         out.Union(other);
         break;
     }
-    case RGN_COPY: break;
-    default: return ERROR;
+    case RGN_COPY:
+        break;
+    default:
+        return ERROR;
     }
     *d = out;
     return d->Complexity();

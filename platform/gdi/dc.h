@@ -45,13 +45,13 @@ struct DC {
     const DeviceCaps* caps = nullptr;
 
     // Raster and printer output.
-    cairo_surface_t* surface = nullptr; // not owned
+    cairo_surface_t* surface = nullptr;      // not owned
     cairo_surface_t* ownedSurface = nullptr; // pixel and surface DCs: destroyed with the DC
     ABORTPROC abortProc = nullptr;
     cairo_t* cr = nullptr;
     int surfaceWidth = 0;
     int surfaceHeight = 0;
-    POINT origin{0, 0};     // device (0,0) on the surface
+    POINT origin{0, 0};      // device (0,0) on the surface
     bool hasVisible = false; // window DCs: clipped to the window's visible region
     Region visible;          // surface coordinates
 
@@ -66,7 +66,10 @@ struct DC {
 
     // The clip on the surface: surface bounds, visible region and the DC's clip region.
     const Region& EffectiveClip();
-    void ClipChanged() { clipValid_ = false; cairoClipValid_ = false; }
+    void ClipChanged() {
+        clipValid_ = false;
+        cairoClipValid_ = false;
+    }
     // cairo_t with the effective clip applied, for cairo drawing.
     cairo_t* Cairo();
     void Bind(cairo_surface_t* s, int width, int height);

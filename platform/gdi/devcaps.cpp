@@ -14,38 +14,97 @@ struct DeviceCaps {
 
 namespace {
 
-constexpr int kRasterCaps = RC_BITBLT | RC_BITMAP64 | RC_GDI20_OUTPUT | RC_DI_BITMAP |
-                            RC_DIBTODEV | RC_BIGFONT | RC_STRETCHBLT | RC_STRETCHDIB;
+constexpr int kRasterCaps = RC_BITBLT | RC_BITMAP64 | RC_GDI20_OUTPUT | RC_DI_BITMAP | RC_DIBTODEV |
+                            RC_BIGFONT | RC_STRETCHBLT | RC_STRETCHDIB;
 constexpr int kCurveCaps = CC_CIRCLES | CC_ELLIPSES | CC_INTERIORS;
 constexpr int kLineCaps = LC_POLYLINE | LC_STYLED | LC_INTERIORS;
 constexpr int kPolygonCaps = PC_POLYGON | PC_RECTANGLE | PC_INTERIORS;
-constexpr int kTextCaps = TC_OP_CHARACTER | TC_CP_STROKE | TC_IA_ABLE | TC_UA_ABLE | TC_SO_ABLE |
-                          TC_RA_ABLE;
+constexpr int kTextCaps =
+    TC_OP_CHARACTER | TC_CP_STROKE | TC_IA_ABLE | TC_UA_ABLE | TC_SO_ABLE | TC_RA_ABLE;
 
 // A true-colour display at 96 dots per inch; the resolution follows the screen surface.
-const DeviceCaps kDisplay{0x030A, DT_RASDISPLAY, 270, 203, 1024, 768, 24, 1, -1, -1, 0, 0, -1,
-                          0x20, 36, 36, 51, 96, 96, 0, 0, 24, CP_RECTANGLE, kRasterCaps,
-                          kCurveCaps, kLineCaps, kPolygonCaps, kTextCaps};
+const DeviceCaps kDisplay{0x030A,
+                          DT_RASDISPLAY,
+                          270,
+                          203,
+                          1024,
+                          768,
+                          24,
+                          1,
+                          -1,
+                          -1,
+                          0,
+                          0,
+                          -1,
+                          0x20,
+                          36,
+                          36,
+                          51,
+                          96,
+                          96,
+                          0,
+                          0,
+                          24,
+                          CP_RECTANGLE,
+                          kRasterCaps,
+                          kCurveCaps,
+                          kLineCaps,
+                          kPolygonCaps,
+                          kTextCaps};
 // Metafile DCs answer as the display that plays them, apart from the technology.
-const DeviceCaps kMetafile{0x030A, DT_METAFILE, 270, 203, 1024, 768, 24, 1, -1, -1, 0, 0, -1,
-                           0x20, 36, 36, 51, 96, 96, 0, 0, 24, CP_RECTANGLE, kRasterCaps,
-                           kCurveCaps, kLineCaps, kPolygonCaps, kTextCaps};
+const DeviceCaps kMetafile{
+    0x030A,   DT_METAFILE, 270, 203, 1024,         768,         24,         1,         -1,
+    -1,       0,           0,   -1,  0x20,         36,          36,         51,        96,
+    96,       0,           0,   24,  CP_RECTANGLE, kRasterCaps, kCurveCaps, kLineCaps, kPolygonCaps,
+    kTextCaps};
 // A letter page at 300 dots per inch, the whole sheet printable.
-const DeviceCaps kPrinter{0x030A, DT_RASPRINTER, 216, 279, 2550, 3300, 24, 1, -1, -1, 0, 0, -1,
-                          0x20, 300, 300, 424, 300, 300, 0, 0, 24, CP_RECTANGLE,
-                          kRasterCaps & ~RC_BITBLT, kCurveCaps, kLineCaps, kPolygonCaps,
+const DeviceCaps kPrinter{0x030A,
+                          DT_RASPRINTER,
+                          216,
+                          279,
+                          2550,
+                          3300,
+                          24,
+                          1,
+                          -1,
+                          -1,
+                          0,
+                          0,
+                          -1,
+                          0x20,
+                          300,
+                          300,
+                          424,
+                          300,
+                          300,
+                          0,
+                          0,
+                          24,
+                          CP_RECTANGLE,
+                          kRasterCaps & ~RC_BITBLT,
+                          kCurveCaps,
+                          kLineCaps,
+                          kPolygonCaps,
                           kTextCaps};
 
 } // namespace
 
-const DeviceCaps* DisplayCaps() { return &kDisplay; }
-const DeviceCaps* MetafileCaps() { return &kMetafile; }
-const DeviceCaps* PrinterCaps() { return &kPrinter; }
+const DeviceCaps* DisplayCaps() {
+    return &kDisplay;
+}
+const DeviceCaps* MetafileCaps() {
+    return &kMetafile;
+}
+const DeviceCaps* PrinterCaps() {
+    return &kPrinter;
+}
 
 int CapsValue(const DeviceCaps* c, int index, const DC* dc) {
     switch (index) {
-    case DRIVERVERSION: return c->driverVersion;
-    case TECHNOLOGY: return c->technology;
+    case DRIVERVERSION:
+        return c->driverVersion;
+    case TECHNOLOGY:
+        return c->technology;
     case HORZSIZE:
     case HORZRES:
     case VERTSIZE:
@@ -65,29 +124,52 @@ int CapsValue(const DeviceCaps* c, int index, const DC* dc) {
         return index == HORZSIZE ? horzRes * 254 / (c->logPixelsX * 10)
                                  : vertRes * 254 / (c->logPixelsY * 10);
     }
-    case BITSPIXEL: return c->bitsPixel;
-    case PLANES: return c->planes;
-    case NUMBRUSHES: return c->numBrushes;
-    case NUMPENS: return c->numPens;
-    case NUMMARKERS: return c->numMarkers;
-    case NUMFONTS: return c->numFonts;
-    case NUMCOLORS: return c->numColors;
-    case PDEVICESIZE: return c->pDeviceSize;
-    case ASPECTX: return c->aspectX;
-    case ASPECTY: return c->aspectY;
-    case ASPECTXY: return c->aspectXY;
-    case LOGPIXELSX: return c->logPixelsX;
-    case LOGPIXELSY: return c->logPixelsY;
-    case SIZEPALETTE: return c->sizePalette;
-    case NUMRESERVED: return c->numReserved;
-    case COLORRES: return c->colorRes;
-    case CLIPCAPS: return c->clipCaps;
-    case RASTERCAPS: return c->rasterCaps;
-    case CURVECAPS: return c->curveCaps;
-    case LINECAPS: return c->lineCaps;
-    case POLYGONALCAPS: return c->polygonalCaps;
-    case TEXTCAPS: return c->textCaps;
-    default: return 0;
+    case BITSPIXEL:
+        return c->bitsPixel;
+    case PLANES:
+        return c->planes;
+    case NUMBRUSHES:
+        return c->numBrushes;
+    case NUMPENS:
+        return c->numPens;
+    case NUMMARKERS:
+        return c->numMarkers;
+    case NUMFONTS:
+        return c->numFonts;
+    case NUMCOLORS:
+        return c->numColors;
+    case PDEVICESIZE:
+        return c->pDeviceSize;
+    case ASPECTX:
+        return c->aspectX;
+    case ASPECTY:
+        return c->aspectY;
+    case ASPECTXY:
+        return c->aspectXY;
+    case LOGPIXELSX:
+        return c->logPixelsX;
+    case LOGPIXELSY:
+        return c->logPixelsY;
+    case SIZEPALETTE:
+        return c->sizePalette;
+    case NUMRESERVED:
+        return c->numReserved;
+    case COLORRES:
+        return c->colorRes;
+    case CLIPCAPS:
+        return c->clipCaps;
+    case RASTERCAPS:
+        return c->rasterCaps;
+    case CURVECAPS:
+        return c->curveCaps;
+    case LINECAPS:
+        return c->lineCaps;
+    case POLYGONALCAPS:
+        return c->polygonalCaps;
+    case TEXTCAPS:
+        return c->textCaps;
+    default:
+        return 0;
     }
 }
 

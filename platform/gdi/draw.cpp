@@ -54,7 +54,8 @@ void InvertSurfaceRect(DC& dc, RECT r) {
         if (RectEmpty(i)) continue;
         for (int y = i.top; y < i.bottom; ++y) {
             uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
-            for (int x = i.left; x < i.right; ++x) row[x] = (row[x] ^ 0xFFFFFF) & 0xFFFFFF;
+            for (int x = i.left; x < i.right; ++x)
+                row[x] = (row[x] ^ 0xFFFFFF) & 0xFFFFFF;
         }
         cairo_surface_mark_dirty_rectangle(dc.surface, i.left, i.top, i.right - i.left,
                                            i.bottom - i.top);
@@ -74,18 +75,24 @@ const Dashes* PenDashes(UINT style) {
     static const Dashes dash{2, {6, 2}}, dot{2, {1, 1}}, dashDot{4, {6, 2, 1, 2}},
         dashDotDot{6, {6, 2, 1, 2, 1, 2}};
     switch (style) {
-    case PS_DASH: return &dash;
-    case PS_DOT: return &dot;
-    case PS_DASHDOT: return &dashDot;
-    case PS_DASHDOTDOT: return &dashDotDot;
-    default: return nullptr;
+    case PS_DASH:
+        return &dash;
+    case PS_DOT:
+        return &dot;
+    case PS_DASHDOT:
+        return &dashDot;
+    case PS_DASHDOTDOT:
+        return &dashDotDot;
+    default:
+        return nullptr;
     }
 }
 
 bool PenOn(const Dashes* d, int step) {
     if (!d) return true;
     int period = 0;
-    for (int i = 0; i < d->count; ++i) period += d->runs[i];
+    for (int i = 0; i < d->count; ++i)
+        period += d->runs[i];
     int at = step % period;
     for (int i = 0; i < d->count; ++i) {
         if (at < d->runs[i]) return i % 2 == 0;
@@ -122,13 +129,15 @@ void PenLine(DC& dc, POINT a, POINT b) {
     const Dashes* dashes = PenDashes(pen->lopnStyle);
     bool gaps = dashes && dc.state.bkMode == OPAQUE;
     if (!dashes && a.y == b.y) {
-        FillSurfaceRect(dc, a.x < b.x ? RECT{a.x, a.y, b.x, a.y + 1} : RECT{b.x + 1, a.y, a.x + 1, a.y + 1},
-                        color);
+        FillSurfaceRect(
+            dc, a.x < b.x ? RECT{a.x, a.y, b.x, a.y + 1} : RECT{b.x + 1, a.y, a.x + 1, a.y + 1},
+            color);
         return;
     }
     if (!dashes && a.x == b.x) {
-        FillSurfaceRect(dc, a.y < b.y ? RECT{a.x, a.y, a.x + 1, b.y} : RECT{a.x, b.y + 1, a.x + 1, a.y + 1},
-                        color);
+        FillSurfaceRect(
+            dc, a.y < b.y ? RECT{a.x, a.y, a.x + 1, b.y} : RECT{a.x, b.y + 1, a.x + 1, a.y + 1},
+            color);
         return;
     }
     int dx = std::abs(b.x - a.x), dy = -std::abs(b.y - a.y);
@@ -169,9 +178,9 @@ void RecordWithBrush(DC& dc, HBRUSH brush, const std::vector<RECT>& rects, DWORD
     bool swap = brush && brush != old;
     if (swap) RecordSelect(dc, brush);
     for (const RECT& r : rects)
-        dc.recorder->Record(META_PATBLT, {Lo(rop), Hi(rop), Clamp16(r.bottom - r.top),
-                                          Clamp16(r.right - r.left), Clamp16(r.top),
-                                          Clamp16(r.left)});
+        dc.recorder->Record(META_PATBLT,
+                            {Lo(rop), Hi(rop), Clamp16(r.bottom - r.top), Clamp16(r.right - r.left),
+                             Clamp16(r.top), Clamp16(r.left)});
     if (swap) RecordSelect(dc, old);
 }
 
@@ -236,8 +245,9 @@ BOOL Polygon(HDC hdc, const POINT* points, int count) {
                 cairo_move_to(cr, p.x, p.y);
             else
                 cairo_line_to(cr, p.x, p.y);
-            bounds = RECT{std::min<int>(bounds.left, p.x), std::min<int>(bounds.top, p.y),
-                          std::max<int>(bounds.right, p.x + 1), std::max<int>(bounds.bottom, p.y + 1)};
+            bounds =
+                RECT{std::min<int>(bounds.left, p.x), std::min<int>(bounds.top, p.y),
+                     std::max<int>(bounds.right, p.x + 1), std::max<int>(bounds.bottom, p.y + 1)};
         }
         cairo_close_path(cr);
         cairo_fill(cr);
@@ -275,8 +285,10 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
         COLORREF c = pen->lopnColor;
         FillSurfaceRect(*dc, RECT{r.left, r.top, r.right, std::min(r.bottom, r.top + w)}, c);
         FillSurfaceRect(*dc, RECT{r.left, std::max(r.top, r.bottom - w), r.right, r.bottom}, c);
-        FillSurfaceRect(*dc, RECT{r.left, r.top + w, std::min(r.right, r.left + w), r.bottom - w}, c);
-        FillSurfaceRect(*dc, RECT{std::max(r.left, r.right - w), r.top + w, r.right, r.bottom - w}, c);
+        FillSurfaceRect(*dc, RECT{r.left, r.top + w, std::min(r.right, r.left + w), r.bottom - w},
+                        c);
+        FillSurfaceRect(*dc, RECT{std::max(r.left, r.right - w), r.top + w, r.right, r.bottom - w},
+                        c);
     } else {
         // A styled pen runs clockwise around the inside edge.
         POINT tl{r.left, r.top}, tr{r.right - 1, r.top}, br{r.right - 1, r.bottom - 1},
@@ -355,7 +367,8 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
         RecordWithBrush(*dc, brush, edges, PATCOPY);
         return TRUE;
     }
-    for (const RECT& e : edges) FillRect(hdc, &e, brush);
+    for (const RECT& e : edges)
+        FillRect(hdc, &e, brush);
     return TRUE;
 }
 
@@ -381,16 +394,23 @@ BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
     case PATCOPY:
         if (BrushColor(*dc, dc->state.brush, &fill)) FillSurfaceRect(*dc, r, fill);
         return TRUE;
-    case BLACKNESS: FillSurfaceRect(*dc, r, RGB(0, 0, 0)); return TRUE;
-    case WHITENESS: FillSurfaceRect(*dc, r, RGB(255, 255, 255)); return TRUE;
-    case DSTINVERT: InvertSurfaceRect(*dc, r); return TRUE;
+    case BLACKNESS:
+        FillSurfaceRect(*dc, r, RGB(0, 0, 0));
+        return TRUE;
+    case WHITENESS:
+        FillSurfaceRect(*dc, r, RGB(255, 255, 255));
+        return TRUE;
+    case DSTINVERT:
+        InvertSurfaceRect(*dc, r);
+        return TRUE;
     case PATINVERT:
         if (BrushColor(*dc, dc->state.brush, &fill)) {
             if (fill == RGB(0, 0, 0)) return TRUE;
             if (fill == RGB(255, 255, 255)) InvertSurfaceRect(*dc, r);
         }
         return TRUE;
-    default: return FALSE;
+    default:
+        return FALSE;
     }
 }
 

@@ -11,7 +11,7 @@ namespace tq::gdi {
 
 struct Font {
     TEXTMETRIC tm{};
-    double emPixels = 0;      // the face's em square in pixels
+    double emPixels = 0; // the face's em square in pixels
     cairo_scaled_font_t* scaled = nullptr;
     unsigned glyph[256] = {}; // glyph index of each byte
     int advance[256] = {};    // pixels

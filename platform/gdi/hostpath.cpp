@@ -4,7 +4,9 @@
 
 namespace tq::gdi {
 
-std::string HomeDirectory() { return tq::HomeDirectory(); }
+std::string HomeDirectory() {
+    return tq::HomeDirectory();
+}
 
 std::string HostPathOf(const std::string& path) {
     if (!path.empty() && path[0] == '/') return path;

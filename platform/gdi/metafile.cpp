@@ -78,7 +78,8 @@ int Recorder::Slot(HGDIOBJ object) {
     std::vector<uint16_t> p;
     switch (o->kind) {
     case ObjectKind::Pen:
-        p = {static_cast<uint16_t>(o->pen.lopnStyle), static_cast<uint16_t>(Clamp16(o->pen.lopnWidth.x)),
+        p = {static_cast<uint16_t>(o->pen.lopnStyle),
+             static_cast<uint16_t>(Clamp16(o->pen.lopnWidth.x)),
              static_cast<uint16_t>(Clamp16(o->pen.lopnWidth.y)), Lo(o->pen.lopnColor),
              Hi(o->pen.lopnColor)};
         Record(META_CREATEPENINDIRECT, p.data(), p.size());
@@ -90,17 +91,28 @@ int Recorder::Slot(HGDIOBJ object) {
         break;
     case ObjectKind::Font: {
         const LOGFONT& f = o->font;
-        LogFont16 lf{Clamp16(f.lfHeight), Clamp16(f.lfWidth), Clamp16(f.lfEscapement),
-                     Clamp16(f.lfOrientation), Clamp16(f.lfWeight), f.lfItalic, f.lfUnderline,
-                     f.lfStrikeOut, f.lfCharSet, f.lfOutPrecision, f.lfClipPrecision,
-                     f.lfQuality, f.lfPitchAndFamily, {}};
+        LogFont16 lf{Clamp16(f.lfHeight),
+                     Clamp16(f.lfWidth),
+                     Clamp16(f.lfEscapement),
+                     Clamp16(f.lfOrientation),
+                     Clamp16(f.lfWeight),
+                     f.lfItalic,
+                     f.lfUnderline,
+                     f.lfStrikeOut,
+                     f.lfCharSet,
+                     f.lfOutPrecision,
+                     f.lfClipPrecision,
+                     f.lfQuality,
+                     f.lfPitchAndFamily,
+                     {}};
         std::memcpy(lf.lfFaceName, f.lfFaceName, strnlen(f.lfFaceName, sizeof lf.lfFaceName - 1));
         p.resize(sizeof lf / 2);
         std::memcpy(p.data(), &lf, sizeof lf);
         Record(META_CREATEFONTINDIRECT, p.data(), p.size());
         break;
     }
-    default: return -1; // bitmaps and regions are not carried by our metafiles
+    default:
+        return -1; // bitmaps and regions are not carried by our metafiles
     }
     // A new object takes the lowest free slot, as the player assigns them.
     for (size_t i = 0; i < table.size(); ++i)
@@ -131,11 +143,12 @@ void RecordSelect(DC& dc, HGDIOBJ object) {
 }
 
 void MetafileObjectDeleted(HGDIOBJ object) {
-    for (Recorder* r : Recording()) r->Delete(object);
+    for (Recorder* r : Recording())
+        r->Delete(object);
 }
 
-void RecordText(DC& dc, int x, int y, UINT options, const RECT* rect, const char* text,
-                int count, const int* dx) {
+void RecordText(DC& dc, int x, int y, UINT options, const RECT* rect, const char* text, int count,
+                const int* dx) {
     count = std::clamp(count, 0, 32767);
     std::vector<uint16_t> p;
     std::vector<uint16_t> str((static_cast<size_t>(count) + 1) / 2, 0);
@@ -156,7 +169,8 @@ void RecordText(DC& dc, int x, int y, UINT options, const RECT* rect, const char
             p.push_back(static_cast<uint16_t>(Clamp16(v)));
     p.insert(p.end(), str.begin(), str.end());
     if (dx)
-        for (int i = 0; i < count; ++i) p.push_back(static_cast<uint16_t>(Clamp16(dx[i])));
+        for (int i = 0; i < count; ++i)
+            p.push_back(static_cast<uint16_t>(Clamp16(dx[i])));
     dc.recorder->Record(META_EXTTEXTOUT, p.data(), p.size());
 }
 
@@ -203,7 +217,8 @@ bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
     uint8_t buf[65536];
     size_t n;
     out.clear();
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        out.insert(out.end(), buf, buf + n);
     std::fclose(f);
     return true;
 }
@@ -271,7 +286,9 @@ struct Player {
         case META_PATBLT:
             if (n >= 6) PatBlt(hdc, s(5), s(4), s(3), s(2), color(0));
             break;
-        case META_SAVEDC: SaveDC(hdc); break;
+        case META_SAVEDC:
+            SaveDC(hdc);
+            break;
         case META_RESTOREDC:
             if (n >= 1) RestoreDC(hdc, s(0));
             break;
@@ -281,7 +298,8 @@ struct Player {
             size_t count = w(0);
             if (count > (n - 1) / 2) break;
             std::vector<POINT> pts(count);
-            for (size_t i = 0; i < count; ++i) pts[i] = POINT{s(1 + 2 * i), s(2 + 2 * i)};
+            for (size_t i = 0; i < count; ++i)
+                pts[i] = POINT{s(1 + 2 * i), s(2 + 2 * i)};
             if (r.function == META_POLYLINE)
                 Polyline(hdc, pts.data(), static_cast<int>(count));
             else
@@ -315,7 +333,8 @@ struct Player {
             std::vector<int> dx;
             if (n >= at + strWords + count && count > 0) {
                 dx.resize(count);
-                for (size_t i = 0; i < count; ++i) dx[i] = s(at + strWords + i);
+                for (size_t i = 0; i < count; ++i)
+                    dx[i] = s(at + strWords + i);
             }
             ExtTextOut(hdc, s(1), s(0), options, prect, text, static_cast<UINT>(count),
                        dx.empty() ? nullptr : dx.data());
@@ -341,8 +360,8 @@ struct Player {
             std::memcpy(&lf, &b[r.offset], bytes);
             lf.lfFaceName[sizeof lf.lfFaceName - 1] = '\0';
             Place(CreateFont(lf.lfHeight, lf.lfWidth, lf.lfEscapement, lf.lfOrientation,
-                             lf.lfWeight, lf.lfItalic, lf.lfUnderline, lf.lfStrikeOut,
-                             lf.lfCharSet, lf.lfOutPrecision, lf.lfClipPrecision, lf.lfQuality,
+                             lf.lfWeight, lf.lfItalic, lf.lfUnderline, lf.lfStrikeOut, lf.lfCharSet,
+                             lf.lfOutPrecision, lf.lfClipPrecision, lf.lfQuality,
                              lf.lfPitchAndFamily, lf.lfFaceName));
             break;
         }
@@ -357,7 +376,8 @@ struct Player {
                     objects[w(0)] = nullptr;
                 }
             break;
-        default: break; // records we do not draw are passed over
+        default:
+            break; // records we do not draw are passed over
         }
     }
 };
@@ -444,24 +464,34 @@ BOOL PlayMetaFile(HDC hdc, HMETAFILE metafile) {
     Player player{hdc, {}};
     player.objects.reserve(h.mtNoObjects);
     HGDIOBJ pen = dc->state.pen, brush = dc->state.brush, font = dc->state.font;
-    for (const RecordSpan& r : records) player.Play(data->bytes, r);
+    for (const RecordSpan& r : records)
+        player.Play(data->bytes, r);
     // Objects the metafile left selected go back to what the DC had, then are freed. A
     // recording DC takes this silently, so that playing into it records just the metafile.
     dc = DCOf(hdc);
     if (!dc) return TRUE;
     auto made = [&](HGDIOBJ o) {
-        return o && std::find(player.objects.begin(), player.objects.end(), o) != player.objects.end();
+        return o &&
+               std::find(player.objects.begin(), player.objects.end(), o) != player.objects.end();
     };
     if (dc->recorder) {
-        if (made(dc->state.pen)) dc->state.pen = static_cast<HPEN>(GetGdiObject(pen) ? pen : StockObject(BLACK_PEN));
-        if (made(dc->state.brush)) dc->state.brush = static_cast<HBRUSH>(GetGdiObject(brush) ? brush : StockObject(WHITE_BRUSH));
-        if (made(dc->state.font)) dc->state.font = static_cast<HFONT>(GetGdiObject(font) ? font : StockObject(SYSTEM_FONT));
+        if (made(dc->state.pen))
+            dc->state.pen = static_cast<HPEN>(GetGdiObject(pen) ? pen : StockObject(BLACK_PEN));
+        if (made(dc->state.brush))
+            dc->state.brush =
+                static_cast<HBRUSH>(GetGdiObject(brush) ? brush : StockObject(WHITE_BRUSH));
+        if (made(dc->state.font))
+            dc->state.font =
+                static_cast<HFONT>(GetGdiObject(font) ? font : StockObject(SYSTEM_FONT));
         for (HGDIOBJ o : player.objects)
             if (o) dc->recorder->Forget(o);
     } else {
-        if (made(dc->state.pen)) SelectObject(hdc, GetGdiObject(pen) ? pen : StockObject(BLACK_PEN));
-        if (made(dc->state.brush)) SelectObject(hdc, GetGdiObject(brush) ? brush : StockObject(WHITE_BRUSH));
-        if (made(dc->state.font)) SelectObject(hdc, GetGdiObject(font) ? font : StockObject(SYSTEM_FONT));
+        if (made(dc->state.pen))
+            SelectObject(hdc, GetGdiObject(pen) ? pen : StockObject(BLACK_PEN));
+        if (made(dc->state.brush))
+            SelectObject(hdc, GetGdiObject(brush) ? brush : StockObject(WHITE_BRUSH));
+        if (made(dc->state.font))
+            SelectObject(hdc, GetGdiObject(font) ? font : StockObject(SYSTEM_FONT));
     }
     for (HGDIOBJ o : player.objects)
         if (o) DeleteObject(o);

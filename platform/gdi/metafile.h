@@ -70,7 +70,7 @@ static_assert(offsetof(MetaHeader, mtMaxRecord) == 12);
 static_assert(offsetof(MetaHeader, mtNoParameters) == 16);
 
 struct Recorder {
-    std::string hostPath; // empty: a memory metafile
+    std::string hostPath;        // empty: a memory metafile
     std::vector<uint16_t> words; // the records, header excluded
     std::vector<HGDIOBJ> table;  // object table; nullptr marks a free slot
     uint32_t maxRecord = 0;
@@ -86,10 +86,14 @@ struct Recorder {
 
 // The recording side of the GDI calls (dc.kind == Metafile).
 void RecordSelect(DC& dc, HGDIOBJ object);
-inline uint16_t Lo(COLORREF c) { return static_cast<uint16_t>(c & 0xFFFF); }
-inline uint16_t Hi(COLORREF c) { return static_cast<uint16_t>(c >> 16); }
-void RecordText(DC& dc, int x, int y, UINT options, const RECT* rect, const char* text,
-                int count, const int* dx);
+inline uint16_t Lo(COLORREF c) {
+    return static_cast<uint16_t>(c & 0xFFFF);
+}
+inline uint16_t Hi(COLORREF c) {
+    return static_cast<uint16_t>(c >> 16);
+}
+void RecordText(DC& dc, int x, int y, UINT options, const RECT* rect, const char* text, int count,
+                const int* dx);
 
 // DeleteObject of an object that a recording metafile holds deletes it there too.
 void MetafileObjectDeleted(HGDIOBJ object);

@@ -44,15 +44,33 @@ HGDIOBJ MakeStock(int index) {
         o->font = lf;
     };
     switch (index) {
-    case WHITE_BRUSH: brush(BS_SOLID, RGB(255, 255, 255)); break;
-    case LTGRAY_BRUSH: brush(BS_SOLID, RGB(192, 192, 192)); break;
-    case GRAY_BRUSH: brush(BS_SOLID, RGB(128, 128, 128)); break;
-    case DKGRAY_BRUSH: brush(BS_SOLID, RGB(64, 64, 64)); break;
-    case BLACK_BRUSH: brush(BS_SOLID, RGB(0, 0, 0)); break;
-    case NULL_BRUSH: brush(BS_NULL, 0); break;
-    case WHITE_PEN: pen(PS_SOLID, RGB(255, 255, 255)); break;
-    case BLACK_PEN: pen(PS_SOLID, RGB(0, 0, 0)); break;
-    case NULL_PEN: pen(PS_NULL, 0); break;
+    case WHITE_BRUSH:
+        brush(BS_SOLID, RGB(255, 255, 255));
+        break;
+    case LTGRAY_BRUSH:
+        brush(BS_SOLID, RGB(192, 192, 192));
+        break;
+    case GRAY_BRUSH:
+        brush(BS_SOLID, RGB(128, 128, 128));
+        break;
+    case DKGRAY_BRUSH:
+        brush(BS_SOLID, RGB(64, 64, 64));
+        break;
+    case BLACK_BRUSH:
+        brush(BS_SOLID, RGB(0, 0, 0));
+        break;
+    case NULL_BRUSH:
+        brush(BS_NULL, 0);
+        break;
+    case WHITE_PEN:
+        pen(PS_SOLID, RGB(255, 255, 255));
+        break;
+    case BLACK_PEN:
+        pen(PS_SOLID, RGB(0, 0, 0));
+        break;
+    case NULL_PEN:
+        pen(PS_NULL, 0);
+        break;
     case OEM_FIXED_FONT:
         font(MakeLogFont(16, FW_NORMAL, OEM_CHARSET, FIXED_PITCH | FF_MODERN, "Terminal"));
         break;
@@ -69,8 +87,11 @@ HGDIOBJ MakeStock(int index) {
     case SYSTEM_FIXED_FONT:
         font(MakeLogFont(16, FW_NORMAL, ANSI_CHARSET, FIXED_PITCH | FF_MODERN, "Fixedsys"));
         break;
-    case DEFAULT_PALETTE: o->kind = ObjectKind::Palette; break;
-    default: return nullptr;
+    case DEFAULT_PALETTE:
+        o->kind = ObjectKind::Palette;
+        break;
+    default:
+        return nullptr;
     }
     return AddGdiObject(std::move(o));
 }
@@ -87,7 +108,9 @@ uint32_t* Bitmap::Row(int y) const {
                                            cairo_image_surface_get_stride(surface));
 }
 
-GdiObject* GetGdiObject(HGDIOBJ handle) { return Table().Get(HandleValue(handle)); }
+GdiObject* GetGdiObject(HGDIOBJ handle) {
+    return Table().Get(HandleValue(handle));
+}
 
 GdiObject* GetGdiObject(HGDIOBJ handle, ObjectKind kind) {
     GdiObject* o = GetGdiObject(handle);
@@ -104,8 +127,12 @@ HGDIOBJ StockObject(int index) {
     return stockObjects[index];
 }
 
-int GdiObjectCount() { return static_cast<int>(Table().Count()); }
-int GdiObjectCapacity() { return static_cast<int>(HandleTable<GdiObject, 13>::Capacity()); }
+int GdiObjectCount() {
+    return static_cast<int>(Table().Count());
+}
+int GdiObjectCapacity() {
+    return static_cast<int>(HandleTable<GdiObject, 13>::Capacity());
+}
 
 Region* RegionOf(HRGN hrgn) {
     GdiObject* o = GetGdiObject(hrgn, ObjectKind::Region);
@@ -123,7 +150,9 @@ HRGN CreateRegionHandle(const Region& region) {
 
 using namespace tq::gdi;
 
-HGDIOBJ GetStockObject(int index) { return StockObject(index); }
+HGDIOBJ GetStockObject(int index) {
+    return StockObject(index);
+}
 
 HPEN CreatePenIndirect(const LOGPEN* pen) {
     if (!pen) return nullptr;
@@ -164,9 +193,8 @@ HFONT CreateFontIndirect(const LOGFONT* font) {
 HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
                  BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision,
                  BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, LPCSTR face) {
-    LOGFONT lf{height,        width,        escapement,    orientation, weight,
-               italic,        underline,    strikeOut,     charSet,     outPrecision,
-               clipPrecision, quality,      pitchAndFamily, {}};
+    LOGFONT lf{height,    width,   escapement,   orientation,   weight,  italic,         underline,
+               strikeOut, charSet, outPrecision, clipPrecision, quality, pitchAndFamily, {}};
     if (face) std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
     return CreateFontIndirect(&lf);
 }
@@ -178,9 +206,18 @@ int GetObject(HGDIOBJ object, int size, void* buffer) {
     const void* src = nullptr;
     int need = 0;
     switch (o->kind) {
-    case ObjectKind::Pen: src = &o->pen; need = sizeof(LOGPEN); break;
-    case ObjectKind::Brush: src = &o->brush; need = sizeof(LOGBRUSH); break;
-    case ObjectKind::Font: src = &o->font; need = sizeof(LOGFONT); break;
+    case ObjectKind::Pen:
+        src = &o->pen;
+        need = sizeof(LOGPEN);
+        break;
+    case ObjectKind::Brush:
+        src = &o->brush;
+        need = sizeof(LOGBRUSH);
+        break;
+    case ObjectKind::Font:
+        src = &o->font;
+        need = sizeof(LOGFONT);
+        break;
     case ObjectKind::Bitmap:
         bm.bmType = 0;
         bm.bmWidth = o->bitmap->width;
@@ -191,7 +228,8 @@ int GetObject(HGDIOBJ object, int size, void* buffer) {
         src = &bm;
         need = sizeof(BITMAP);
         break;
-    default: return 0;
+    default:
+        return 0;
     }
     if (!buffer) return need;
     int n = size < need ? size : need;
@@ -200,7 +238,9 @@ int GetObject(HGDIOBJ object, int size, void* buffer) {
     return n;
 }
 
-BOOL UnrealizeObject(HGDIOBJ object) { return GetGdiObject(object) ? TRUE : FALSE; }
+BOOL UnrealizeObject(HGDIOBJ object) {
+    return GetGdiObject(object) ? TRUE : FALSE;
+}
 
 BOOL DeleteObject(HGDIOBJ object) {
     GdiObject* o = GetGdiObject(object);
@@ -216,7 +256,8 @@ BOOL DeleteObject(HGDIOBJ object) {
             if (s.font == object) s.font = static_cast<HFONT>(StockObject(SYSTEM_FONT));
         };
         fix(dc.state);
-        for (DCState& s : dc.saved) fix(s);
+        for (DCState& s : dc.saved)
+            fix(s);
     });
     MetafileObjectDeleted(object);
     return Table().Remove(HandleValue(object)) ? TRUE : FALSE;

@@ -23,9 +23,8 @@ static HDC SurfaceDC(cairo_surface_t* s) {
 HDC TqCreatePixelDC(uint32_t* pixels, int width, int height, int stride) {
     if (!pixels || width <= 0 || height <= 0 || stride < width * 4 || stride % 4 != 0)
         return nullptr;
-    return SurfaceDC(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
-                                                         CAIRO_FORMAT_RGB24, width, height,
-                                                         stride));
+    return SurfaceDC(cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_RGB24, width, height, stride));
 }
 
 HDC TqCreateSurfaceDC(int width, int height) {
@@ -61,8 +60,9 @@ BOOL TqWritePng(HDC hdc, const char* hostPath) {
 BOOL TqWriteScreenPng(const char* hostPath) {
     ScreenPixels p = GetScreenPixels();
     if (!p.pixels || !hostPath) return FALSE;
-    cairo_surface_t* s = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(p.pixels), CAIRO_FORMAT_RGB24, p.width, p.height, p.stride);
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(p.pixels),
+                                            CAIRO_FORMAT_RGB24, p.width, p.height, p.stride);
     BOOL ok = WriteSurface(s, RECT{0, 0, p.width, p.height}, hostPath);
     cairo_surface_destroy(s);
     return ok;

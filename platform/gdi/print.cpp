@@ -19,7 +19,6 @@ extern char** environ;
 
 namespace tq::gdi {
 
-
 namespace {
 
 enum class Driver { None, Pdf, Lp };
@@ -197,23 +196,37 @@ int Escape(HDC hdc, int escape, int countIn, LPCSTR inData, void* outData) {
     bool printer = dc->kind == DeviceKind::Printer || dc->kind == DeviceKind::Info;
     if (!printer || !dc->caps || dc->caps != PrinterCaps()) return 0;
     switch (escape) {
-    case NEWFRAME: return EndPage(hdc);
-    case ABORTDOC: return AbortDoc(hdc);
-    case ENDDOC: return EndDoc(hdc);
+    case NEWFRAME:
+        return EndPage(hdc);
+    case ABORTDOC:
+        return AbortDoc(hdc);
+    case ENDDOC:
+        return EndDoc(hdc);
     case STARTDOC: {
-        std::string name = inData && countIn > 0 ? std::string(inData, strnlen(inData, static_cast<size_t>(countIn))) : "";
+        std::string name = inData && countIn > 0
+                               ? std::string(inData, strnlen(inData, static_cast<size_t>(countIn)))
+                               : "";
         DOCINFO di{sizeof(DOCINFO), name.c_str(), nullptr};
         return StartDoc(hdc, &di);
     }
-    case SETABORTPROC: return SetAbortProc(hdc, reinterpret_cast<ABORTPROC>(const_cast<char*>(inData)));
+    case SETABORTPROC:
+        return SetAbortProc(hdc, reinterpret_cast<ABORTPROC>(const_cast<char*>(inData)));
     case QUERYESCSUPPORT: {
         if (!inData || countIn < 2) return 0;
         int16_t which;
         std::memcpy(&which, inData, 2);
         switch (which) {
-        case NEWFRAME: case ABORTDOC: case ENDDOC: case STARTDOC: case SETABORTPROC:
-        case QUERYESCSUPPORT: case GETPHYSPAGESIZE: case GETPRINTINGOFFSET: return 1;
-        default: return 0;
+        case NEWFRAME:
+        case ABORTDOC:
+        case ENDDOC:
+        case STARTDOC:
+        case SETABORTPROC:
+        case QUERYESCSUPPORT:
+        case GETPHYSPAGESIZE:
+        case GETPRINTINGOFFSET:
+            return 1;
+        default:
+            return 0;
         }
     }
     case GETPHYSPAGESIZE:
@@ -223,6 +236,7 @@ int Escape(HDC hdc, int escape, int countIn, LPCSTR inData, void* outData) {
             std::memcpy(outData, &p, sizeof p);
         }
         return 1;
-    default: return 0;
+    default:
+        return 0;
     }
 }

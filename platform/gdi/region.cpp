@@ -4,7 +4,9 @@
 
 namespace tq::gdi {
 
-bool RectEmpty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
+bool RectEmpty(const RECT& r) {
+    return r.left >= r.right || r.top >= r.bottom;
+}
 
 RECT RectIntersect(const RECT& a, const RECT& b) {
     RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
@@ -15,7 +17,8 @@ RECT RectIntersect(const RECT& a, const RECT& b) {
 
 Region Region::FromRects(const std::vector<RECT>& rects) {
     Region out;
-    for (const RECT& r : rects) out.Union(r);
+    for (const RECT& r : rects)
+        out.Union(r);
     return out;
 }
 
@@ -64,12 +67,14 @@ void Region::Subtract(const RECT& b) {
     if (RectEmpty(b)) return;
     std::vector<RECT> out;
     out.reserve(rects_.size() + 4);
-    for (const RECT& a : rects_) SubtractRect(a, b, out);
+    for (const RECT& a : rects_)
+        SubtractRect(a, b, out);
     rects_.swap(out);
 }
 
 void Region::Subtract(const Region& other) {
-    for (const RECT& b : other.rects_) Subtract(b);
+    for (const RECT& b : other.rects_)
+        Subtract(b);
 }
 
 void Region::Union(const Region& other) {
@@ -78,11 +83,13 @@ void Region::Union(const Region& other) {
         std::vector<RECT> pieces{b};
         for (const RECT& a : rects_) {
             std::vector<RECT> next;
-            for (const RECT& p : pieces) SubtractRect(p, a, next);
+            for (const RECT& p : pieces)
+                SubtractRect(p, a, next);
             pieces.swap(next);
             if (pieces.empty()) break;
         }
-        for (const RECT& p : pieces) rects_.push_back(p);
+        for (const RECT& p : pieces)
+            rects_.push_back(p);
     }
     // Merge horizontal neighbours of the same band, which the splitting produces often.
     bool merged = true;

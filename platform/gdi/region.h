@@ -16,7 +16,7 @@ public:
 
     bool Empty() const { return rects_.empty(); }
     const std::vector<RECT>& Rects() const { return rects_; }
-    RECT Bounds() const;                      // {0,0,0,0} when empty
+    RECT Bounds() const; // {0,0,0,0} when empty
     bool Contains(int x, int y) const;
     bool Intersects(const RECT& r) const;
     bool operator==(const Region& other) const; // same set of pixels

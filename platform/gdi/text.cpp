@@ -64,7 +64,8 @@ void DrawGlyphs(DC& dc, const Font& font, int left, int top, const char* text, i
             unsigned char c = static_cast<unsigned char>(text[i]);
             if (c < 0x20) continue;
             uint32_t u = font.unicode[c];
-            clusters[static_cast<size_t>(g++)] = cairo_text_cluster_t{u < 0x80 ? 1 : (u < 0x800 ? 2 : 3), 1};
+            clusters[static_cast<size_t>(g++)] =
+                cairo_text_cluster_t{u < 0x80 ? 1 : (u < 0x800 ? 2 : 3), 1};
         }
         cairo_show_text_glyphs(cr, utf8.data(), static_cast<int>(utf8.size()), glyphs, n,
                                clusters.data(), n, cairo_text_cluster_flags_t(0));
@@ -93,13 +94,14 @@ void DrawGlyphs(DC& dc, const Font& font, int left, int top, const char* text, i
 int SumWidth(const Font& font, const char* text, int count, const int* dx) {
     if (!dx) return TextWidth(font, text, count);
     int w = 0;
-    for (int i = 0; i < count; ++i) w += dx[i];
+    for (int i = 0; i < count; ++i)
+        w += dx[i];
     return w;
 }
 
 // TextOut and ExtTextOut on a drawing device: the reference point per the text alignment.
-void OutputText(DC& dc, int x, int y, UINT options, const RECT* rect, const char* text,
-                int count, const int* dx) {
+void OutputText(DC& dc, int x, int y, UINT options, const RECT* rect, const char* text, int count,
+                const int* dx) {
     const Font& font = RealizeFont(dc.state.font);
     int width = SumWidth(font, text, count, dx);
     UINT align = dc.state.textAlign;
@@ -109,15 +111,25 @@ void OutputText(DC& dc, int x, int y, UINT options, const RECT* rect, const char
     }
     int left = x;
     switch (align & TA_CENTER) {
-    case TA_RIGHT: left = x - width; break;
-    case TA_CENTER: left = x - width / 2; break;
-    default: break;
+    case TA_RIGHT:
+        left = x - width;
+        break;
+    case TA_CENTER:
+        left = x - width / 2;
+        break;
+    default:
+        break;
     }
     int top = y;
     switch (align & TA_BASELINE) {
-    case TA_BASELINE: top = y - font.tm.tmAscent; break;
-    case TA_BOTTOM: top = y - font.tm.tmHeight; break;
-    default: break;
+    case TA_BASELINE:
+        top = y - font.tm.tmAscent;
+        break;
+    case TA_BOTTOM:
+        top = y - font.tm.tmHeight;
+        break;
+    default:
+        break;
     }
     if (align & TA_UPDATECP) {
         if ((align & TA_CENTER) == TA_LEFT) dc.state.position.x = x + width;
@@ -158,7 +170,8 @@ BOOL TextOut(HDC hdc, int x, int y, LPCSTR text, int count) {
     count = std::max(0, count);
     if (dc->recorder) {
         RecordText(*dc, x, y, 0, nullptr, text, count, nullptr);
-        if (dc->state.textAlign & TA_UPDATECP) OutputText(*dc, x, y, 0, nullptr, text, count, nullptr);
+        if (dc->state.textAlign & TA_UPDATECP)
+            OutputText(*dc, x, y, 0, nullptr, text, count, nullptr);
         return TRUE;
     }
     if (dc->kind == DeviceKind::Info) return FALSE;
@@ -219,7 +232,8 @@ BOOL GetCharWidth(HDC hdc, UINT first, UINT last, int* widths) {
     DC* dc = DCOf(hdc);
     if (!dc || !widths || first > last || last > 255) return FALSE;
     const Font& font = RealizeFont(dc->state.font);
-    for (UINT c = first; c <= last; ++c) widths[c - first] = font.advance[c];
+    for (UINT c = first; c <= last; ++c)
+        widths[c - first] = font.advance[c];
     return TRUE;
 }
 
@@ -266,8 +280,7 @@ LONG TabbedTextOut(HDC hdc, int x, int y, LPCSTR text, int count, int tabPositio
     return TabbedText(hdc, x, y, text, count, tabPositions, tabStops, tabOrigin, true);
 }
 
-DWORD GetTabbedTextExtent(HDC hdc, LPCSTR text, int count, int tabPositions,
-                          const int* tabStops) {
+DWORD GetTabbedTextExtent(HDC hdc, LPCSTR text, int count, int tabPositions, const int* tabStops) {
     return static_cast<DWORD>(TabbedText(hdc, 0, 0, text, count, tabPositions, tabStops, 0, false));
 }
 
@@ -306,7 +319,8 @@ Line StripPrefix(const std::string& s) {
     for (size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '&' && i + 1 < s.size()) {
             ++i;
-            if (s[i] != '&' && line.prefixAt < 0) line.prefixAt = static_cast<int>(line.text.size());
+            if (s[i] != '&' && line.prefixAt < 0)
+                line.prefixAt = static_cast<int>(line.text.size());
         } else if (s[i] == '&') {
             continue;
         }
@@ -322,7 +336,8 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format) {
     if (!dc || !rect) return 0;
     count = Length(text, count);
     const Font& font = RealizeFont(dc->state.font);
-    int lineHeight = font.tm.tmHeight + (format & DT_EXTERNALLEADING ? font.tm.tmExternalLeading : 0);
+    int lineHeight =
+        font.tm.tmHeight + (format & DT_EXTERNALLEADING ? font.tm.tmExternalLeading : 0);
     int maxWidth = rect->right - rect->left;
 
     std::vector<std::string> raw;
@@ -362,13 +377,15 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format) {
                 width += w;
                 ++end;
             }
-            if (end < t.size() && lastBreak != std::string::npos && lastBreak > start) end = lastBreak;
+            if (end < t.size() && lastBreak != std::string::npos && lastBreak > start)
+                end = lastBreak;
             Line piece{t.substr(start, end - start), -1};
             if (whole.prefixAt >= static_cast<int>(start) && whole.prefixAt < static_cast<int>(end))
                 piece.prefixAt = whole.prefixAt - static_cast<int>(start);
             lines.push_back(piece);
             start = end;
-            while (start < t.size() && t[start] == ' ') ++start;
+            while (start < t.size() && t[start] == ' ')
+                ++start;
         }
     }
 
@@ -376,7 +393,8 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format) {
     if (format & DT_CALCRECT) {
         int widest = 0;
         for (const Line& l : lines)
-            widest = std::max(widest, TextWidth(font, l.text.data(), static_cast<int>(l.text.size())));
+            widest =
+                std::max(widest, TextWidth(font, l.text.data(), static_cast<int>(l.text.size())));
         rect->right = rect->left + widest;
         rect->bottom = rect->top + total;
         return total;
@@ -384,8 +402,10 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format) {
 
     int y = rect->top;
     if (format & DT_SINGLELINE) {
-        if (format & DT_VCENTER) y = rect->top + (rect->bottom - rect->top - lineHeight) / 2;
-        else if (format & DT_BOTTOM) y = rect->bottom - lineHeight;
+        if (format & DT_VCENTER)
+            y = rect->top + (rect->bottom - rect->top - lineHeight) / 2;
+        else if (format & DT_BOTTOM)
+            y = rect->bottom - lineHeight;
     }
     // Lines are placed by their top-left corner, whatever alignment the DC has.
     UINT oldAlign = dc->state.textAlign;
@@ -394,17 +414,21 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format) {
         int n = static_cast<int>(l.text.size());
         int w = TextWidth(font, l.text.data(), n);
         int x = rect->left;
-        if (format & DT_CENTER) x = rect->left + (maxWidth - w) / 2;
-        else if (format & DT_RIGHT) x = rect->right - w;
+        if (format & DT_CENTER)
+            x = rect->left + (maxWidth - w) / 2;
+        else if (format & DT_RIGHT)
+            x = rect->right - w;
         if (n > 0) {
             if (format & DT_NOCLIP || dc->recorder)
                 TextOut(hdc, x, y, l.text.data(), n);
             else
-                ExtTextOut(hdc, x, y, ETO_CLIPPED, rect, l.text.data(), static_cast<UINT>(n), nullptr);
+                ExtTextOut(hdc, x, y, ETO_CLIPPED, rect, l.text.data(), static_cast<UINT>(n),
+                           nullptr);
         }
         if (l.prefixAt >= 0 && l.prefixAt < n) {
             int ux = x + TextWidth(font, l.text.data(), l.prefixAt);
-            int uw = font.advance[static_cast<unsigned char>(l.text[static_cast<size_t>(l.prefixAt)])];
+            int uw =
+                font.advance[static_cast<unsigned char>(l.text[static_cast<size_t>(l.prefixAt)])];
             int uy = y + font.tm.tmAscent + font.underlinePosition;
             if (dc->recorder) {
                 HPEN pen = CreatePen(PS_SOLID, 1, dc->state.textColor);

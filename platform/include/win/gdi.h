@@ -458,8 +458,7 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR te
 int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format);
 LONG TabbedTextOut(HDC hdc, int x, int y, LPCSTR text, int count, int tabPositions,
                    const int* tabStops, int tabOrigin);
-DWORD GetTabbedTextExtent(HDC hdc, LPCSTR text, int count, int tabPositions,
-                          const int* tabStops);
+DWORD GetTabbedTextExtent(HDC hdc, LPCSTR text, int count, int tabPositions, const int* tabStops);
 DWORD GetTextExtent(HDC hdc, LPCSTR text, int count);
 BOOL GetTextExtentPoint(HDC hdc, LPCSTR text, int count, SIZE* size);
 BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* metrics);

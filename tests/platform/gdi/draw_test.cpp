@@ -19,7 +19,8 @@ TEST(Draw, LineToLeavesOutItsEndPoint) {
     Canvas d(5, 5);
     MoveTo(d.dc(), 0, 0);
     LineTo(d.dc(), 4, 4);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(d.At(i, i), i < 4 ? RGB(0, 0, 0) : RGB(255, 255, 255)) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(d.At(i, i), i < 4 ? RGB(0, 0, 0) : RGB(255, 255, 255)) << i;
 }
 
 TEST(Draw, FillRectAndRectangleEdges) {
@@ -220,7 +221,8 @@ TEST(Draw, BitmapsFromBmpData) {
         d[14] = static_cast<uint8_t>(bits);
         put32(32, static_cast<uint32_t>(palette.size()));
         for (uint32_t c : palette)
-            for (int i = 0; i < 4; ++i) d.push_back(static_cast<uint8_t>(c >> (8 * i)));
+            for (int i = 0; i < 4; ++i)
+                d.push_back(static_cast<uint8_t>(c >> (8 * i)));
         d.insert(d.end(), rows.begin(), rows.end());
         return d;
     };

@@ -21,8 +21,7 @@ public:
         setenv("TQ_HOME", dir_.c_str(), 1);
         tq::SetHomeDirectory(dir_);
         std::filesystem::create_directories(dir_ + "/drive_c");
-        std::filesystem::create_directory_symlink("../drive_c", dir_ + "/dosdevices/c:",
-                                                  ec_);
+        std::filesystem::create_directory_symlink("../drive_c", dir_ + "/dosdevices/c:", ec_);
         if (ec_) {
             std::filesystem::create_directories(dir_ + "/dosdevices");
             std::filesystem::create_directory_symlink("../drive_c", dir_ + "/dosdevices/c:");

@@ -18,7 +18,8 @@ std::vector<Rec> Records(HMETAFILE mf) {
         [](HDC, void*, METARECORD* r, int, LPARAM data) {
             auto* v = reinterpret_cast<std::vector<Rec>*>(data);
             Rec rec{r->rdFunction, {}};
-            for (DWORD i = 0; i + 3 < r->rdSize; ++i) rec.params.push_back(r->rdParm[i]);
+            for (DWORD i = 0; i + 3 < r->rdSize; ++i)
+                rec.params.push_back(r->rdParm[i]);
             v->push_back(rec);
             return 1;
         },
@@ -65,14 +66,14 @@ TEST(Metafile, SmallFileByteExact) {
     HMETAFILE mf = CloseMetaFile(dc);
     ASSERT_NE(mf, nullptr);
     const std::vector<uint8_t> want = {
-        0x02, 0x00, 0x09, 0x00, 0x00, 0x03, 0x23, 0x00, 0x00, 0x00, 0x00, 0x00, 0x08, 0x00,
-        0x00, 0x00, 0x00, 0x00,                                                  // header
-        0x05, 0x00, 0x00, 0x00, 0x09, 0x02, 0x01, 0x02, 0x03, 0x00,              // SetTextColor
-        0x05, 0x00, 0x00, 0x00, 0x14, 0x02, 0x02, 0x00, 0x01, 0x00,              // MoveTo
-        0x05, 0x00, 0x00, 0x00, 0x13, 0x02, 0x04, 0x00, 0x03, 0x00,              // LineTo
-        0x08, 0x00, 0x00, 0x00, 0x21, 0x05, 0x03, 0x00, 'a',  'b',  'c',  0x00,
-        0x06, 0x00, 0x05, 0x00,                                                  // TextOut
-        0x03, 0x00, 0x00, 0x00, 0x00, 0x00};                                     // end
+        0x02, 0x00, 0x09, 0x00, 0x00, 0x03, 0x23, 0x00, 0x00, 0x00,
+        0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00,             // header
+        0x05, 0x00, 0x00, 0x00, 0x09, 0x02, 0x01, 0x02, 0x03, 0x00, // SetTextColor
+        0x05, 0x00, 0x00, 0x00, 0x14, 0x02, 0x02, 0x00, 0x01, 0x00, // MoveTo
+        0x05, 0x00, 0x00, 0x00, 0x13, 0x02, 0x04, 0x00, 0x03, 0x00, // LineTo
+        0x08, 0x00, 0x00, 0x00, 0x21, 0x05, 0x03, 0x00, 'a',  'b',
+        'c',  0x00, 0x06, 0x00, 0x05, 0x00,  // TextOut
+        0x03, 0x00, 0x00, 0x00, 0x00, 0x00}; // end
     EXPECT_EQ(ReadBytes(path), want);
     DeleteMetaFile(mf);
     EXPECT_TRUE(std::filesystem::exists(path)); // the handle goes, the file stays
@@ -108,7 +109,8 @@ TEST(Metafile, RoundTripRecordsTheSameCalls) {
     Canvas direct(220, 80), played(220, 80);
     DrawPage(direct.dc());
     PlayMetaFile(played.dc(), page);
-    for (int y = 0; y < 80; ++y) ASSERT_EQ(played.Row(y), direct.Row(y)) << y;
+    for (int y = 0; y < 80; ++y)
+        ASSERT_EQ(played.Row(y), direct.Row(y)) << y;
     // And leaves the DC with its own objects.
     LOGFONT lf;
     GetObject(SelectObject(played.dc(), GetStockObject(SYSTEM_FONT)), sizeof lf, &lf);
@@ -215,9 +217,10 @@ TEST(Metafile, DeletedObjectsLeaveTheTable) {
     HMETAFILE mf = CloseMetaFile(dc);
     std::vector<Rec> r = Records(mf);
     std::vector<WORD> functions;
-    for (const Rec& x : r) functions.push_back(x.function);
-    const std::vector<WORD> want = {0x02FA, 0x012D, 0x02FA, 0x012D, 0x02FA, 0x012D,
-                                    0x01F0, 0x02FC, 0x012D};
+    for (const Rec& x : r)
+        functions.push_back(x.function);
+    const std::vector<WORD> want = {0x02FA, 0x012D, 0x02FA, 0x012D, 0x02FA,
+                                    0x012D, 0x01F0, 0x02FC, 0x012D};
     EXPECT_EQ(functions, want);
     EXPECT_EQ(r[6].params[0], 0); // DeleteObject of slot 0
     EXPECT_EQ(r[8].params[0], 0); // the brush reuses it

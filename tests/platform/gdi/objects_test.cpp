@@ -9,8 +9,8 @@ TEST(Objects, SelectReturnsThePreviousObject) {
     HDC dc = c.dc();
     HPEN pen = CreatePen(PS_DOT, 1, RGB(1, 2, 3));
     HBRUSH brush = CreateSolidBrush(RGB(4, 5, 6));
-    HFONT font = CreateFont(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0x22,
-                            "MS Sans Serif");
+    HFONT font =
+        CreateFont(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0x22, "MS Sans Serif");
     EXPECT_EQ(SelectObject(dc, pen), GetStockObject(BLACK_PEN));
     EXPECT_EQ(SelectObject(dc, brush), GetStockObject(WHITE_BRUSH));
     EXPECT_EQ(SelectObject(dc, font), GetStockObject(SYSTEM_FONT));
@@ -35,8 +35,8 @@ TEST(Objects, SelectReturnsThePreviousObject) {
 }
 
 TEST(Objects, GetObjectGivesWhatWasCreated) {
-    HFONT font = CreateFont(16, 0, 0, 0, 400, 0, 0, 0, ANSI_CHARSET, OUT_TT_PRECIS,
-                            CLIP_TT_ALWAYS, PROOF_QUALITY, 0x14, "Times New Roman");
+    HFONT font = CreateFont(16, 0, 0, 0, 400, 0, 0, 0, ANSI_CHARSET, OUT_TT_PRECIS, CLIP_TT_ALWAYS,
+                            PROOF_QUALITY, 0x14, "Times New Roman");
     LOGFONT lf{};
     EXPECT_EQ(GetObject(font, sizeof lf, &lf), static_cast<int>(sizeof lf));
     EXPECT_EQ(lf.lfHeight, 16);
@@ -70,7 +70,8 @@ TEST(Regions, RectangleArithmetic) {
     EXPECT_FALSE(u.Contains(12, 2));
     EXPECT_EQ(u.Bounds().right, 15);
     int area = 0;
-    for (const RECT& r : u.Rects()) area += (r.right - r.left) * (r.bottom - r.top);
+    for (const RECT& r : u.Rects())
+        area += (r.right - r.left) * (r.bottom - r.top);
     EXPECT_EQ(area, 100 + 100 - 25); // disjoint pieces
     Region i = a;
     i.Intersect(b);
@@ -93,7 +94,8 @@ TEST(Regions, RectangleArithmetic) {
     EXPECT_FALSE(PtInRegion(out, 7, 5));
     EXPECT_TRUE(PtInRegion(out, 15, 5));
     EXPECT_EQ(CombineRgn(out, r1, r1, RGN_DIFF), NULLREGION);
-    for (HRGN h : {r1, r2, out}) DeleteObject(h);
+    for (HRGN h : {r1, r2, out})
+        DeleteObject(h);
 }
 
 // Window DCs on the screen: placed at the window's origin and clipped to its visible region.

@@ -50,11 +50,10 @@ TEST(Text, LogFontHeightsAndFaces) {
         bool fixedPitch;
     };
     const Case cases[] = {
-        {16, 0x22, "Times New Roman", 16, 0, false},  // positive: the cell height
-        {-11, 0x22, "MS Sans Serif", 0, 11, false},    // negative: the character height
-        {16, 0x14, "Times New Roman", 16, 0, false},  // pitch bits do not make it fixed
-        {16, 0x15, "Times New Roman", 16, 0, false},
-        {50, 0x34, "Courier New", 50, 0, true},
+        {16, 0x22, "Times New Roman", 16, 0, false}, // positive: the cell height
+        {-11, 0x22, "MS Sans Serif", 0, 11, false},  // negative: the character height
+        {16, 0x14, "Times New Roman", 16, 0, false}, // pitch bits do not make it fixed
+        {16, 0x15, "Times New Roman", 16, 0, false}, {50, 0x34, "Courier New", 50, 0, true},
         {-13, 0x34, "Courier New", 0, 13, true},
     };
     for (const Case& k : cases) {
@@ -113,7 +112,7 @@ TEST(Text, PlacementByAlignment) {
         EXPECT_NEAR(ink.left, left, 2);
         EXPECT_NEAR(ink.right, left + width, 2);
         EXPECT_NEAR(ink.bottom, top + tm.tmAscent, 1); // H ends on the baseline
-        EXPECT_GT(ink.top, top);                        // the internal leading is above it
+        EXPECT_GT(ink.top, top);                       // the internal leading is above it
         SelectObject(c.dc(), GetStockObject(SYSTEM_FONT));
     }
     DeleteObject(f);
@@ -233,7 +232,8 @@ TEST(Text, ExtTextOutAndCurrentPosition) {
     ExtTextOut(dc, 0, 0, ETO_OPAQUE | ETO_CLIPPED, &r, "WWWW", 4, nullptr);
     EXPECT_EQ(c.At(9, 15), RGB(0, 0, 255));
     for (int y = 0; y < 30; ++y)
-        for (int x = 10; x < 60; ++x) ASSERT_EQ(c.At(x, y), RGB(255, 255, 255)) << x << "," << y;
+        for (int x = 10; x < 60; ++x)
+            ASSERT_EQ(c.At(x, y), RGB(255, 255, 255)) << x << "," << y;
     // TA_UPDATECP draws at the current position and moves it by the text's width.
     SetTextAlign(dc, TA_UPDATECP);
     MoveTo(dc, 12, 0);
