@@ -136,7 +136,10 @@ void SysCommand(Window* w, WPARAM command, LPARAM lParam) {
     }
     case SC_MOUSEMENU:
     case SC_KEYMENU:
-        if (Menus().track) Menus().track(h, static_cast<UINT>(command), lParam);
+        if (Menus().track)
+            Menus().track(h, static_cast<UINT>(command), lParam);
+        else if (cmd == SC_KEYMENU && lParam)
+            MessageBeep(0); // no menu to take the mnemonic
         break;
     default:
         break;
@@ -293,10 +296,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         Window* top = TopLevelOf(w);
         if (wParam == VK_RETURN && top->Minimized()) {
             SendMessage(top->hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
-        } else if (wParam == ' ' || top->menu || Menus().track) {
-            SendMessage(top->hwnd, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
         } else {
-            MessageBeep(0);
+            SendMessage(top->hwnd, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
         }
         return 0;
     }

@@ -392,7 +392,6 @@ void RemoveIdlePollHook(PollHook hook) {
 bool ClockIsVirtual() { return user::clockVirtual; }
 
 void SetVirtualClock(bool isVirtual) {
-    if (isVirtual == user::clockVirtual) return;
     user::clockVirtual = isVirtual;
     if (isVirtual)
         tq::SetClock(tq::Now());

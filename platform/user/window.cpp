@@ -55,6 +55,52 @@ void EnsureDesktop() {
     d->created = true;
     u.desktop = d;
     u.desktopDirty = Region(d->window);
+    if (!gdi::GetScreenPixels().pixels) gdi::CreateScreen(u.screenWidth, u.screenHeight);
+}
+
+void SetScreenSize(int width, int height) {
+    UserState& u = U();
+    if (width <= 0 || height <= 0 || !gdi::CreateScreen(width, height)) return;
+    u.screenWidth = width;
+    u.screenHeight = height;
+    if (u.desktop) {
+        u.desktop->window = u.desktop->client = RECT{0, 0, width, height};
+        InvalidateScreen(Region(u.desktop->window));
+        u.desktopDirty = Region(u.desktop->window);
+    }
+}
+
+void ResetState() {
+    UserState& u = U();
+    EnsureDesktop();
+    for (int guard = 0; guard < 1000 && !u.desktop->children.empty(); ++guard)
+        DestroyWindow(u.desktop->children.front()->hwnd);
+    u.posted.clear();
+    u.input.clear();
+    u.timers.clear();
+    u.quitPosted = u.quitSticky = false;
+    u.quitCode = 0;
+    u.focus = u.active = u.capture = nullptr;
+    memset(u.keyState, 0, sizeof u.keyState);
+    memset(u.asyncState, 0, sizeof u.asyncState);
+    u.cursorPos = POINT{0, 0};
+    u.mouseButtons = 0;
+    u.lastDownTime = 0;
+    u.lastDownPos = POINT{-100, -100};
+    u.lastDownButton = -1;
+    u.lastDownWindow = nullptr;
+    u.lastDownWasDouble = false;
+    u.keyMenuPending = 0;
+    u.modalHook = nullptr;
+    u.modalContext = nullptr;
+    u.modalDepth = 0;
+    u.beeps = 0;
+    u.emptyPeeks = 0;
+    if (u.dispatchDepth == 0) u.graveyard.clear();
+    auto& list = u.classes;
+    list.erase(std::remove_if(list.begin(), list.end(), [](const std::unique_ptr<WndClass>& c) { return !c->system; }),
+               list.end());
+    u.desktopDirty = Region(u.desktop->window);
 }
 
 Window* DesktopWindow() {

@@ -184,6 +184,10 @@ ATOM RegisterSystemClass(const WNDCLASS& wc);
 void AddSystemClassRegistrar(void (*registrar)());
 void EnsureSystemClasses();
 void EnsureDesktop();
+// The screen surface's size; (re)creates the surface and repaints everything.
+void SetScreenSize(int width, int height);
+// Back to a fresh start for the next test: every window, class, message and timer goes.
+void ResetState();
 
 // ---- Geometry (screen coordinates) ----
 RECT WindowRectOnScreen(const Window* w);
