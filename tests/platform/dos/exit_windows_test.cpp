@@ -2,7 +2,12 @@
 
 #include <unistd.h>
 
+#include <sys/wait.h>
+
 #include <climits>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "dos_machine.h"
 #include "tq/dos.h"
@@ -49,4 +54,35 @@ TEST(ExitWindowsExec, WindowsComesBackWithTheLoadPrograms) {
     EXPECT_TRUE(m.Exists("C:\\TQORVANE\\Reports\\tqmem.jnl"));
     ASSERT_TRUE(tq::WaitForDosPrograms(10000));
     EXPECT_TRUE(m.Exists("C:\\TQORVANE\\probe.out"));
+}
+
+TEST(ExitWindowsExec, LeavesRunsTheProgramAndStartsLoad) {
+    DosMachine m;
+    WriteProfileString("windows", "load", "C:\\TQORVANE\\PROBE.EXE");
+    std::filesystem::create_directories(m.home + "/tmp");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The real thing, in a process of its own: this process ends in the call.
+        unsetenv("TQ_DISPLAY");
+        ExitWindowsExec(
+            "C:\\TQORVANE\\TQMEM.EXE",
+            "A /O:C:\\TQORVANE\\Reports\\tqmem.rpt,A /O:C:\\TQORVANE\\Reports\\tqmem.jnl,J");
+        _exit(99);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_NE(m.Read("C:\\TQORVANE\\Reports\\tqmem.rpt").find("Overall result"), std::string::npos);
+    // The load= program was started last and may still be on its way.
+    for (int i = 0; i < 500 && !m.Exists("C:\\TQORVANE\\probe.out"); ++i)
+        usleep(10000);
+    EXPECT_TRUE(m.Exists("C:\\TQORVANE\\probe.out"));
+    if (!isatty(0) || !isatty(1)) {
+        std::ifstream in(m.home + "/tmp/exitwin.log");
+        std::stringstream s;
+        s << in.rdbuf();
+        EXPECT_NE(s.str().find("Memory Test started"), std::string::npos) << s.str();
+    }
 }
