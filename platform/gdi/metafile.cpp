@@ -466,8 +466,8 @@ BOOL PlayMetaFile(HDC hdc, HMETAFILE metafile) {
     HGDIOBJ pen = dc->state.pen, brush = dc->state.brush, font = dc->state.font;
     for (const RecordSpan& r : records)
         player.Play(data->bytes, r);
-    // Objects the metafile left selected go back to what the DC had, then are freed. A
-    // recording DC takes this silently, so that playing into it records just the metafile.
+    // Objects the metafile made are freed; the DC keeps none of them. A recording DC takes
+    // this silently, so that playing into it records just the metafile.
     dc = DCOf(hdc);
     if (!dc) return TRUE;
     auto made = [&](HGDIOBJ o) {
@@ -486,12 +486,11 @@ BOOL PlayMetaFile(HDC hdc, HMETAFILE metafile) {
         for (HGDIOBJ o : player.objects)
             if (o) dc->recorder->Forget(o);
     } else {
-        if (made(dc->state.pen))
-            SelectObject(hdc, GetGdiObject(pen) ? pen : StockObject(BLACK_PEN));
-        if (made(dc->state.brush))
-            SelectObject(hdc, GetGdiObject(brush) ? brush : StockObject(WHITE_BRUSH));
-        if (made(dc->state.font))
-            SelectObject(hdc, GetGdiObject(font) ? font : StockObject(SYSTEM_FONT));
+        // Our choice: a drawing DC gets back every object it had before the playback, also
+        // when the metafile deleted what it had selected (pages delete their font last).
+        if (GetGdiObject(pen)) SelectObject(hdc, pen);
+        if (GetGdiObject(brush)) SelectObject(hdc, brush);
+        if (GetGdiObject(font)) SelectObject(hdc, font);
     }
     for (HGDIOBJ o : player.objects)
         if (o) DeleteObject(o);

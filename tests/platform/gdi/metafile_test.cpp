@@ -48,8 +48,9 @@ void DrawPage(HDC dc) {
     SelectObject(dc, oldPen);
     DeleteObject(pen);
     Rectangle(dc, 5, 50, 60, 70);
-    SelectObject(dc, oldFont);
+    // As the page renderer does: the font is deleted while still selected.
     DeleteObject(font);
+    SelectObject(dc, oldFont);
 }
 
 } // namespace
