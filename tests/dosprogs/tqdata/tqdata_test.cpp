@@ -62,47 +62,47 @@ TEST(Collector, FileLoadsWithTheMachinesFacts) {
                      : vendor == "AuthenticAMD" ? 4
                      : vendor.empty()           ? 0
                                                 : 10;
-    EXPECT_EQ(r.SystemBoardRecord.cpuVendor, wantVendor);
-    EXPECT_EQ(r.SystemBoardRecord.cpuType, 20); // Unknown: no table name fits
+    EXPECT_EQ(+r.SystemBoardRecord.cpuVendor, wantVendor);
+    EXPECT_EQ(+r.SystemBoardRecord.cpuType, 20); // Unknown: no table name fits
     std::string mhz = FirstValue(cpuinfo, "cpu MHz");
     if (!mhz.empty()) {
-        EXPECT_GT(r.SystemBoardRecord.cpuMhz, 0.0);
+        EXPECT_GT(+r.SystemBoardRecord.cpuMhz, 0.0);
     }
 
     long memTotal = atol(FirstValue(HostText("/proc/meminfo"), "MemTotal").c_str());
-    EXPECT_EQ(r.BaseMemoryRecord.extendedK[0], memTotal - 1024);
-    EXPECT_EQ(r.BaseMemoryRecord.hasExtended, 1);
+    EXPECT_EQ(+r.BaseMemoryRecord.extendedK[0], memTotal - 1024);
+    EXPECT_EQ(+r.BaseMemoryRecord.hasExtended, 1);
 
     // COM1 as the kernel has it.
     int type = atoi(HostText("/sys/class/tty/ttyS0/type").c_str());
     long port = strtol(HostText("/sys/class/tty/ttyS0/port").c_str(), nullptr, 0);
-    EXPECT_EQ(r.ComPortRecord[0].portNumber, 1);
-    EXPECT_EQ(r.ComPortRecord[0].ioAddress, type ? port : 0);
+    EXPECT_EQ(+r.ComPortRecord[0].portNumber, 1);
+    EXPECT_EQ(+r.ComPortRecord[0].ioAddress, type ? port : 0);
 
     // IRQs 0..15: in use exactly where /proc/interrupts lists a handler.
-    EXPECT_EQ(r.IrqUsageRecord.entryCount, 16);
+    EXPECT_EQ(+r.IrqUsageRecord.entryCount, 16);
     std::string interrupts = HostText("/proc/interrupts");
     for (int irq = 0; irq < 16; ++irq) {
         bool listed = interrupts.find("\n" + std::string(irq < 10 ? "  " : " ") +
                                       std::to_string(irq) + ":") != std::string::npos;
-        EXPECT_EQ(r.IrqUsageRecord.entries[3 + irq].status, listed ? 4 : 2) << irq;
+        EXPECT_EQ(+r.IrqUsageRecord.entries[3 + irq].status, listed ? 4 : 2) << irq;
     }
 
     // The virtual drives, floppies first.
     const auto& drives = sys.lists.logicalDrives;
     ASSERT_GE(drives.count, 3);
-    EXPECT_EQ(drives[0].driveNumber, 1);
-    EXPECT_EQ(drives[1].driveNumber, 2);
-    EXPECT_EQ(drives[2].driveNumber, 3);
-    EXPECT_EQ(drives[2].driveKind, 5);
-    EXPECT_GT(drives[2].totalSize, 0.0);
+    EXPECT_EQ(+drives[0].driveNumber, 1);
+    EXPECT_EQ(+drives[1].driveNumber, 2);
+    EXPECT_EQ(+drives[2].driveNumber, 3);
+    EXPECT_EQ(+drives[2].driveKind, 5);
+    EXPECT_GT(+drives[2].totalSize, 0.0);
 
     // The environment without credentials.
     std::string env = sys.lists.environment.Text();
     EXPECT_NE(env.find("PATH="), std::string::npos);
     EXPECT_NE(env.find("TQTEST_ACCESS_TOKEN=(withheld)\n"), std::string::npos);
     EXPECT_EQ(env.find("do-not-store"), std::string::npos);
-    EXPECT_TRUE(r.BenchmarkRecord.benchmarkValid);
+    EXPECT_TRUE(+r.BenchmarkRecord.benchmarkValid);
 }
 
 TEST(Collector, ExclusionsAndRefusedTargets) {
