@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tq/dos.h"
+#include "tq/kernel.h"
 
 namespace tq::dos {
 
@@ -25,11 +26,6 @@ bool HostFileExists(const std::string& hostPath);
 bool HostDirectoryExists(const std::string& hostPath);
 
 // The set-up step (tests run it on a machine of their own).
-} // namespace tq::dos
-namespace tq {
-class SetupLog;
-}
-namespace tq::dos {
 void InstallDosPrograms(SetupLog& log);
 
 // ---- Text ---------------------------------------------------------------------------------------
