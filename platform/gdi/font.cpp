@@ -82,14 +82,9 @@ std::map<Key, std::unique_ptr<Font>>& Cache() {
 const Font* lastFont = nullptr;
 LOGFONT lastLogFont{};
 
-// Fontconfig keeps its configuration until FcFini; at exit the fonts, cairo's font caches and
-// fontconfig are let go in that order, so leak checkers see a clean exit.
-void ReleaseFonts() {
-    lastFont = nullptr;
-    Cache().clear();
-    cairo_debug_reset_static_data();
-    FcFini();
-}
+// Fontconfig keeps its configuration until FcFini: at exit it is let go, so leak checkers see a
+// clean exit. Cairo's caches stay (DCs may still be alive at exit and hold fonts).
+void ReleaseFonts() { FcFini(); }
 
 FT_Library Library() {
     static FT_Library lib = [] {

@@ -242,3 +242,14 @@ TEST(Text, ExtTextOutAndCurrentPosition) {
     EXPECT_EQ(LOWORD(GetCurrentPosition(dc)), 12 + w);
     EXPECT_GE(c.Ink().right, 12 + w - 2);
 }
+
+// DCs and fonts still alive at exit (the screen's, for one) must not trouble the exit.
+TEST(Text, ExitWithLiveFonts) {
+    EXPECT_EXIT(
+        {
+            HDC dc = TqCreateSurfaceDC(40, 20);
+            TextOut(dc, 0, 0, "x", 1);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
