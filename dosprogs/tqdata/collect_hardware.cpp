@@ -115,8 +115,13 @@ std::string DosNamesOn(const std::string& disk) {
 
 void CollectBoard(SystemData& sys) {
     sysrec::SystemBoardRecord& board = sys.record.SystemBoardRecord;
-    // None of the type names of the table is a processor made since; the type stays Unknown.
+    // The table names processors up to the 486; anything later is Unknown.
+    int family = atoi(CpuInfo("cpu family").c_str()), model = atoi(CpuInfo("model").c_str());
     board.cpuType = 20;
+    if (family == 3) board.cpuType = 12;                               // 80386DX
+    if (family == 4 && (model == 0 || model == 1)) board.cpuType = 19; // 80486DX
+    if (family == 4 && model == 2) board.cpuType = 17;                 // 80486SX
+    if (family == 4 && (model == 3 || model == 7)) board.cpuType = 18; // 80486DX2
     board.cpuVendor = VendorCode(CpuInfo("vendor_id"));
     double mhz = atof(CpuInfo("cpu MHz").c_str());
     if (mhz <= 0)
