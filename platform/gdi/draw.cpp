@@ -126,6 +126,9 @@ void PenLine(DC& dc, POINT a, POINT b) {
         }
         return;
     }
+    RECT box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1,
+             std::max(a.y, b.y) + 1};
+    if (dc.DirectPixels() && RectEmpty(RectIntersect(box, dc.EffectiveClip().Bounds()))) return;
     const Dashes* dashes = PenDashes(pen->lopnStyle);
     bool gaps = dashes && dc.state.bkMode == OPAQUE;
     if (!dashes && a.y == b.y) {

@@ -84,7 +84,9 @@ LOGFONT lastLogFont{};
 
 // Fontconfig keeps its configuration until FcFini: at exit it is let go, so leak checkers see a
 // clean exit. Cairo's caches stay (DCs may still be alive at exit and hold fonts).
-void ReleaseFonts() { FcFini(); }
+void ReleaseFonts() {
+    FcFini();
+}
 
 FT_Library Library() {
     static FT_Library lib = [] {

@@ -1,6 +1,7 @@
 #include "gdi_fixture.h"
 
 #include <cstring>
+#include <tuple>
 
 namespace {
 
@@ -252,4 +253,44 @@ TEST(Text, ExitWithLiveFonts) {
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+TEST(Text, WeightItalicAndCodePages) {
+    Canvas c(4, 4);
+    auto extent = [&](int weight, BYTE italic, BYTE charSet, const char* face, const char* text) {
+        HFONT f = CreateFont(-13, 0, 0, 0, weight, italic, 0, 0, charSet, 0, 0, 0, 0, face);
+        HGDIOBJ old = SelectObject(c.dc(), f);
+        TEXTMETRIC tm;
+        GetTextMetrics(c.dc(), &tm);
+        int w = LOWORD(GetTextExtent(c.dc(), text, static_cast<int>(std::strlen(text))));
+        SelectObject(c.dc(), old);
+        DeleteObject(f);
+        return std::make_tuple(w, tm.tmWeight, tm.tmItalic, tm.tmCharSet);
+    };
+    auto [normal, w400, i0, cs0] = extent(FW_NORMAL, 0, ANSI_CHARSET, "Arial", "Windows Summary");
+    auto [bold, w700, i1, cs1] = extent(FW_BOLD, 1, ANSI_CHARSET, "Arial", "Windows Summary");
+    EXPECT_GT(bold, normal);
+    EXPECT_EQ(w400, FW_NORMAL);
+    EXPECT_EQ(w700, FW_BOLD);
+    EXPECT_EQ(i0, 0);
+    EXPECT_EQ(i1, 1);
+    // The same bytes are other characters in cp437: 0xDB is a full block there, Û in cp1252.
+    Canvas ansi(20, 20), oem(20, 20);
+    for (auto [canvas, charSet] : {std::pair{&ansi, ANSI_CHARSET}, std::pair{&oem, OEM_CHARSET}}) {
+        HFONT f = CreateFont(16, 0, 0, 0, FW_NORMAL, 0, 0, 0, static_cast<BYTE>(charSet), 0, 0, 0,
+                             FIXED_PITCH | FF_MODERN, "Terminal");
+        SelectObject(canvas->dc(), f);
+        SetBkMode(canvas->dc(), TRANSPARENT);
+        TextOut(canvas->dc(), 0, 0, "\xDB", 1);
+        SelectObject(canvas->dc(), GetStockObject(SYSTEM_FONT));
+        DeleteObject(f);
+    }
+    int ansiInk = 0, oemInk = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) {
+            ansiInk += ansi.At(x, y) == RGB(0, 0, 0);
+            oemInk += oem.At(x, y) == RGB(0, 0, 0);
+        }
+    EXPECT_GT(oemInk, 2 * ansiInk); // the block is solid
+    EXPECT_GT(ansiInk, 0);
 }
