@@ -129,6 +129,30 @@ void BM_CairoDirectPage(benchmark::State& state) {
 }
 BENCHMARK(BM_CairoDirectPage)->Unit(benchmark::kMicrosecond);
 
+// A page taller than the pane (one column of 300 rows), scrolled part way down, as the
+// scrolling pane plays it on every paint.
+void BM_PlayScrolledLongPage(benchmark::State& state) {
+    Surface s;
+    HDC dc = TqCreatePixelDC(s.pixels.data(), kWidth, kHeight, kWidth * 4);
+    HDC rec = CreateMetaFile(nullptr);
+    SetBkMode(rec, TRANSPARENT);
+    for (int i = 0; i < kLines; ++i) {
+        const Line& l = PageLines()[static_cast<size_t>(i)];
+        SetTextColor(rec, l.color);
+        TextOut(rec, 2, i * 16, l.text.data(), static_cast<int>(l.text.size()));
+    }
+    HMETAFILE page = CloseMetaFile(rec);
+    SetWindowOrg(dc, 0, 1600);
+    PlayMetaFile(dc, page);
+    for (auto _ : state) {
+        PlayMetaFile(dc, page);
+        benchmark::DoNotOptimize(s.pixels.data());
+    }
+    DeleteMetaFile(page);
+    DeleteDC(dc);
+}
+BENCHMARK(BM_PlayScrolledLongPage)->Unit(benchmark::kMicrosecond);
+
 // Both in one run, alternating, and the ratio of the two: the figure the target is about.
 void BM_PlaybackOverCairo(benchmark::State& state) {
     Surface a, b;

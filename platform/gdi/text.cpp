@@ -144,6 +144,10 @@ void OutputText(DC& dc, int x, int y, UINT options, const RECT* rect, const char
         if (options & ETO_CLIPPED) clip = &clipRect;
     }
     POINT s = dc.ToSurface(left, top);
+    // A long page played into a small pane: most of its lines fall outside the clip.
+    int slack = font.tm.tmMaxCharWidth;
+    RECT reach{s.x - slack, s.y, s.x + width + slack, s.y + font.tm.tmHeight};
+    if (RectEmpty(RectIntersect(reach, dc.EffectiveClip().Bounds()))) return;
     if (dc.state.bkMode == OPAQUE && count > 0) {
         RECT cell{s.x, s.y, s.x + width, s.y + font.tm.tmHeight};
         if (clip) cell = RectIntersect(cell, *clip);
