@@ -134,6 +134,16 @@ void SysCommand(Window* w, WPARAM command, LPARAM lParam) {
                        PointFromLParam(lParam));
         break;
     }
+    case SC_NEXTWINDOW: {
+        // Alt+Esc: this window goes to the bottom and the next one is activated.
+        SetWindowPos(h, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        for (Window* t : DesktopWindow()->children)
+            if (t->hwnd != h && t->Visible() && !(t->style & WS_DISABLED) && !t->Minimized()) {
+                SetActiveWindow(t->hwnd);
+                break;
+            }
+        break;
+    }
     case SC_MOUSEMENU:
     case SC_KEYMENU:
         if (Menus().track)
@@ -280,9 +290,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (LOWORD(wParam) != WA_INACTIVE && !w->Minimized() && !w->IsChild()) SetFocus(hwnd);
         return 0;
     case WM_SYSKEYDOWN:
-        if (wParam == VK_F4 && (lParam & (1 << 29))) {
+        if (wParam == VK_F4 && (lParam & (1 << 29)))
             SendMessage(TopLevelOf(w)->hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
-        }
+        else if (wParam == VK_ESCAPE && (lParam & (1 << 29)))
+            SendMessage(TopLevelOf(w)->hwnd, WM_SYSCOMMAND, SC_NEXTWINDOW, 0);
         return 0;
     case WM_SYSKEYUP: {
         UserState& u = U();

@@ -198,7 +198,8 @@ static void IdleWait() {
     int timeout = 10;
     if (any) {
         int32_t left = static_cast<int32_t>(due - Now());
-        timeout = std::clamp<int32_t>(left, 0, 10);
+        // A timer that is due but outside the caller's filter must not make this spin.
+        timeout = left <= 0 ? 5 : std::min<int32_t>(left, 10);
     }
     if (u.host)
         u.host->WaitEvents(timeout);
@@ -212,26 +213,27 @@ static void IdleWait() {
 static void WaitForMessage(HWND hwnd, UINT first, UINT last) {
     UserState& u = U();
     for (;;) {
-        Pump();
         MSG m;
         if (PeekInternal(&m, hwnd, first, last, PM_NOREMOVE)) return;
-        if (u.host && u.host->OnIdle()) continue;
-        if (PeekInternal(&m, hwnd, first, last, PM_NOREMOVE)) return;
+        if (u.host && u.host->OnIdle()) {
+            Pump();
+            continue;
+        }
         bool any;
         DWORD due = NextTimerDue(any);
-        if (clockVirtual && any && u.pollHooks.empty()) {
-            int32_t left = static_cast<int32_t>(due - Now());
-            if (left > 0) tq::AdvanceClock(static_cast<uint32_t>(left));
-            continue;
-        }
         if (clockVirtual && any) {
-            // Child processes run in real time: let a little of it pass, then move on.
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
             int32_t left = static_cast<int32_t>(due - Now());
-            if (left > 0) tq::AdvanceClock(static_cast<uint32_t>(std::min<int32_t>(left, 10)));
-            continue;
+            if (!u.pollHooks.empty()) {
+                // Child processes run in real time: let a little of it pass on the way.
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                left = std::min<int32_t>(left, 10);
+            }
+            if (left > 0) tq::AdvanceClock(static_cast<uint32_t>(left));
+            Pump();
+            if (left > 0) continue;
         }
         IdleWait();
+        Pump();
     }
 }
 
@@ -269,11 +271,8 @@ void PostQuitMessage(int code) {
 BOOL GetMessage(LPMSG msg, HWND hwnd, UINT first, UINT last) {
     EmptyGraveyard();
     MSG m;
-    for (;;) {
-        Pump();
-        if (PeekInternal(&m, hwnd, first, last, PM_REMOVE)) break;
-        WaitForMessage(hwnd, first, last);
-    }
+    Pump();
+    while (!PeekInternal(&m, hwnd, first, last, PM_REMOVE)) WaitForMessage(hwnd, first, last);
     U().emptyPeeks = 0;
     Retrieved(m, true);
     if (msg) *msg = m;
@@ -308,6 +307,7 @@ BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT first, UINT last, UINT flags) {
 
 BOOL WaitMessage() {
     EmptyGraveyard();
+    Pump();
     WaitForMessage(nullptr, 0, 0);
     return TRUE;
 }

@@ -72,7 +72,7 @@ int GetSystemMetrics(int index) {
     case SM_CYCURSOR: return 32;
     case SM_CYMENU: return 18;
     case SM_CXFULLSCREEN: return u.screenWidth;
-    case SM_CYFULLSCREEN: return u.screenHeight - 19;
+    case SM_CYFULLSCREEN: return u.screenHeight - 20; // less a caption
     case SM_CYKANJIWINDOW: return 0;
     case SM_MOUSEPRESENT: return 1;
     case SM_CYVSCROLL: return 17;

@@ -312,6 +312,7 @@ typedef WINDOWPLACEMENT* LPWINDOWPLACEMENT;
 #define HWND_TOPMOST ((HWND)(intptr_t)-1)
 #define HWND_NOTOPMOST ((HWND)(intptr_t)-2)
 #define HWND_DESKTOP ((HWND)0)
+#define HWND_BROADCAST ((HWND)(uintptr_t)0xFFFF)
 
 #define GW_HWNDFIRST 0
 #define GW_HWNDLAST 1
@@ -811,3 +812,8 @@ HWND GetOpenClipboardWindow();
 // ---- System facts ----
 int GetSystemMetrics(int nIndex);
 UINT GetFreeSystemResources(UINT fuSysResource);
+
+// The controls, menus and dialogs build on the calls above.
+#if __has_include("win/user_controls.h")
+#include "win/user_controls.h"
+#endif
