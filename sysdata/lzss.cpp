@@ -105,39 +105,41 @@ inline int Insert(int position, int* matchPosition) {
     if (position == LZSS_UNUSED) return 0;
     const uint8_t* const w = work.window;
     const uint32_t key = StringKey(position);
+    const uint64_t second = LoadBigEndian64(w + position + 4);
     work.node[position].key = key;
     int test = work.node[LZSS_TREE_ROOT].child[kLarger];
     int best = 0;
     int match = *matchPosition;
     for (int depth = 0; depth < kNodes; ++depth) {
-        const Node& n = work.node[test];
-        uint32_t x = key ^ n.key;
+        // The whole node in one load: the key and both children.
+        uint64_t n;
+        std::memcpy(&n, &work.node[test], sizeof n);
+        const uint32_t other = uint32_t(n);
+        uint32_t x = key ^ other;
+        // Bytes 4..11 are compared at every step, so that which of the two words decides is
+        // a selection, not a branch; only strings equal in 12 bytes branch.
+        const uint64_t more = LoadBigEndian64(w + test + 4);
+        const uint64_t y = second ^ more;
         int i, larger;
-        if (x != 0) {
-            i = __builtin_clz(x) >> 3;
-            larger = key > n.key;
+        if (__builtin_expect((x | y) != 0, 1)) {
+            i = x ? __builtin_clz(x) >> 3 : 4 + (__builtin_clzll(y | 1) >> 3);
+            larger = x ? key > other : second > more;
         } else {
-            // The first 4 bytes are equal: compare bytes 4..11, then 9..16, in the window.
-            uint64_t a = LoadBigEndian64(w + position + 4), b = LoadBigEndian64(w + test + 4);
-            if (a != b) {
-                i = 4 + (__builtin_clzll(a ^ b) >> 3);
-            } else {
-                a = LoadBigEndian64(w + position + 9);
-                b = LoadBigEndian64(w + test + 9);
-                i = a != b ? 9 + (__builtin_clzll(a ^ b) >> 3) : LZSS_LOOK_AHEAD;
-            }
+            uint64_t a = LoadBigEndian64(w + position + 9), b = LoadBigEndian64(w + test + 9);
+            i = a != b ? 9 + (__builtin_clzll(a ^ b) >> 3) : LZSS_LOOK_AHEAD;
             larger = a >= b;
         }
-        // Equal lengths go to the node met later in the descent.
-        bool better = i >= best;
-        best = better ? i : best;
-        match = better ? test : match;
+        // Equal lengths go to the node met later in the descent. Selected by mask: which way
+        // it goes is data, and a branch on it mispredicts.
+        int take = -int(i >= best);
+        best = (i & take) | (best & ~take);
+        match = (test & take) | (match & ~take);
         if (__builtin_expect(best >= LZSS_LOOK_AHEAD, 0)) {
             *matchPosition = match;
             Substitute(test, position);
             return best;
         }
-        int next = n.child[larger];
+        int next = uint16_t(n >> (32 + 16 * larger));
         if (next == LZSS_UNUSED) {
             work.node[test].child[larger] = uint16_t(position);
             work.parent[position] = uint16_t(test);
