@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The tool's commands end to end, in a TQ_HOME of their own: tqdtool_test.sh PATH-TO-TQDTOOL
+set -u
+tool=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export TQ_HOME="$work/home"
+cd "$work"
+failures=0
+check() { # what, then the command; the command's status must be 0
+    local what=$1; shift
+    if ! "$@"; then echo "FAIL: $what"; failures=$((failures + 1)); fi
+}
+fails() { # what, then the tool's arguments; must exit 1 with one line on standard error
+    local what=$1; shift
+    "$tool" "$@" > out.txt 2> err.txt
+    local status=$?
+    if [ $status -ne 1 ] || [ "$(wc -l < err.txt)" -ne 1 ] || [ -s out.txt ]; then
+        echo "FAIL: $what (status $status)"; cat err.txt; failures=$((failures + 1))
+    fi
+}
+
+check "new" "$tool" new a.tqd
+check "new makes the bare header" test "$(stat -c %s a.tqd)" -eq 1826
+check "revision E" test "$(head -c 86 a.tqd | tail -c 2)" = "E0"
+check "an empty list" test -z "$("$tool" list a.tqd)"
+
+printf 'Joe User\0' > user.bin
+printf '[boot]\r\nshell=progman.exe\r\n[boot]\r\nshell=progman.exe\r\n' > win.ini
+check "store 1" "$tool" store a.tqd 1 user.bin
+check "store 54" "$tool" store a.tqd 54 win.ini
+"$tool" list a.tqd > list.txt
+check "two lines" test "$(wc -l < list.txt)" -eq 2
+pattern='^[0-9]+ [0-9]+ [0-9]+ [0-9]+ [0-9]+ [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{2}$'
+check "list lines are SLOT ID OFFSET EXPANDED STORED DATE TIME" grep -Eqc "$pattern" list.txt
+check "slot 0 holds section 1 at 1826, 9 bytes" grep -q '^0 1 1826 9 ' list.txt
+check "slot 1 holds section 54" grep -q '^1 54 ' list.txt
+"$tool" info a.tqd > info.txt
+check "info: version" grep -qx 'version 1.2' info.txt
+check "info: collected" grep -Eq '^collected [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{2}$' info.txt
+
+check "extract" "$tool" extract a.tqd 54 back.ini
+check "extract gives the stored bytes" cmp -s back.ini win.ini
+# The same file through its DOS path on Z:, the host's root.
+dos="Z:$(pwd | tr / '\\')\\a.tqd"
+check "a DOS path" "$tool" extract "$dos" 1 back.bin
+check "the DOS path names the same file" cmp -s back.bin user.bin
+
+printf 'abc' > abc.txt
+check "compress" "$tool" compress abc.txt abc.z
+check "the codec's bytes" test "$(od -An -tx1 abc.z | tr -d ' \n')" = "b0d8ac6000"
+check "expand" "$tool" expand abc.z abc.out
+check "expand restores" cmp -s abc.out abc.txt
+
+fails "a missing file" list missing.tqd
+fails "a missing section" extract a.tqd 7 x.out
+fails "a bad id" store a.tqd 0 win.ini
+head -c 65536 /dev/zero > big.bin
+fails "a source of 65536 bytes" store a.tqd 2 big.bin
+fails "too few arguments" store a.tqd 2
+fails "an unknown command" frobnicate
+check "info without section 1 fails" test "$("$tool" new b.tqd; "$tool" info b.tqd 2> /dev/null; echo $?)" = 1
+
+[ $failures -eq 0 ] && echo "tqdtool: all commands behave" || echo "tqdtool: $failures failures"
+exit $((failures > 0))
