@@ -119,3 +119,27 @@ TEST_F(UserTest, WindowManagerDrawsTheCaptionInTheActiveColour) {
     EXPECT_EQ(ScreenPixel(350, 100), GetSysColor(COLOR_BACKGROUND)); // the desktop between them
     (void)b;
 }
+
+TEST_F(UserTest, CaretBlinksAndSurvivesPainting) {
+    HWND h = Top("caret", WS_POPUP | WS_VISIBLE, RECT{0, 0, 100, 100});
+    tq::host::RunUntilIdle();
+    const COLORREF white = RGB(255, 255, 255), black = RGB(0, 0, 0);
+    ASSERT_TRUE(CreateCaret(h, nullptr, 2, 10));
+    SetCaretPos(10, 10);
+    EXPECT_EQ(ScreenPixel(11, 15), white); // hidden until shown
+    ShowCaret(h);
+    EXPECT_EQ(ScreenPixel(11, 15), black);
+    tq::host::AdvanceClock(GetCaretBlinkTime());
+    EXPECT_EQ(ScreenPixel(11, 15), white);
+    tq::host::AdvanceClock(GetCaretBlinkTime());
+    EXPECT_EQ(ScreenPixel(11, 15), black);
+    // Painting under a shown caret neither leaves it inverted twice nor loses it.
+    InvalidateRect(h, nullptr, TRUE);
+    UpdateWindow(h);
+    EXPECT_EQ(ScreenPixel(11, 15), black);
+    EXPECT_EQ(ScreenPixel(20, 15), white);
+    HideCaret(h);
+    EXPECT_EQ(ScreenPixel(11, 15), white);
+    EXPECT_TRUE(DestroyCaret());
+    EXPECT_FALSE(ShowCaret(h));
+}

@@ -85,6 +85,20 @@ TEST_F(UserTest, ScrollBarClicksSendScrollCodes) {
     tq::host::RunUntilIdle();
     std::vector<WPARAM> want = {SB_LINEUP, SB_ENDSCROLL, SB_LINEDOWN, SB_ENDSCROLL, SB_PAGEDOWN, SB_ENDSCROLL};
     EXPECT_EQ(codes, want);
+    // Dragging the thumb to the bottom tracks, then gives the last position on release.
+    std::vector<std::pair<WPARAM, int>> drag;
+    handler = [&](HWND, UINT msg, WPARAM wParam, LPARAM lParam, bool&) -> LRESULT {
+        if (msg == WM_VSCROLL) drag.push_back({wParam, LOWORD(lParam)});
+        return 0;
+    };
+    POINT thumb{cr.right + 5, 17 + 5};
+    ClientToScreen(h, &thumb);
+    tq::host::Drag(thumb.x, thumb.y, thumb.x, bottom.y + 50);
+    tq::host::RunUntilIdle();
+    ASSERT_GE(drag.size(), 3u);
+    EXPECT_EQ(drag[drag.size() - 3], (std::pair<WPARAM, int>{SB_THUMBTRACK, 10}));
+    EXPECT_EQ(drag[drag.size() - 2], (std::pair<WPARAM, int>{SB_THUMBPOSITION, 10}));
+    EXPECT_EQ(drag.back().first, static_cast<WPARAM>(SB_ENDSCROLL));
 }
 
 TEST_F(UserTest, FocusAndActivationMessages) {
@@ -255,4 +269,27 @@ TEST_F(UserTest, ClipboardRoundTripsText) {
     EXPECT_STREQ(static_cast<const char*>(GlobalLock(got)), "one\r\ntwo");
     GlobalUnlock(got);
     CloseClipboard();
+}
+
+TEST_F(UserTest, MenuBarTakesItsPlaceInTheNonClientArea) {
+    // Any menu handle makes room for the bar; drawing and tracking belong to the menus.
+    HWND h = CreateWindow("Logged", "menu", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300, nullptr,
+                          reinterpret_cast<HMENU>(static_cast<uintptr_t>(1)), nullptr, nullptr);
+    RECT r;
+    GetClientRect(h, &r);
+    EXPECT_EQ(300 - r.bottom, 27 + GetSystemMetrics(SM_CYMENU) + 1);
+    int menuY = GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) + 5;
+    EXPECT_EQ(SendMessage(h, WM_NCHITTEST, 0, MAKELPARAM(100, menuY)), HTMENU);
+    struct Case {
+        int x, y;
+        LRESULT hit;
+    } cases[] = {
+        {10, 10, HTSYSMENU},  {200, 10, HTCAPTION}, {399 - 10, 10, HTMAXBUTTON}, {399 - 25, 10, HTMINBUTTON},
+        {1, 150, HTLEFT},     {398, 150, HTRIGHT},  {200, 1, HTTOP},             {2, 2, HTTOPLEFT},
+        {397, 297, HTBOTTOMRIGHT}, {200, 150, HTCLIENT}, {500, 150, HTNOWHERE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hit);
+        EXPECT_EQ(SendMessage(h, WM_NCHITTEST, 0, MAKELPARAM(c.x, c.y)), c.hit);
+    }
 }
