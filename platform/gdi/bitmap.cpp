@@ -6,6 +6,7 @@
 #include "tq/resources.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace tq::gdi {
@@ -331,6 +332,49 @@ HBITMAP BitmapFromDib(const Dib& dib, int rows, int firstRow) {
     return h;
 }
 
+// The source rectangle (surface coordinates) as a packed bottom-up DIB: one bit a pixel for a
+// monochrome bitmap, else 24. Pixels outside the source surface are white.
+std::vector<uint8_t> EncodeDib(const DC& src, RECT r) {
+    int w = r.right - r.left, h = r.bottom - r.top;
+    bool mono = IsMonochrome(src);
+    int bits = mono ? 1 : 24;
+    size_t stride = ((static_cast<size_t>(w) * bits + 31) / 32) * 4;
+    BitmapInfoHeader bih{};
+    bih.biSize = sizeof bih;
+    bih.biWidth = w;
+    bih.biHeight = h;
+    bih.biPlanes = 1;
+    bih.biBitCount = static_cast<uint16_t>(bits);
+    bih.biSizeImage = static_cast<uint32_t>(stride * static_cast<size_t>(h));
+    bih.biClrUsed = mono ? 2 : 0;
+    std::vector<uint8_t> out(sizeof bih + (mono ? 8 : 0) + stride * static_cast<size_t>(h), 0);
+    std::memcpy(out.data(), &bih, sizeof bih);
+    size_t at = sizeof bih;
+    if (mono) {
+        const uint8_t palette[8] = {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0};
+        std::memcpy(&out[at], palette, 8);
+        at += 8;
+    }
+    cairo_surface_flush(src.surface);
+    for (int y = 0; y < h; ++y) {
+        uint8_t* row = &out[at + static_cast<size_t>(h - 1 - y) * stride];
+        for (int x = 0; x < w; ++x) {
+            int sx = r.left + x, sy = r.top + y;
+            uint32_t px = 0xFFFFFF;
+            if (sx >= 0 && sy >= 0 && sx < src.surfaceWidth && sy < src.surfaceHeight)
+                px = ReadPixel(src, sx, sy);
+            if (mono) {
+                if (px) row[x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+            } else {
+                row[3 * x] = px & 0xFF;
+                row[3 * x + 1] = (px >> 8) & 0xFF;
+                row[3 * x + 2] = (px >> 16) & 0xFF;
+            }
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 } // namespace tq::gdi
@@ -432,9 +476,40 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int x
     DC* d = DCOf(dest);
     if (!d) return FALSE;
     if (d->recorder) {
-        // Pages carry no pictures: only the transfers without a source are recorded.
-        if (UsesSource(rop)) return FALSE;
-        return PatBlt(dest, x, y, width, height, rop);
+        if (!UsesSource(rop)) return PatBlt(dest, x, y, width, height, rop);
+        // The source pixels travel in the record as a DIB.
+        DC* s = source ? DCOf(source) : nullptr;
+        if (!s || !s->surface || s->kind != DeviceKind::Raster || widthSrc == 0 || heightSrc == 0)
+            return FALSE;
+        POINT a = s->ToSurface(xSrc, ySrc), b = s->ToSurface(xSrc + widthSrc, ySrc + heightSrc);
+        RECT area{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+        if (area.right - area.left > 4096 || area.bottom - area.top > 4096) return FALSE;
+        std::vector<uint8_t> dib = EncodeDib(*s, area);
+        // A mirrored source is carried by the destination: the same pixels, the other way.
+        int dx = x, w = width, dy = y, h = height;
+        if (widthSrc < 0) {
+            dx = x + width;
+            w = -width;
+        }
+        if (heightSrc < 0) {
+            dy = y + height;
+            h = -height;
+        }
+        std::vector<uint16_t> p = {Lo(rop),
+                                   Hi(rop),
+                                   static_cast<uint16_t>(area.bottom - area.top),
+                                   static_cast<uint16_t>(area.right - area.left),
+                                   0,
+                                   0,
+                                   static_cast<uint16_t>(Clamp16(h)),
+                                   static_cast<uint16_t>(Clamp16(w)),
+                                   static_cast<uint16_t>(Clamp16(dy)),
+                                   static_cast<uint16_t>(Clamp16(dx))};
+        size_t at = p.size();
+        p.resize(at + (dib.size() + 1) / 2, 0);
+        std::memcpy(&p[at], dib.data(), dib.size());
+        d->recorder->Record(META_DIBSTRETCHBLT, p.data(), p.size());
+        return TRUE;
     }
     if (!d->Draws()) return FALSE;
     DC* s = source ? DCOf(source) : nullptr;
@@ -503,7 +578,7 @@ SIZE TqIconSize(HICON icon) {
 BOOL DrawIcon(HDC hdc, int x, int y, HICON icon) {
     Icon* i = Icons().Get(HandleValue(icon));
     DC* dc = DCOf(hdc);
-    if (!i || !dc || !dc->Draws()) return FALSE;
+    if (!i || !dc || (!dc->Draws() && !dc->recorder)) return FALSE;
     SIZE size = TqIconSize(icon);
     HDC mem = CreateCompatibleDC(hdc);
     HGDIOBJ old = SelectObject(mem, i->andMask);
@@ -556,3 +631,24 @@ HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
 BOOL DestroyIcon(HICON icon) {
     return TqDestroyIcon(icon);
 }
+
+namespace tq::gdi {
+
+bool PlayDibStretchBlt(HDC hdc, const uint8_t* dib, size_t size, int x, int y, int w, int h, int xs,
+                       int ys, int ws, int hs, DWORD rop) {
+    Dib parsed;
+    if (!ParseDib(dib, size, 0, parsed)) return false;
+    HBITMAP bm = BitmapFromDib(parsed, parsed.height, 0);
+    if (!bm) return false;
+    HDC mem = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(mem, bm);
+    // DIB rows count from the bottom; the source rectangle from the top.
+    int top = parsed.height - ys - hs;
+    bool ok = StretchBlt(hdc, x, y, w, h, mem, xs, top, ws, hs, rop);
+    SelectObject(mem, old);
+    DeleteDC(mem);
+    DeleteObject(bm);
+    return ok;
+}
+
+} // namespace tq::gdi

@@ -376,6 +376,11 @@ struct Player {
                     objects[w(0)] = nullptr;
                 }
             break;
+        case META_DIBSTRETCHBLT:
+            if (n > 10)
+                PlayDibStretchBlt(hdc, &b[r.offset + 20], (n - 10) * 2, s(9), s(8), s(7), s(6),
+                                  s(5), s(4), s(3), s(2), color(0));
+            break;
         default:
             break; // records we do not draw are passed over
         }

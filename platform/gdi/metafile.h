@@ -95,6 +95,10 @@ inline uint16_t Hi(COLORREF c) {
 void RecordText(DC& dc, int x, int y, UINT options, const RECT* rect, const char* text, int count,
                 const int* dx);
 
+// Plays a DIB transfer record's bitmap (a packed DIB) onto the DC.
+bool PlayDibStretchBlt(HDC hdc, const uint8_t* dib, size_t size, int x, int y, int w, int h, int xs,
+                       int ys, int ws, int hs, DWORD rop);
+
 // DeleteObject of an object that a recording metafile holds deletes it there too.
 void MetafileObjectDeleted(HGDIOBJ object);
 

@@ -248,3 +248,37 @@ TEST(Metafile, ReadableByWmf2svg) {
     EXPECT_NE(text.find("<line"), std::string::npos) << text.substr(0, 2000);
     EXPECT_NE(text.find("<rect"), std::string::npos);
 }
+
+// Pictures travel as DIBs: a blit recorded and played matches the blit drawn directly.
+TEST(Metafile, BlitsCarryTheirPixels) {
+    HDC screenLike = TqCreateSurfaceDC(8, 8);
+    HDC mem = CreateCompatibleDC(screenLike);
+    HBITMAP bm = CreateCompatibleBitmap(screenLike, 4, 3);
+    HGDIOBJ oldBm = SelectObject(mem, bm);
+    PatBlt(mem, 0, 0, 4, 3, WHITENESS);
+    SetPixel(mem, 0, 0, RGB(255, 0, 0));
+    SetPixel(mem, 3, 2, RGB(0, 0, 255));
+    auto draw = [&](HDC dc) {
+        BitBlt(dc, 1, 1, 4, 3, mem, 0, 0, SRCCOPY);
+        StretchBlt(dc, 8, 0, -4, 6, mem, 0, 0, 4, 3, SRCCOPY); // mirrored, doubled in height
+    };
+    Canvas direct(12, 8), played(12, 8);
+    draw(direct.dc());
+    HDC rec = CreateMetaFile(nullptr);
+    draw(rec);
+    HMETAFILE mf = CloseMetaFile(rec);
+    std::vector<Rec> records = Records(mf);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].function, 0x0B41);
+    EXPECT_TRUE(PlayMetaFile(played.dc(), mf));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 12; ++x)
+            ASSERT_EQ(played.At(x, y), direct.At(x, y)) << x << "," << y;
+    EXPECT_EQ(direct.At(1, 1), RGB(255, 0, 0));
+    EXPECT_EQ(direct.At(7, 0), RGB(255, 0, 0)); // the mirror puts the red corner on the right
+    DeleteMetaFile(mf);
+    SelectObject(mem, oldBm);
+    DeleteObject(bm);
+    DeleteDC(mem);
+    DeleteDC(screenLike);
+}
