@@ -21,11 +21,8 @@ public:
         setenv("TQ_HOME", dir_.c_str(), 1);
         tq::SetHomeDirectory(dir_);
         std::filesystem::create_directories(dir_ + "/drive_c");
-        std::filesystem::create_directory_symlink("../drive_c", dir_ + "/dosdevices/c:", ec_);
-        if (ec_) {
-            std::filesystem::create_directories(dir_ + "/dosdevices");
-            std::filesystem::create_directory_symlink("../drive_c", dir_ + "/dosdevices/c:");
-        }
+        std::filesystem::create_directories(dir_ + "/dosdevices");
+        std::filesystem::create_directory_symlink("../drive_c", dir_ + "/dosdevices/c:");
     }
     ~TempHome() { std::filesystem::remove_all(dir_); }
     const std::string& Dir() const { return dir_; }
@@ -33,7 +30,6 @@ public:
 
 private:
     std::string dir_;
-    std::error_code ec_;
 };
 
 // A white raster DC of the given size over pixels the test reads directly.
