@@ -399,10 +399,15 @@ BOOL DestroyWindow(HWND hwnd) {
     if (!(w = GetWindowPtr(hwnd))) return TRUE;
     UserState& u = U();
     if (u.focus && (u.focus == hwnd || IsDescendant(w, GetWindowPtr(u.focus)))) {
-        // The focus leaves without a new owner; the window still gets its WM_KILLFOCUS.
-        HWND old = u.focus;
-        u.focus = nullptr;
-        SendMessage(old, WM_KILLFOCUS, 0, 0);
+        // The focus goes to the parent of a child, and to nobody from a top-level window; the
+        // window still gets its WM_KILLFOCUS.
+        if (w->IsChild() && w->parent && !w->parent->destroying) {
+            SetFocus(w->parent->hwnd);
+        } else {
+            HWND old = u.focus;
+            u.focus = nullptr;
+            SendMessage(old, WM_KILLFOCUS, 0, 0);
+        }
     }
     if (!(w = GetWindowPtr(hwnd))) return TRUE;
     if (u.capture && (u.capture == hwnd || IsDescendant(w, GetWindowPtr(u.capture))))

@@ -112,6 +112,8 @@ static bool SetPos(Window* w, HWND after, int x, int y, int cx, int cy, UINT fla
     RECT oldClientScreen = ClientRectOnScreen(w);
     bool wasVisible = IsReallyVisible(w);
     Region oldVis = wasVisible ? VisibleRegion(w, false, false) : Region();
+    // An icon's title is drawn on the desktop: it goes with any change to the icon.
+    if (wasVisible && w->Minimized() && !w->IsChild()) U().desktopDirty.Union(IconTitleRect(w));
 
     RECT nw = w->window;
     if (!(flags & SWP_NOMOVE)) nw = RectOffset(nw, wp.x - nw.left, wp.y - nw.top);
@@ -178,6 +180,11 @@ static bool SetPos(Window* w, HWND after, int x, int y, int cx, int cy, UINT fla
         }
     }
 
+    // A hidden child gives the focus to its parent.
+    if (w->IsChild() && wasVisible && !nowVisible && u.focus &&
+        (u.focus == h || IsChild(h, u.focus)) && w->parent)
+        SetFocus(w->parent->hwnd);
+    if (!(w = GetWindowPtr(h))) return true;
     // Activation.
     if (!w->IsChild()) {
         if (!nowVisible && wasVisible && u.active == h) ActivateOther(w);

@@ -293,3 +293,19 @@ TEST_F(UserTest, MenuBarTakesItsPlaceInTheNonClientArea) {
         EXPECT_EQ(SendMessage(h, WM_NCHITTEST, 0, MAKELPARAM(c.x, c.y)), c.hit);
     }
 }
+
+TEST_F(UserTest, FocusFallsBackToTheParent) {
+    HWND top = Top("top");
+    HWND a = Child(top, 1, RECT{0, 0, 20, 20});
+    HWND b = Child(top, 2, RECT{30, 0, 50, 20});
+    SetFocus(a);
+    ShowWindow(a, SW_HIDE);
+    EXPECT_EQ(GetFocus(), top);
+    SetFocus(b);
+    log.clear();
+    DestroyWindow(b);
+    EXPECT_EQ(GetFocus(), top);
+    EXPECT_LT(Find(b, WM_KILLFOCUS), Find(b, WM_DESTROY));
+    DestroyWindow(top);
+    EXPECT_EQ(GetFocus(), nullptr);
+}
