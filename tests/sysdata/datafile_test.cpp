@@ -102,6 +102,9 @@ TEST(DataFile, NewContainerIsTheBareHeader) {
         ASSERT_EQ(file[i], 0) << i;
     EXPECT_EQ(FindFreeSlot(kPath), 0);
     EXPECT_EQ(FindSection(kPath, 1, nullptr), -1);
+    // Id 0 marks a free slot: storing it would lose the data in a slot that reads as free.
+    EXPECT_EQ(StoreBufferAsSection(kPath, 0, "x", 1), 0);
+    EXPECT_EQ(ReadDosBytes(kPath), file);
 }
 
 // Each row stores one section and says where it went; after every row each stored section
