@@ -219,8 +219,28 @@ static void SaveNormal(Window* w) {
     }
 }
 
+// Owned windows go out of sight while their owner is an icon, and come back with it.
+static void ShowOwnedPopups(Window* owner, bool show) {
+    std::vector<HWND> owned;
+    for (Window* t : DesktopWindow()->children)
+        if (t->owner == owner && (show ? t->hiddenWithOwner : t->Visible())) owned.push_back(t->hwnd);
+    for (HWND o : owned) {
+        Window* t = GetWindowPtr(o);
+        if (!t) continue;
+        t->hiddenWithOwner = !show;
+        Send(t, WM_SHOWWINDOW, show, show ? 3 : 1); // SW_PARENTOPENING, SW_PARENTCLOSING
+        if ((t = GetWindowPtr(o)))
+            SetPos(t, nullptr, 0, 0, 0, 0,
+                   (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
 static void Minimize(Window* w, bool activate) {
     HWND h = w->hwnd;
+    if (!w->IsChild() && !w->Minimized()) {
+        ShowOwnedPopups(w, false);
+        if (!(w = GetWindowPtr(h))) return;
+    }
     if (!w->Minimized()) {
         SaveNormal(w);
         w->style = (w->style & ~WS_MAXIMIZE) | WS_MINIMIZE;
@@ -250,10 +270,13 @@ static void Maximize(Window* w) {
 }
 
 static void Restore(Window* w, bool activate) {
+    HWND h = w->hwnd;
+    bool wasMinimized = w->Minimized();
     RECT r = w->hasNormalRect ? w->normalRect : w->window;
     w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
     SetPos(w, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
            SWP_FRAMECHANGED | SWP_SHOWWINDOW | (activate ? 0 : SWP_NOACTIVATE));
+    if (wasMinimized && (w = GetWindowPtr(h)) && !w->IsChild()) ShowOwnedPopups(w, true);
 }
 
 } // namespace tq::user

@@ -76,6 +76,7 @@ struct Window {
     HDC ownDC = nullptr;
     HWND lastActivePopup = nullptr;
     HWND lastFocus = nullptr; // the focus inside this top-level window when it lost activation
+    bool hiddenWithOwner = false; // hidden while its owner is minimised
 
     bool IsChild() const { return (style & WS_CHILD) != 0; }
     bool Visible() const { return (style & WS_VISIBLE) != 0; }

@@ -207,6 +207,12 @@ TEST_F(UserTest, MaximiseMinimiseAndRestore) {
     EXPECT_EQ(r.left, 100);
     EXPECT_EQ(r.bottom, 400);
     EXPECT_EQ(types, (std::vector<WPARAM>{SIZE_MAXIMIZED, SIZE_MINIMIZED, SIZE_RESTORED}));
+    // Owned windows hide while their owner is an icon and come back with it.
+    HWND owned = Top("owned", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 100, 100}, h);
+    ShowWindow(h, SW_MINIMIZE);
+    EXPECT_FALSE(IsWindowVisible(owned));
+    ShowWindow(h, SW_RESTORE);
+    EXPECT_TRUE(IsWindowVisible(owned));
 }
 
 TEST_F(UserTest, CaptionDragMovesAndBorderDragHonoursMinMaxInfo) {
