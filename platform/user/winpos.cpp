@@ -272,6 +272,7 @@ static void Maximize(Window* w) {
 static void Restore(Window* w, bool activate) {
     HWND h = w->hwnd;
     bool wasMinimized = w->Minimized();
+    if (wasMinimized && !w->IsChild() && IsReallyVisible(w)) U().desktopDirty.Union(IconTitleRect(w));
     RECT r = w->hasNormalRect ? w->normalRect : w->window;
     w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
     SetPos(w, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
