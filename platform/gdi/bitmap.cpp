@@ -194,6 +194,7 @@ bool Blit(DC& dest, int x, int y, int w, int h, DC* src, int xs, int ys, int ws,
 struct Icon {
     HBITMAP andMask = nullptr;
     HBITMAP xorImage = nullptr;
+    bool stock = false; // the system's icons: DestroyIcon leaves them
     ~Icon() {
         if (andMask) DeleteObject(andMask);
         if (xorImage) DeleteObject(xorImage);
@@ -566,6 +567,9 @@ HICON TqCreateIconFromDib(const void* data, size_t size) {
 }
 
 BOOL TqDestroyIcon(HICON icon) {
+    Icon* i = Icons().Get(HandleValue(icon));
+    if (!i) return FALSE;
+    if (i->stock) return TRUE;
     return Icons().Remove(HandleValue(icon)) ? TRUE : FALSE;
 }
 
@@ -602,8 +606,110 @@ HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name) {
 
 // An icon resource is a whole .ico file: the directory, then the images. The 32 x 32 image
 // with the most colours is taken, else the first.
+namespace {
+
+// The system's icons (IDI_*), drawn here: a key colour marks what stays transparent.
+HICON MakeSystemIcon(int id) {
+    const COLORREF key = RGB(255, 0, 255);
+    HDC screen = TqCreateSurfaceDC(1, 1);
+    HBITMAP image = CreateCompatibleBitmap(screen, 32, 32);
+    HDC dc = CreateCompatibleDC(screen);
+    HGDIOBJ oldBitmap = SelectObject(dc, image);
+    HBRUSH keyBrush = CreateSolidBrush(key);
+    RECT all{0, 0, 32, 32};
+    FillRect(dc, &all, keyBrush);
+    DeleteObject(keyBrush);
+    COLORREF fill = RGB(255, 255, 255), ink = RGB(0, 0, 255);
+    const char* mark = "i";
+    HBRUSH brush = nullptr;
+    switch (id) {
+    case 32513: // hand: a red stop sign with a white cross
+        fill = RGB(255, 0, 0);
+        ink = RGB(255, 255, 255);
+        mark = "X";
+        break;
+    case 32514:
+        mark = "?";
+        break;
+    case 32515: // exclamation: a yellow triangle
+        fill = RGB(255, 255, 0);
+        ink = RGB(0, 0, 0);
+        mark = "!";
+        break;
+    case 32516:
+        break; // asterisk: information
+    default:
+        mark = nullptr;
+        break; // application: a window
+    }
+    brush = CreateSolidBrush(fill);
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    if (!mark) {
+        Rectangle(dc, 2, 4, 30, 28);
+        RECT title{3, 5, 29, 10};
+        HBRUSH blue = CreateSolidBrush(RGB(0, 0, 128));
+        FillRect(dc, &title, blue);
+        DeleteObject(blue);
+    } else {
+        if (id == 32515) {
+            const POINT tri[] = {{16, 1}, {31, 30}, {1, 30}};
+            Polygon(dc, tri, 3);
+        } else {
+            Ellipse(dc, 1, 1, 31, 31);
+        }
+        HFONT font = CreateFont(-22, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0x22,
+                                "Times New Roman");
+        HGDIOBJ oldFont = SelectObject(dc, font);
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, ink);
+        SetTextAlign(dc, TA_CENTER | TA_BASELINE);
+        TextOut(dc, 16, id == 32515 ? 27 : 24, mark, 1);
+        SelectObject(dc, oldFont);
+        DeleteObject(font);
+    }
+    SelectObject(dc, oldBrush);
+    DeleteObject(brush);
+    SelectObject(dc, oldBitmap);
+    DeleteDC(dc);
+    DeleteDC(screen);
+    // The mask: 1 where the key shows; there the image is black, so XOR leaves the screen.
+    HBITMAP mask = NewBitmap(32, 32, 1);
+    GdiObject* m = GetGdiObject(mask, ObjectKind::Bitmap);
+    GdiObject* im = GetGdiObject(image, ObjectKind::Bitmap);
+    if (!m || !im) return nullptr;
+    cairo_surface_flush(im->bitmap->surface);
+    cairo_surface_flush(m->bitmap->surface);
+    for (int y = 0; y < 32; ++y) {
+        uint32_t* mr = m->bitmap->Row(y);
+        uint32_t* ir = im->bitmap->Row(y);
+        for (int x = 0; x < 32; ++x) {
+            bool transparent = (ir[x] & 0xFFFFFF) == Pixel(key);
+            mr[x] = transparent ? 0xFFFFFF : 0;
+            if (transparent) ir[x] = 0;
+        }
+    }
+    cairo_surface_mark_dirty(im->bitmap->surface);
+    cairo_surface_mark_dirty(m->bitmap->surface);
+    HICON icon = TqCreateIcon(mask, image);
+    if (Icon* i = Icons().Get(HandleValue(icon))) i->stock = true;
+    return icon;
+}
+
+HICON SystemIcon(LPCSTR name) {
+    if (!IS_INTRESOURCE(name)) return nullptr;
+    int id = LOWORD(reinterpret_cast<uintptr_t>(name));
+    if (id < 32512 || id > 32516) return nullptr;
+    static HICON icons[5];
+    HICON& icon = icons[id - 32512];
+    if (!Icons().Get(HandleValue(icon))) icon = MakeSystemIcon(id);
+    return icon;
+}
+
+} // namespace
+
 HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
     const tq::RawResource* r = tq::FindIconData(instance, name);
+    if (!r && !instance) return SystemIcon(name);
     if (!r || r->size < 6) return nullptr;
     const uint8_t* p = r->data;
     int count = p[4] | (p[5] << 8);

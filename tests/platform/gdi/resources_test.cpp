@@ -47,3 +47,20 @@ TEST(Resources, ProgramBitmapsAndIcons) {
         EXPECT_TRUE(DestroyIcon(icon));
     }
 }
+
+TEST(Resources, SystemIcons) {
+    for (LPCSTR id : {IDI_APPLICATION, IDI_HAND, IDI_QUESTION, IDI_EXCLAMATION, IDI_ASTERISK}) {
+        HICON icon = LoadIcon(nullptr, id);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(LoadIcon(nullptr, id), icon); // one shared icon
+        EXPECT_TRUE(DestroyIcon(icon));         // which stays
+        Canvas c(34, 34);
+        RECT all{0, 0, 34, 34};
+        HBRUSH grey = CreateSolidBrush(RGB(192, 192, 192));
+        FillRect(c.dc(), &all, grey);
+        DeleteObject(grey);
+        EXPECT_TRUE(DrawIcon(c.dc(), 1, 1, icon));
+        EXPECT_EQ(c.At(1, 1), RGB(192, 192, 192)); // the corner shows through
+        EXPECT_NE(c.At(17, 17), RGB(192, 192, 192));
+    }
+}
