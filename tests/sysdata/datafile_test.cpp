@@ -19,6 +19,12 @@ using tqtest::WriteDosBytes;
 
 const char kPath[] = "C:\\T.TQD";
 
+// The value of a packed record field: the test macros take references, which such fields cannot
+// give.
+template <class T> T Copy(T value) {
+    return value;
+}
+
 // n bytes in which no two-byte string repeats: the codec stores them as n literals, so the
 // stored size is ceil((9n + 13) / 8).
 Bytes Literals(size_t n, uint8_t seed) {
@@ -140,10 +146,10 @@ TEST(DataFile, PlacementOfStores) {
         current[r.id] = data;
         SectionDirectoryEntry e;
         EXPECT_EQ(FindSection(kPath, r.id, &e), r.wantSlot);
-        EXPECT_EQ(e.storedSize, r.wantStored);
-        EXPECT_EQ(e.offset, r.wantOffset);
-        EXPECT_EQ(e.expandedSize, r.size);
-        EXPECT_EQ(e.storageKind, SECTION_STORED_LZSS);
+        EXPECT_EQ(Copy(e.storedSize), r.wantStored);
+        EXPECT_EQ(Copy(e.offset), r.wantOffset);
+        EXPECT_EQ(Copy(e.expandedSize), r.size);
+        EXPECT_EQ(Copy(e.storageKind), SECTION_STORED_LZSS);
         EXPECT_EQ(GetFileLength(kPath), r.wantLength);
         for (uint16_t id = 1; id <= 3; ++id) {
             if (!current[id].empty()) {
@@ -181,7 +187,7 @@ TEST(DataFile, StoresEveryInputSize) {
         ASSERT_EQ(StoreBufferAsSection(kPath, id, in.data(), uint16_t(in.size())), 1);
         SectionDirectoryEntry e;
         ASSERT_GE(FindSection(kPath, id, &e), 0);
-        EXPECT_EQ(e.storedSize, Packed(in).size());
+        EXPECT_EQ(Copy(e.storedSize), Packed(in).size());
         Bytes out(in.size() + 1, 0xEE);
         EXPECT_EQ(ReadSection(kPath, id, out.data(), uint32_t(out.size())), 1);
         EXPECT_EQ(Bytes(out.begin(), out.end() - 1), in);
@@ -221,15 +227,15 @@ TEST(DataFile, StoresTakeTheClock) {
     ASSERT_EQ(StoreBufferAsSection(kPath, 1, "user", 4), 1);
     SectionDirectoryEntry e;
     ASSERT_EQ(FindSection(kPath, 1, &e), 0);
-    EXPECT_EQ(e.day, 3);
-    EXPECT_EQ(e.month, 8);
-    EXPECT_EQ(e.year, 1993);
-    EXPECT_EQ(e.weekday, 2); // a Tuesday
-    EXPECT_EQ(e.hour, 14);
-    EXPECT_EQ(e.minute, 5);
-    EXPECT_EQ(e.second, 9);
-    EXPECT_EQ(e.hundredths, 27);
-    EXPECT_EQ(e.reserved, 0u);
+    EXPECT_EQ(Copy(e.day), 3);
+    EXPECT_EQ(Copy(e.month), 8);
+    EXPECT_EQ(Copy(e.year), 1993);
+    EXPECT_EQ(Copy(e.weekday), 2); // a Tuesday
+    EXPECT_EQ(Copy(e.hour), 14);
+    EXPECT_EQ(Copy(e.minute), 5);
+    EXPECT_EQ(Copy(e.second), 9);
+    EXPECT_EQ(Copy(e.hundredths), 27);
+    EXPECT_EQ(Copy(e.reserved), 0u);
 }
 
 TEST(DataFile, ReadDataFileInfo) {
@@ -257,17 +263,17 @@ TEST(DataFile, ReadDataFileInfo) {
         ASSERT_TRUE(f.Write(kPath));
         DataFileInfo info{};
         ASSERT_EQ(ReadDataFileInfo(kPath, &info), 1);
-        EXPECT_EQ(info.majorVersion, c.major);
-        EXPECT_EQ(info.minorVersion, c.minor);
+        EXPECT_EQ(Copy(info.majorVersion), c.major);
+        EXPECT_EQ(Copy(info.minorVersion), c.minor);
         EXPECT_EQ(std::memcmp(info.headerStart, f.bytes.data(), 86), 0);
-        EXPECT_EQ(info.collectionDate.day, 3);
-        EXPECT_EQ(info.collectionDate.month, 8);
-        EXPECT_EQ(info.collectionDate.year, 1993);
-        EXPECT_EQ(info.collectionDate.weekday, 2);
-        EXPECT_EQ(info.collectionTime.hour, 14);
-        EXPECT_EQ(info.collectionTime.minute, 5);
-        EXPECT_EQ(info.collectionTime.second, 30);
-        EXPECT_EQ(info.collectionTime.hundredths, 50);
+        EXPECT_EQ(Copy(info.collectionDate.day), 3);
+        EXPECT_EQ(Copy(info.collectionDate.month), 8);
+        EXPECT_EQ(Copy(info.collectionDate.year), 1993);
+        EXPECT_EQ(Copy(info.collectionDate.weekday), 2);
+        EXPECT_EQ(Copy(info.collectionTime.hour), 14);
+        EXPECT_EQ(Copy(info.collectionTime.minute), 5);
+        EXPECT_EQ(Copy(info.collectionTime.second), 30);
+        EXPECT_EQ(Copy(info.collectionTime.hundredths), 50);
     }
     RawFile noUser;
     noUser.Section(0, 2, 1826, Bytes(10, 1));
@@ -311,7 +317,7 @@ TEST(DataFile, FindSectionTakesTheLowerSlot) {
     SectionDirectoryEntry e;
     std::memset(&e, 0xFF, sizeof e);
     EXPECT_EQ(FindSection(kPath, 7, &e), 3);
-    EXPECT_EQ(e.offset, 2000u);
+    EXPECT_EQ(Copy(e.offset), 2000u);
     EXPECT_EQ(ReadBack(kPath, 7, 20), Bytes(20, 'a'));
     std::memset(&e, 0xFF, sizeof e);
     EXPECT_EQ(FindSection(kPath, 8, &e), -1);
@@ -375,7 +381,7 @@ TEST(DataFile, HostileDirectories) {
         ASSERT_EQ(StoreBufferAsSection(kPath, id, data.data(), 2), 1);
         SectionDirectoryEntry e;
         FindSection(kPath, id, &e);
-        EXPECT_EQ(e.offset, length);
+        EXPECT_EQ(Copy(e.offset), length);
         EXPECT_EQ(GetFileLength(kPath), length + e.storedSize);
         EXPECT_EQ(ReadBack(kPath, id, 2), Bytes(data.begin(), data.begin() + 2));
     }
@@ -402,7 +408,7 @@ TEST(DataFile, FreeGapOrdersLargeOffsetsAsNumbers) {
     ASSERT_EQ(StoreBufferAsSection(kPath, 4, big.data(), uint16_t(big.size())), 1);
     SectionDirectoryEntry e;
     FindSection(kPath, 4, &e);
-    EXPECT_EQ(e.offset, aEnd);
+    EXPECT_EQ(Copy(e.offset), aEnd);
     EXPECT_EQ(ReadBack(kPath, 2, 100), a);
     EXPECT_EQ(ReadBack(kPath, 4, 2700), big);
     EXPECT_EQ(ReadBack(kPath, 3, 10), Bytes(10, 'b'));
