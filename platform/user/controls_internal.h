@@ -3,9 +3,11 @@
 #pragma once
 
 #include "user/wm.h"
+#include "win/kernel.h"
 #include "win/user_controls.h"
 
 #include <memory>
+#include <strings.h>
 #include <string>
 #include <unordered_map>
 

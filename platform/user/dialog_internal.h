@@ -2,7 +2,11 @@
 #pragma once
 
 #include "user/controls_internal.h"
+#include "tq/dialogs.h"
 #include "tq/resources.h"
+
+#include <string>
+#include <vector>
 
 namespace tq::controls {
 
@@ -36,5 +40,14 @@ HWND DialogOf(HWND hwnd);
 // What happens when a modal loop waits and nothing can ever arrive (no host, no input, no
 // timers): the loop is answered by default so a test cannot hang.
 void AnswerUnattended(HWND dlg, tq::ModalKind kind);
+
+// Message boxes: what a running box shows, and the log of shown boxes.
+bool MessageBoxDescribe(HWND box, tq::dialogs::MessageBoxRecord& record);
+void LogMessageBox(const tq::dialogs::MessageBoxRecord& record);
+
+// Menus: the running menu loop ends with this command (0: nothing chosen); false when no menu
+// loop runs.
+bool MenuLoopChoose(UINT id, bool cancel);
+bool MenuLoopRunning();
 
 } // namespace tq::controls
