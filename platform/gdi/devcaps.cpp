@@ -23,69 +23,57 @@ constexpr int kTextCaps =
     TC_OP_CHARACTER | TC_CP_STROKE | TC_IA_ABLE | TC_UA_ABLE | TC_SO_ABLE | TC_RA_ABLE;
 
 // A true-colour display at 96 dots per inch; the resolution follows the screen surface.
-const DeviceCaps kDisplay{0x030A,
-                          DT_RASDISPLAY,
-                          270,
-                          203,
-                          1024,
-                          768,
-                          24,
-                          1,
-                          -1,
-                          -1,
-                          0,
-                          0,
-                          -1,
-                          0x20,
-                          36,
-                          36,
-                          51,
-                          96,
-                          96,
-                          0,
-                          0,
-                          24,
-                          CP_RECTANGLE,
-                          kRasterCaps,
-                          kCurveCaps,
-                          kLineCaps,
-                          kPolygonCaps,
-                          kTextCaps};
+constexpr DeviceCaps kDisplay{.driverVersion = 0x030A,
+                              .technology = DT_RASDISPLAY,
+                              .horzSize = 270,
+                              .vertSize = 203,
+                              .horzRes = 1024,
+                              .vertRes = 768,
+                              .bitsPixel = 24,
+                              .planes = 1,
+                              .numBrushes = -1,
+                              .numPens = -1,
+                              .numMarkers = 0,
+                              .numFonts = 0,
+                              .numColors = -1,
+                              .pDeviceSize = 0x20,
+                              .aspectX = 36,
+                              .aspectY = 36,
+                              .aspectXY = 51,
+                              .logPixelsX = 96,
+                              .logPixelsY = 96,
+                              .sizePalette = 0,
+                              .numReserved = 0,
+                              .colorRes = 24,
+                              .clipCaps = CP_RECTANGLE,
+                              .rasterCaps = kRasterCaps,
+                              .curveCaps = kCurveCaps,
+                              .lineCaps = kLineCaps,
+                              .polygonalCaps = kPolygonCaps,
+                              .textCaps = kTextCaps};
+
 // Metafile DCs answer as the display that plays them, apart from the technology.
-const DeviceCaps kMetafile{
-    0x030A,   DT_METAFILE, 270, 203, 1024,         768,         24,         1,         -1,
-    -1,       0,           0,   -1,  0x20,         36,          36,         51,        96,
-    96,       0,           0,   24,  CP_RECTANGLE, kRasterCaps, kCurveCaps, kLineCaps, kPolygonCaps,
-    kTextCaps};
+constexpr DeviceCaps kMetafile = [] {
+    DeviceCaps c = kDisplay;
+    c.technology = DT_METAFILE;
+    return c;
+}();
+
 // A letter page at 300 dots per inch, the whole sheet printable.
-const DeviceCaps kPrinter{0x030A,
-                          DT_RASPRINTER,
-                          216,
-                          279,
-                          2550,
-                          3300,
-                          24,
-                          1,
-                          -1,
-                          -1,
-                          0,
-                          0,
-                          -1,
-                          0x20,
-                          300,
-                          300,
-                          424,
-                          300,
-                          300,
-                          0,
-                          0,
-                          24,
-                          CP_RECTANGLE,
-                          kRasterCaps & ~RC_BITBLT,
-                          kCurveCaps,
-                          kLineCaps,
-                          kPolygonCaps,
-                          kTextCaps};
+constexpr DeviceCaps kPrinter = [] {
+    DeviceCaps c = kDisplay;
+    c.technology = DT_RASPRINTER;
+    c.horzSize = 216;
+    c.vertSize = 279;
+    c.horzRes = 2550;
+    c.vertRes = 3300;
+    c.aspectX = 300;
+    c.aspectY = 300;
+    c.aspectXY = 424;
+    c.logPixelsX = 300;
+    c.logPixelsY = 300;
+    return c;
+}();
 
 } // namespace
 
