@@ -19,6 +19,24 @@ int main(int argc, char** argv) {
     fclose(f);
     printf("probe ran\n");
     fflush(stdout); // shown at once, before any wait
+    // "PRINT=text" writes the rest of the tail, with \r \b \t \n written as control characters.
+    if (argc > 1) {
+        if (const char* print = strstr(argv[1], "PRINT=")) {
+            for (const char* p = print + 6; *p; ++p) {
+                if (*p == '\\' && p[1]) {
+                    ++p;
+                    putchar(*p == 'r'   ? '\r'
+                            : *p == 'b' ? '\b'
+                            : *p == 't' ? '\t'
+                            : *p == 'n' ? '\n'
+                                        : *p);
+                } else {
+                    putchar(*p);
+                }
+            }
+            fflush(stdout);
+        }
+    }
     int code = 0;
     if (argc > 1) {
         if (const char* exit = strstr(argv[1], "EXIT=")) code = atoi(exit + 5);

@@ -47,3 +47,24 @@ TEST(DosWindow, ShownWhileTheProgramRunsAndGoneAfter) {
     EXPECT_FALSE(IsWindow(box));
     EXPECT_TRUE(sawOutput);
 }
+
+TEST(DosWindow, ShowsOutputAsATextScreen) {
+    DosMachine m;
+    tq::InstallDosWindows();
+    std::string tail = "SLEEP=300 PRINT=abc\\rX\\nA\\tB\\nxy\\bZ\\n" + std::string(85, '*') + "\\n";
+    // Longer than a PIF's parameter field holds, so given on the command line.
+    m.Write("C:\\WINDOWS\\screen.pif", PifFile("Screen Probe", "C:\\TQORVANE\\PROBE.EXE", ""));
+    ASSERT_GT(WinExec(("C:\\WINDOWS\\screen.pif " + tail).c_str(), SW_SHOWNORMAL), 32u);
+    HWND box = FindWindow(nullptr, "Screen Probe");
+    ASSERT_NE(box, nullptr);
+    std::string shown;
+    MSG msg;
+    for (int i = 0; i < 5000 && IsWindow(box); ++i) {
+        PeekMessage(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE);
+        if (IsWindow(box)) shown = tq::DosWindowText(box);
+        usleep(2000);
+    }
+    // Carriage return, tab stops of 8, backspace, and lines wrapped at 80 columns.
+    EXPECT_EQ(shown, "probe ran\nXbc\nA       B\nxZ\n" + std::string(80, '*') + "\n" +
+                         std::string(5, '*') + "\n\n");
+}
