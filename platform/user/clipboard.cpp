@@ -46,16 +46,20 @@ std::string TextOf(HANDLE h) {
     return out;
 }
 
-// What the host clipboard holds now, when the program's own copy is not newer.
+std::string lastPushed; // what the program last gave the host clipboard
+bool pushedAny = false;
+
+// Text another host program copied since the program's last copy replaces the clipboard.
 void PullHostText() {
     UserState& u = U();
     if (!u.host) return;
     std::string text;
     if (!u.host->GetClipboardText(text)) return;
+    if (pushedAny && text == lastPushed) return;
     auto it = clip.data.find(CF_TEXT);
     if (it != clip.data.end() && it->second && TextOf(it->second) == text) return;
-    if (it != clip.data.end() && clip.owner) return; // our own data stands while we own it
     FreeAll();
+    clip.owner = nullptr;
     clip.data[CF_TEXT] = TextHandle(text);
 }
 } // namespace
@@ -84,7 +88,11 @@ BOOL CloseClipboard() {
     UserState& u = U();
     if (clip.changed && u.host) {
         auto it = clip.data.find(CF_TEXT);
-        if (it != clip.data.end() && it->second) u.host->SetClipboardText(TextOf(it->second));
+        if (it != clip.data.end() && it->second) {
+            lastPushed = TextOf(it->second);
+            pushedAny = true;
+            u.host->SetClipboardText(lastPushed);
+        }
     }
     clip.openBy = nullptr;
     return TRUE;

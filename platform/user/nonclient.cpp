@@ -265,7 +265,7 @@ static void DrawFrame(Window* w, HDC hdc, bool active) {
     if (f.frameX < 2) return;
     COLORREF band = HasThickFrame(w->style)
                         ? GetSysColor(active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER)
-                        : GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVEBORDER);
+                        : GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
     RECT inner{1, 1, W - 1, H - 1};
     for (int i = 1; i < f.frameX - 1; ++i) {
         Frame(hdc, inner, band);

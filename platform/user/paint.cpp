@@ -152,8 +152,13 @@ void PaintDesktop(const Region& region) {
     gdi::ReleaseScreenDC(hdc);
 }
 
+// A parent that still has painting to do would paint over its children's frames; they wait
+// for their turn after it.
 static void PaintNonClientTree(Window* w) {
     if (!w->Visible()) return;
+    if (w != U().desktop && w->IsChild() && !(w->parent->style & WS_CLIPCHILDREN) &&
+        (!w->parent->update.Empty() || w->parent->internalPaint))
+        return;
     if (w != U().desktop && w->ncDirty) {
         w->ncDirty = false;
         HWND h = w->hwnd;
@@ -249,6 +254,10 @@ static void InvalidateClient(Window* w, const Region& clientRegion, bool erase) 
         Region s = ToScreen(w, r);
         for (Window* c : w->children) {
             if (!c->Visible()) continue;
+            Region frame = s;
+            frame.Intersect(WindowRectOnScreen(c));
+            frame.Subtract(ClientRectOnScreen(c));
+            if (!frame.Empty()) c->ncDirty = true;
             Region part = s;
             part.Intersect(ClientRectOnScreen(c));
             RECT cs = ClientRectOnScreen(c);

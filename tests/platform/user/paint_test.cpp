@@ -143,3 +143,15 @@ TEST_F(UserTest, CaretBlinksAndSurvivesPainting) {
     EXPECT_TRUE(DestroyCaret());
     EXPECT_FALSE(ShowCaret(h));
 }
+
+TEST_F(UserTest, ChildFramesAreDrawnAfterTheParentPaints) {
+    HWND parent = Top("parent", WS_POPUP | WS_VISIBLE, RECT{0, 0, 200, 200});
+    Child(parent, 1, RECT{10, 10, 60, 60}, WS_CHILD | WS_BORDER | WS_VISIBLE);
+    tq::host::RunUntilIdle();
+    EXPECT_EQ(ScreenPixel(10, 30), GetSysColor(COLOR_WINDOWFRAME)); // the child's border
+    EXPECT_EQ(ScreenPixel(30, 30), GetSysColor(COLOR_WINDOW));
+    // Repainting the parent repaints the child's frame too.
+    InvalidateRect(parent, nullptr, TRUE);
+    tq::host::RunUntilIdle();
+    EXPECT_EQ(ScreenPixel(10, 30), GetSysColor(COLOR_WINDOWFRAME));
+}
