@@ -97,8 +97,8 @@ cairo_surface_t* screenSurface = nullptr;
 RECT screenDirty{0, 0, 0, 0};
 } // namespace
 
-void MarkDirty(DC& dc, const RECT& r) {
-    if (!dc.screen || RectEmpty(r)) return;
+static void MarkScreenDirty(const RECT& r) {
+    if (RectEmpty(r)) return;
     if (RectEmpty(screenDirty)) {
         screenDirty = r;
         return;
@@ -107,6 +107,10 @@ void MarkDirty(DC& dc, const RECT& r) {
     screenDirty.top = std::min(screenDirty.top, r.top);
     screenDirty.right = std::max(screenDirty.right, r.right);
     screenDirty.bottom = std::max(screenDirty.bottom, r.bottom);
+}
+
+void MarkDirty(DC& dc, const RECT& r) {
+    if (dc.screen) MarkScreenDirty(r);
 }
 
 bool CreateScreen(int width, int height) {
@@ -226,12 +230,7 @@ void ScrollScreen(const RECT& source, int dx, int dy, const Region& clip) {
                         static_cast<size_t>(r.right - r.left) * 4);
         }
     cairo_surface_mark_dirty(screenSurface);
-    RECT b = dest.Bounds();
-    if (!RectEmpty(b)) {
-        DC tmp;
-        tmp.screen = true;
-        MarkDirty(tmp, b);
-    }
+    MarkScreenDirty(dest.Bounds());
 }
 
 } // namespace tq::gdi
