@@ -1,6 +1,9 @@
 #include "render/voutput.h"
 
+#include "drawn_page.h"
 #include "temp_machine.h"
+
+#include "tq/kernel.h"
 
 #include <gtest/gtest.h>
 
@@ -113,4 +116,181 @@ TEST(DriveNumberOfPath, LetterOrDefault) {
     EXPECT_EQ(DriveNumberOfPath(""), 3);
 }
 
+// ---- Screen output, read back from the metafile it drew -------------------------------------
+
+TEST(ScreenOutput, PlacesTextsByAlignmentInTheColourInEffect) {
+    TempMachine machine;
+    DrawnPage page = DrawOnScreen([](CScreenOutput& o) {
+        o.SetRow(2);
+        o.SetColor(RGB(0, 0, 128));
+        EXPECT_EQ(o.PutText(10, "abc", OUT_ALIGN_LEFT), 3);
+        o.PutTextColored(20, "red", RGB(255, 0, 0), OUT_ALIGN_RIGHT);
+        o.PutText(30, "back", OUT_ALIGN_CENTER);
+        EXPECT_EQ(o.IsFile(), 0);
+        EXPECT_EQ(o.GetCellWidth(), 8);
+        EXPECT_EQ(o.GetLineHeight(), 16);
+    });
+    ASSERT_EQ(page.texts.size(), 3u);
+    const struct {
+        int x, y;
+        const char* text;
+        UINT align;
+        COLORREF color;
+    } want[] = {
+        {82, 32, "abc", TA_LEFT, RGB(0, 0, 128)},
+        {162, 32, "red", TA_RIGHT, RGB(255, 0, 0)},
+        {242, 32, "back", TA_CENTER, RGB(0, 0, 128)},   // the previous colour came back
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(want[i].text);
+        EXPECT_EQ(page.texts[i].x, want[i].x);
+        EXPECT_EQ(page.texts[i].y, want[i].y);
+        EXPECT_EQ(page.texts[i].text, want[i].text);
+        EXPECT_EQ(page.texts[i].align, want[i].align);
+        EXPECT_EQ(page.texts[i].color, want[i].color);
+    }
+}
+
+TEST(ScreenOutput, ColumnsAndExtentsFollowTheAlignment) {
+    TempMachine machine;
+    const struct {
+        const char* name;
+        std::function<void(CScreenOutput&)> draw;
+        int width, height;
+    } cases[] = {
+        {"left moves the column past the text",
+         [](CScreenOutput& o) { o.PutText(10, "abc", OUT_ALIGN_LEFT); }, 13 * 8, 0},
+        {"centre moves it by half the length",
+         [](CScreenOutput& o) { o.PutText(10, "abcd", OUT_ALIGN_CENTER); }, 12 * 8, 0},
+        {"right leaves it at the argument",
+         [](CScreenOutput& o) { o.PutText(10, "abcd", OUT_ALIGN_RIGHT); }, 10 * 8, 0},
+        {"an empty text changes nothing",
+         [](CScreenOutput& o) { o.NewLine(); o.PutText(40, "", OUT_ALIGN_LEFT); }, 8, 16},
+        {"rows and the widest column only grow",
+         [](CScreenOutput& o) { o.PutText(20, "x", OUT_ALIGN_LEFT); o.AdvanceRows(3);
+                                o.PutText(2, "y", OUT_ALIGN_LEFT); }, 21 * 8, 48},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawnPage page = DrawOnScreen(c.draw);
+        EXPECT_EQ(page.Width(), c.width);
+        EXPECT_EQ(page.Height(), c.height);
+    }
+}
+
+TEST(ScreenOutput, ExtentsAreThirtyTwoBitProducts) {
+    TempMachine machine;
+    DrawOnScreen([](CScreenOutput& o) {
+        o.SetRow(5000);
+        o.SetColumn(9000);
+        EXPECT_EQ(o.GetExtentY(), 80000);
+        EXPECT_EQ(o.GetExtentX(), 72000);
+    });
+}
+
+TEST(ScreenOutput, RowsBeyondTheCoordinateRangeAreNotDrawn) {
+    TempMachine machine;
+    DrawnPage page = DrawOnScreen([](CScreenOutput& o) {
+        o.SetRow(2047);   // y = 32752, the last row that fits
+        o.PutText(0, "last", OUT_ALIGN_LEFT);
+        o.SetRow(3000);
+        o.PutText(0, "beyond", OUT_ALIGN_LEFT);
+    });
+    ASSERT_EQ(page.texts.size(), 1u);
+    EXPECT_EQ(page.texts[0].text, "last");
+    EXPECT_EQ(page.texts[0].y, 32752);
+}
+
+TEST(ScreenOutput, GroupCaptionAndBracketLines) {
+    TempMachine machine;
+    DrawnPage page = DrawOnScreen([](CScreenOutput& o) {
+        o.SetRow(1);
+        o.PutGroupCaption(0, 46, "COMPUTER");
+        o.NewLine();
+        o.PutBracket(8, 3);
+    });
+    // Caption: c = 1, x = 8, y = 16, text 64 wide in a box of 368, gap 152.
+    const std::vector<DrawnLine> want = {
+        {8, 20, 8, 16},   {8, 16, 156, 16},   {232, 16, 376, 16}, {376, 16, 376, 20},
+        {68, 32, 64, 32}, {64, 32, 64, 80},   {64, 80, 68, 80},
+    };
+    EXPECT_EQ(page.lines, want);
+    ASSERT_EQ(page.texts.size(), 1u);
+    EXPECT_EQ(page.texts[0].text, "COMPUTER");
+    EXPECT_EQ(page.texts[0].x, 160);
+    EXPECT_EQ(page.texts[0].y, 8);
+    EXPECT_EQ(page.texts[0].align, UINT(TA_LEFT));
+    EXPECT_EQ(page.Width(), 48 * 8);   // column = c + width + 1
+}
+
+TEST(ScreenOutput, ReportHeaderIsCentredOnColumn24) {
+    TempMachine machine;
+    tq::SetClock({1994, 2, 7, 0, 9, 30, 0, 0});
+    SetCurrentDataFile("C:\\NONE\\GONE.TQD");   // no such file: the date is zeros
+    std::memset(UserInformationRecord.description, 0, sizeof UserInformationRecord.description);
+    std::strcpy(UserInformationRecord.description, "Front desk");
+    DrawnPage page = DrawOnScreen([](CScreenOutput& o) { o.PutReportHeader(51678); });
+    tq::UseHostClock();
+    SetCurrentDataFile("");
+    ASSERT_EQ(page.texts.size(), 4u);
+    const char* want[] = {"Information from:  GONE.TQD (00-00-0000 00:00)", "Front desk",
+                          "Basic Report", "2-7-1994"};
+    const int rows[] = {0, 1, 3, 4};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(page.texts[i].text, want[i]);
+        EXPECT_EQ(page.texts[i].x, 194);
+        EXPECT_EQ(page.texts[i].y, rows[i] * 16);
+        EXPECT_EQ(page.texts[i].align, UINT(TA_CENTER));
+    }
+    EXPECT_EQ(page.Height(), 6 * 16);
+}
+
+// ---- Report header and the data-source line ---------------------------------------------------
+
+TEST(ReportHeader, FileFormIsCentredInSeventyColumns) {
+    TempMachine machine;
+    tq::SetClock({1993, 8, 3, 0, 14, 5, 0, 0});
+    {
+        tqtest::DataFileBuilder builder("C:\\DESK.TQD");
+        sysrec::UserInformationRecord user{};
+        tqtest::SetText(user.description, "Front desk");
+        builder.Record_(SECTION_USER_INFORMATION, user);
+        ASSERT_TRUE(builder.Ok());
+    }
+    SetCurrentDataFile("C:\\DESK.TQD");
+    std::memset(UserInformationRecord.description, 0, sizeof UserInformationRecord.description);
+    std::strcpy(UserInformationRecord.description, "Front desk");
+    tq::SetClock({1994, 12, 25, 0, 10, 0, 0, 0});
+    std::string text = WriteToFile([](CFileOutput& o) { o.PutReportHeader(51679); });
+    tq::UseHostClock();
+    SetCurrentDataFile("");
+    std::memset(UserInformationRecord.description, 0, sizeof UserInformationRecord.description);
+
+    const std::string source = "Information from:  DESK.TQD (08-03-1993 14:05)";   // 46 characters
+    const std::string want = std::string(12, ' ') + source + "\r\n" + std::string(30, ' ') +
+                             "Front desk\r\n\r\n" + std::string(29, ' ') + "Setup Report\r\n" +
+                             std::string(30, ' ') + "12-25-1994\r\n\r\n";
+    EXPECT_EQ(text, want);
+}
+
+TEST(ReportHeader, HeadingIsCentredAndFollowedByOneEmptyLine) {
+    TempMachine machine;
+    EXPECT_EQ(WriteToFile([](CFileOutput& o) { o.PutHeading(51414); }),
+              std::string(32, ' ') + "Memory\r\n\r\n");
+}
+
+TEST(StringOperations, MissingIdsWriteNothing) {
+    TempMachine machine;
+    EXPECT_EQ(WriteToFile([](CFileOutput& o) {
+                  EXPECT_EQ(o.PutString(0, 9999, OUT_ALIGN_LEFT), 0);
+                  EXPECT_EQ(o.PutFormatInt(0, 9999, 5, OUT_ALIGN_LEFT), 0);
+                  EXPECT_EQ(o.PutFormatLong(0, 9999, "x", OUT_ALIGN_LEFT), 0);
+                  o.PutGroupCaptionId(0, 46, 9999);
+                  // A text argument never reaches a number conversion.
+                  o.PutFormatLong(0, 51294, "text", OUT_ALIGN_LEFT);
+              }),
+              "Partition %d:");
+}
+
 } // namespace
+
