@@ -153,6 +153,8 @@ void PollFromPump() {
 void InstallDosWindows() {
     SetDosWindowHooks({OpenDosBox, DosBoxOutput, CloseDosBox});
     AddIdlePollHook(PollFromPump);
+    // A headless run that leaves Windows ends its message loops (a host may set its own).
+    SetEndRunHook([] { ForceQuit(0); });
 }
 
 std::string DosWindowText(HWND hwnd) {

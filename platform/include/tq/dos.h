@@ -133,8 +133,9 @@ void SetDosWindowHooks(DosWindowHooks hooks);
 
 // The window layer's side: registers the DOS box window hooks and the poll of the message pump,
 // so a DOS program shows in a top-level window of its title (FindWindow finds it while the
-// program runs) and the program's wait loops see it go. Called once at start-up by whoever
-// brings up the window system; needs USER linked.
+// program runs) and the program's wait loops see it go; a headless ExitWindowsExec then ends the
+// message loops (SetEndRunHook). Called once at start-up by whoever brings up the window system;
+// needs USER linked.
 void InstallDosWindows();
 // The text a DOS box shows, one line each (tests).
 std::string DosWindowText(HWND hwnd);

@@ -4,6 +4,7 @@
 
 #include "dos_machine.h"
 #include "tq/dos.h"
+#include "tq/user.h"
 #include "windows.h"
 
 namespace {
@@ -67,4 +68,16 @@ TEST(DosWindow, ShowsOutputAsATextScreen) {
     // Carriage return, tab stops of 8, backspace, and lines wrapped at 80 columns.
     EXPECT_EQ(shown, "probe ran\nXbc\nA       B\nxZ\n" + std::string(80, '*') + "\n" +
                          std::string(5, '*') + "\n\n");
+}
+
+// Last in this file: it ends the message loops for good.
+TEST(DosWindow, HeadlessExitWindowsExecEndsTheRun) {
+    DosMachine m;
+    tq::InstallDosWindows();
+    setenv("TQ_DISPLAY", "headless", 1);
+    EXPECT_FALSE(tq::QuitRequested());
+    EXPECT_FALSE(ExitWindowsExec("C:\\TQORVANE\\TQMEM.EXE", "A"));
+    EXPECT_TRUE(tq::QuitRequested());
+    MSG msg;
+    EXPECT_FALSE(GetMessage(&msg, nullptr, 0, 0));
 }
