@@ -406,14 +406,9 @@ BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
     case DSTINVERT:
         InvertSurfaceRect(*dc, r);
         return TRUE;
-    case PATINVERT:
-        if (BrushColor(*dc, dc->state.brush, &fill)) {
-            if (fill == RGB(0, 0, 0)) return TRUE;
-            if (fill == RGB(255, 255, 255)) InvertSurfaceRect(*dc, r);
-        }
-        return TRUE;
     default:
-        return FALSE;
+        // The other pattern operations (PATINVERT ...) combine brush and screen pixel by pixel.
+        return StretchBlt(hdc, x, y, width, height, nullptr, 0, 0, 0, 0, rop);
     }
 }
 

@@ -152,6 +152,7 @@ TEST(Draw, BlitRasterOperations) {
         {SRCINVERT, RGB(255, 255, 0), RGB(0, 255, 255), RGB(255, 0, 255)},
         {DSTINVERT, RGB(255, 0, 0), RGB(0, 0, 0), RGB(0, 255, 255)},
         {PATCOPY, RGB(255, 0, 0), RGB(0, 0, 0), RGB(128, 128, 128)},
+        {PATINVERT, RGB(255, 0, 0), RGB(0, 0, 0), RGB(127, 128, 128)},
         {BLACKNESS, RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 0)},
         {WHITENESS, RGB(255, 0, 0), RGB(0, 255, 0), RGB(255, 255, 255)},
     };
@@ -169,6 +170,12 @@ TEST(Draw, BlitRasterOperations) {
         HGDIOBJ oldBrush = SelectObject(d.dc(), GetStockObject(GRAY_BRUSH));
         EXPECT_TRUE(BitBlt(d.dc(), 1, 1, 2, 2, mem, 0, 0, k.rop));
         EXPECT_EQ(d.At(1, 1), k.want);
+        bool usesSource = k.rop != PATCOPY && k.rop != PATINVERT && k.rop != DSTINVERT &&
+                          k.rop != BLACKNESS && k.rop != WHITENESS;
+        if (!usesSource) { // PatBlt does the same without a source
+            EXPECT_TRUE(PatBlt(d.dc(), 0, 0, 1, 1, k.rop));
+            EXPECT_EQ(d.At(0, 0), k.want);
+        }
         EXPECT_EQ(d.At(2, 2), k.want);
         EXPECT_EQ(d.At(3, 3), k.dest);
         SelectObject(d.dc(), oldBrush);
