@@ -87,6 +87,7 @@ bool ParseOptions(int& argc, char** argv, Options& o, std::string& error) {
 
 bool Start(const Options& o) {
     Stop();
+    user::ReserveLowGdiHandles();
     const char* env = getenv("TQ_DISPLAY");
     bool wantHeadless = o.headless || (env && strcmp(env, "headless") == 0) ||
                         (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY"));
@@ -138,6 +139,7 @@ bool IsHeadless() { return headless; }
 
 void StartForTest(int width, int height) {
     Stop();
+    user::ReserveLowGdiHandles();
     ResetScript();
     user::ResetState();
     user::SetScreenSize(width, height);

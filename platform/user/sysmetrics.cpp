@@ -41,6 +41,16 @@ HBRUSH SysColorBrush(int index) {
     return sysBrushes[index];
 }
 
+// Class brushes of (HBRUSH)(COLOR_x + 1) name system colours, so no real GDI object may have
+// those values: the first handles go to objects that are never handed out.
+void ReserveLowGdiHandles() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    static HGDIOBJ reserved[COLOR_BTNHIGHLIGHT + 1];
+    for (auto& r : reserved) r = CreateSolidBrush(RGB(0, 0, 0));
+}
+
 // A class brush of (HBRUSH)(COLOR_x + 1) names a system colour, as in Windows.
 HBRUSH ClassBrush(HBRUSH brush) {
     uintptr_t v = reinterpret_cast<uintptr_t>(brush);

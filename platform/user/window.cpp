@@ -41,6 +41,7 @@ static LRESULT CALLBACK DesktopProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
 void EnsureDesktop() {
     UserState& u = U();
     if (u.desktop) return;
+    ReserveLowGdiHandles();
     WNDCLASS wc{};
     wc.lpfnWndProc = DesktopProc;
     wc.lpszClassName = "#32769";

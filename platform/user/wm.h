@@ -285,6 +285,7 @@ ScrollBarState* ScrollStateOf(Window* w, int bar);
 // ---- Drawing helpers ----
 HBRUSH SysColorBrush(int index);
 HBRUSH ClassBrush(HBRUSH classBrush);
+void ReserveLowGdiHandles(); // call before the program makes any GDI object
 void FillSolid(HDC hdc, const RECT& r, COLORREF color);
 void Draw3dBox(HDC hdc, const RECT& r, bool pressed);
 // A solid triangle pointing up (0), down (1), left (2) or right (3), centred in r.

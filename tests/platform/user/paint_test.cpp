@@ -155,3 +155,16 @@ TEST_F(UserTest, ChildFramesAreDrawnAfterTheParentPaints) {
     tq::host::RunUntilIdle();
     EXPECT_EQ(ScreenPixel(10, 30), GetSysColor(COLOR_WINDOWFRAME));
 }
+
+TEST_F(UserTest, ClassBrushesTellColoursFromStockBrushes) {
+    RegisterLogged("GreyClass", 0, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+    RegisterLogged("FaceClass", 0, (HBRUSH)(COLOR_BTNFACE + 1));
+    RegisterLogged("CaptionClass", 0, (HBRUSH)(COLOR_ACTIVECAPTION + 1));
+    Top("grey", WS_POPUP | WS_VISIBLE, RECT{0, 0, 50, 50}, nullptr, "GreyClass");
+    Top("face", WS_POPUP | WS_VISIBLE, RECT{60, 0, 110, 50}, nullptr, "FaceClass");
+    Top("caption", WS_POPUP | WS_VISIBLE, RECT{120, 0, 170, 50}, nullptr, "CaptionClass");
+    tq::host::RunUntilIdle();
+    EXPECT_EQ(ScreenPixel(25, 25), RGB(192, 192, 192));
+    EXPECT_EQ(ScreenPixel(85, 25), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(ScreenPixel(145, 25), GetSysColor(COLOR_ACTIVECAPTION));
+}
