@@ -453,6 +453,59 @@ UINT GetTextAlign(HDC hdc) {
     return dc ? dc->state.textAlign : 0;
 }
 
+int SetROP2(HDC hdc, int mode) {
+    DC* dc = DCOf(hdc);
+    if (!dc || mode < R2_BLACK || mode > R2_WHITE) return 0;
+    if (dc->recorder) dc->recorder->Record(META_SETROP2, {mode});
+    int old = dc->state.rop2;
+    dc->state.rop2 = mode;
+    return old;
+}
+
+int GetROP2(HDC hdc) {
+    DC* dc = DCOf(hdc);
+    return dc ? dc->state.rop2 : 0;
+}
+
+int SetPolyFillMode(HDC hdc, int mode) {
+    DC* dc = DCOf(hdc);
+    if (!dc || (mode != ALTERNATE && mode != WINDING)) return 0;
+    if (dc->recorder) dc->recorder->Record(META_SETPOLYFILLMODE, {mode});
+    int old = dc->state.polyFillMode;
+    dc->state.polyFillMode = mode;
+    return old;
+}
+
+int GetPolyFillMode(HDC hdc) {
+    DC* dc = DCOf(hdc);
+    return dc ? dc->state.polyFillMode : 0;
+}
+
+// Kept and answered; stretching is always nearest-neighbour.
+int SetStretchBltMode(HDC hdc, int mode) {
+    DC* dc = DCOf(hdc);
+    if (!dc || mode < BLACKONWHITE || mode > COLORONCOLOR) return 0;
+    if (dc->recorder) dc->recorder->Record(META_SETSTRETCHBLTMODE, {mode});
+    int old = dc->state.stretchBltMode;
+    dc->state.stretchBltMode = mode;
+    return old;
+}
+
+int GetStretchBltMode(HDC hdc) {
+    DC* dc = DCOf(hdc);
+    return dc ? dc->state.stretchBltMode : 0;
+}
+
+// Every colour is a device colour: the surfaces have 24 bits.
+COLORREF GetNearestColor(HDC hdc, COLORREF color) {
+    return DCOf(hdc) ? (color & 0xFFFFFF) : CLR_INVALID;
+}
+
+DWORD GetDCOrg(HDC hdc) {
+    DC* dc = DCOf(hdc);
+    return dc ? static_cast<DWORD>(MAKELONG(dc->origin.x, dc->origin.y)) : 0;
+}
+
 // Only MM_TEXT exists: the program draws in pixels everywhere.
 int SetMapMode(HDC hdc, int mode) {
     DC* dc = DCOf(hdc);
@@ -474,6 +527,12 @@ DWORD SetWindowOrg(HDC hdc, int x, int y) {
     return static_cast<DWORD>(MAKELONG(old.x, old.y));
 }
 
+DWORD OffsetWindowOrg(HDC hdc, int dx, int dy) {
+    DC* dc = DCOf(hdc);
+    if (!dc) return 0;
+    return SetWindowOrg(hdc, dc->state.windowOrg.x + dx, dc->state.windowOrg.y + dy);
+}
+
 DWORD GetWindowOrg(HDC hdc) {
     DC* dc = DCOf(hdc);
     return dc ? static_cast<DWORD>(MAKELONG(dc->state.windowOrg.x, dc->state.windowOrg.y)) : 0;
@@ -485,6 +544,12 @@ DWORD SetViewportOrg(HDC hdc, int x, int y) {
     POINT old = dc->state.viewportOrg;
     dc->state.viewportOrg = POINT{x, y};
     return static_cast<DWORD>(MAKELONG(old.x, old.y));
+}
+
+DWORD OffsetViewportOrg(HDC hdc, int dx, int dy) {
+    DC* dc = DCOf(hdc);
+    if (!dc) return 0;
+    return SetViewportOrg(hdc, dc->state.viewportOrg.x + dx, dc->state.viewportOrg.y + dy);
 }
 
 DWORD GetViewportOrg(HDC hdc) {

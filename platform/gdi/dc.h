@@ -27,6 +27,9 @@ struct DCState {
     int bkMode = OPAQUE;
     UINT textAlign = TA_LEFT | TA_TOP;
     int mapMode = MM_TEXT;
+    int rop2 = R2_COPYPEN;
+    int polyFillMode = ALTERNATE;
+    int stretchBltMode = BLACKONWHITE;
     POINT windowOrg{0, 0};
     POINT viewportOrg{0, 0};
     POINT position{0, 0};
@@ -102,6 +105,8 @@ template <class F> void ForEachDC(F&& f) {
 
 // Surface drawing primitives (surface coordinates, clipped to the effective clip).
 void FillSurfaceRect(DC& dc, RECT r, COLORREF color);
+// As FillSurfaceRect, through the DC's binary raster operation (pens and figures).
+void PaintSurfaceRect(DC& dc, RECT r, COLORREF color);
 void InvertSurfaceRect(DC& dc, RECT r);
 void MarkDirty(DC& dc, const RECT& r);
 

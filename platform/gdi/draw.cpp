@@ -44,7 +44,8 @@ void FillSurfaceRect(DC& dc, RECT r, COLORREF color) {
     }
 }
 
-void InvertSurfaceRect(DC& dc, RECT r) {
+// XORs the pixels with `mask` (0xFFFFFF inverts). Only raster surfaces can.
+static void XorSurfaceRect(DC& dc, RECT r, uint32_t mask) {
     if (RectEmpty(r) || !dc.DirectPixels()) return;
     uint8_t* data = cairo_image_surface_get_data(dc.surface);
     int stride = cairo_image_surface_get_stride(dc.surface);
@@ -55,11 +56,40 @@ void InvertSurfaceRect(DC& dc, RECT r) {
         for (int y = i.top; y < i.bottom; ++y) {
             uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
             for (int x = i.left; x < i.right; ++x)
-                row[x] = (row[x] ^ 0xFFFFFF) & 0xFFFFFF;
+                row[x] = (row[x] ^ mask) & 0xFFFFFF;
         }
         cairo_surface_mark_dirty_rectangle(dc.surface, i.left, i.top, i.right - i.left,
                                            i.bottom - i.top);
         MarkDirty(dc, i);
+    }
+}
+
+void InvertSurfaceRect(DC& dc, RECT r) {
+    XorSurfaceRect(dc, r, 0xFFFFFF);
+}
+
+void PaintSurfaceRect(DC& dc, RECT r, COLORREF color) {
+    switch (dc.state.rop2) {
+    case R2_NOP:
+        return;
+    case R2_NOT:
+        InvertSurfaceRect(dc, r);
+        return;
+    case R2_XORPEN:
+        XorSurfaceRect(dc, r, Pixel(color));
+        return;
+    case R2_BLACK:
+        FillSurfaceRect(dc, r, RGB(0, 0, 0));
+        return;
+    case R2_WHITE:
+        FillSurfaceRect(dc, r, RGB(255, 255, 255));
+        return;
+    case R2_NOTCOPYPEN:
+        FillSurfaceRect(dc, r, ColorOf(~Pixel(color) & 0xFFFFFF));
+        return;
+    default:
+        FillSurfaceRect(dc, r, color);
+        return;
     }
 }
 
@@ -132,13 +162,13 @@ void PenLine(DC& dc, POINT a, POINT b) {
     const Dashes* dashes = PenDashes(pen->lopnStyle);
     bool gaps = dashes && dc.state.bkMode == OPAQUE;
     if (!dashes && a.y == b.y) {
-        FillSurfaceRect(
+        PaintSurfaceRect(
             dc, a.x < b.x ? RECT{a.x, a.y, b.x, a.y + 1} : RECT{b.x + 1, a.y, a.x + 1, a.y + 1},
             color);
         return;
     }
     if (!dashes && a.x == b.x) {
-        FillSurfaceRect(
+        PaintSurfaceRect(
             dc, a.y < b.y ? RECT{a.x, a.y, a.x + 1, b.y} : RECT{a.x, b.y + 1, a.x + 1, a.y + 1},
             color);
         return;
@@ -149,9 +179,9 @@ void PenLine(DC& dc, POINT a, POINT b) {
     int x = a.x, y = a.y, step = 0;
     while (x != b.x || y != b.y) {
         if (PenOn(dashes, step))
-            FillSurfaceRect(dc, RECT{x, y, x + 1, y + 1}, color);
+            PaintSurfaceRect(dc, RECT{x, y, x + 1, y + 1}, color);
         else if (gaps)
-            FillSurfaceRect(dc, RECT{x, y, x + 1, y + 1}, dc.state.bkColor);
+            PaintSurfaceRect(dc, RECT{x, y, x + 1, y + 1}, dc.state.bkColor);
         ++step;
         int e2 = 2 * err;
         if (e2 >= dy) {
@@ -238,7 +268,8 @@ BOOL Polygon(HDC hdc, const POINT* points, int count) {
     COLORREF fill;
     if (BrushColor(*dc, dc->state.brush, &fill)) {
         cairo_t* cr = dc->Cairo();
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_set_fill_rule(cr, dc->state.polyFillMode == WINDING ? CAIRO_FILL_RULE_WINDING
+                                                                  : CAIRO_FILL_RULE_EVEN_ODD);
         cairo_set_source_rgb(cr, GetRValue(fill) / 255.0, GetGValue(fill) / 255.0,
                              GetBValue(fill) / 255.0);
         RECT bounds{32767, 32767, -32768, -32768};
@@ -278,20 +309,20 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     if (!hasPen) {
         // Without a pen the figure is one pixel smaller in width and height.
         if (BrushColor(*dc, dc->state.brush, &fill))
-            FillSurfaceRect(*dc, RECT{r.left, r.top, r.right - 1, r.bottom - 1}, fill);
+            PaintSurfaceRect(*dc, RECT{r.left, r.top, r.right - 1, r.bottom - 1}, fill);
         return TRUE;
     }
     int w = std::max(1, pen->lopnWidth.x);
     if (BrushColor(*dc, dc->state.brush, &fill))
-        FillSurfaceRect(*dc, RECT{r.left + w, r.top + w, r.right - w, r.bottom - w}, fill);
+        PaintSurfaceRect(*dc, RECT{r.left + w, r.top + w, r.right - w, r.bottom - w}, fill);
     if (pen->lopnStyle == PS_SOLID || pen->lopnStyle == PS_INSIDEFRAME || w > 1) {
         COLORREF c = pen->lopnColor;
-        FillSurfaceRect(*dc, RECT{r.left, r.top, r.right, std::min(r.bottom, r.top + w)}, c);
-        FillSurfaceRect(*dc, RECT{r.left, std::max(r.top, r.bottom - w), r.right, r.bottom}, c);
-        FillSurfaceRect(*dc, RECT{r.left, r.top + w, std::min(r.right, r.left + w), r.bottom - w},
-                        c);
-        FillSurfaceRect(*dc, RECT{std::max(r.left, r.right - w), r.top + w, r.right, r.bottom - w},
-                        c);
+        PaintSurfaceRect(*dc, RECT{r.left, r.top, r.right, std::min(r.bottom, r.top + w)}, c);
+        PaintSurfaceRect(*dc, RECT{r.left, std::max(r.top, r.bottom - w), r.right, r.bottom}, c);
+        PaintSurfaceRect(*dc, RECT{r.left, r.top + w, std::min(r.right, r.left + w), r.bottom - w},
+                         c);
+        PaintSurfaceRect(*dc, RECT{std::max(r.left, r.right - w), r.top + w, r.right, r.bottom - w},
+                         c);
     } else {
         // A styled pen runs clockwise around the inside edge.
         POINT tl{r.left, r.top}, tr{r.right - 1, r.top}, br{r.right - 1, r.bottom - 1},
@@ -333,6 +364,63 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
     const LOGPEN* pen = PenOf(*dc);
     if (pen && pen->lopnStyle != PS_NULL) {
         int w = std::max(1, pen->lopnWidth.x);
+        COLORREF c = pen->lopnColor;
+        cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
+        cairo_set_line_width(cr, w);
+        path(w / 2.0);
+        cairo_stroke(cr);
+    }
+    MarkDirty(*dc, r);
+    return TRUE;
+}
+
+BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int height) {
+    DC* dc = DCOf(hdc);
+    if (!dc) return FALSE;
+    if (dc->recorder)
+        dc->recorder->Record(META_ROUNDRECT, {Clamp16(height), Clamp16(width), Clamp16(bottom),
+                                              Clamp16(right), Clamp16(top), Clamp16(left)});
+    if (!dc->Draws()) return TRUE;
+    RECT r = Normalized(dc->ToSurface(left, top), dc->ToSurface(right, bottom));
+    double rx = std::min(std::abs(width) / 2.0, (r.right - r.left) / 2.0);
+    double ry = std::min(std::abs(height) / 2.0, (r.bottom - r.top) / 2.0);
+    if (rx < 1 || ry < 1) return Rectangle(hdc, left, top, right, bottom); // no corners
+    cairo_t* cr = dc->Cairo();
+    const LOGPEN* pen = PenOf(*dc);
+    int w = pen && pen->lopnStyle != PS_NULL ? std::max(1, pen->lopnWidth.x) : 0;
+    auto path = [&](double inset) {
+        double l = r.left + inset, t = r.top + inset, rr = r.right - inset, b = r.bottom - inset;
+        cairo_new_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, rr - rx, t + ry);
+        cairo_scale(cr, rx, ry);
+        cairo_arc(cr, 0, 0, 1, -M_PI / 2, 0);
+        cairo_restore(cr);
+        cairo_save(cr);
+        cairo_translate(cr, rr - rx, b - ry);
+        cairo_scale(cr, rx, ry);
+        cairo_arc(cr, 0, 0, 1, 0, M_PI / 2);
+        cairo_restore(cr);
+        cairo_save(cr);
+        cairo_translate(cr, l + rx, b - ry);
+        cairo_scale(cr, rx, ry);
+        cairo_arc(cr, 0, 0, 1, M_PI / 2, M_PI);
+        cairo_restore(cr);
+        cairo_save(cr);
+        cairo_translate(cr, l + rx, t + ry);
+        cairo_scale(cr, rx, ry);
+        cairo_arc(cr, 0, 0, 1, M_PI, 3 * M_PI / 2);
+        cairo_restore(cr);
+        cairo_close_path(cr);
+    };
+    COLORREF fill;
+    if (BrushColor(*dc, dc->state.brush, &fill)) {
+        cairo_set_source_rgb(cr, GetRValue(fill) / 255.0, GetGValue(fill) / 255.0,
+                             GetBValue(fill) / 255.0);
+        path(0.5);
+        cairo_fill(cr);
+    }
+    if (w) {
         COLORREF c = pen->lopnColor;
         cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
         cairo_set_line_width(cr, w);

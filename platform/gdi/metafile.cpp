@@ -259,6 +259,18 @@ struct Player {
         case META_SETBKMODE:
             if (n >= 1) SetBkMode(hdc, w(0));
             break;
+        case META_SETROP2:
+            if (n >= 1) SetROP2(hdc, w(0));
+            break;
+        case META_SETPOLYFILLMODE:
+            if (n >= 1) SetPolyFillMode(hdc, w(0));
+            break;
+        case META_SETSTRETCHBLTMODE:
+            if (n >= 1) SetStretchBltMode(hdc, w(0));
+            break;
+        case META_ROUNDRECT:
+            if (n >= 6) RoundRect(hdc, s(5), s(4), s(3), s(2), s(1), s(0));
+            break;
         case META_SETTEXTALIGN:
             if (n >= 1) SetTextAlign(hdc, w(0));
             break;

@@ -181,6 +181,12 @@ HBRUSH CreateSolidBrush(COLORREF color) {
     return CreateBrushIndirect(&lb);
 }
 
+HBRUSH CreateHatchBrush(int style, COLORREF color) {
+    if (style < HS_HORIZONTAL || style > HS_DIAGCROSS) return nullptr;
+    LOGBRUSH lb{BS_HATCHED, color, style};
+    return CreateBrushIndirect(&lb);
+}
+
 HFONT CreateFontIndirect(const LOGFONT* font) {
     if (!font) return nullptr;
     auto o = std::make_unique<GdiObject>();

@@ -254,6 +254,36 @@
 
 #define MM_TEXT 1
 
+#define R2_BLACK 1
+#define R2_NOTMERGEPEN 2
+#define R2_MASKNOTPEN 3
+#define R2_NOTCOPYPEN 4
+#define R2_MASKPENNOT 5
+#define R2_NOT 6
+#define R2_XORPEN 7
+#define R2_NOTMASKPEN 8
+#define R2_MASKPEN 9
+#define R2_NOTXORPEN 10
+#define R2_NOP 11
+#define R2_MERGENOTPEN 12
+#define R2_COPYPEN 13
+#define R2_MERGEPENNOT 14
+#define R2_MERGEPEN 15
+#define R2_WHITE 16
+
+#define ALTERNATE 1
+#define WINDING 2
+#define BLACKONWHITE 1
+#define WHITEONBLACK 2
+#define COLORONCOLOR 3
+
+#define HS_HORIZONTAL 0
+#define HS_VERTICAL 1
+#define HS_FDIAGONAL 2
+#define HS_BDIAGONAL 3
+#define HS_CROSS 4
+#define HS_DIAGCROSS 5
+
 // Printing.
 #define NEWFRAME 1
 #define ABORTDOC 2
@@ -402,6 +432,7 @@ HPEN CreatePen(int style, int width, COLORREF color);
 HPEN CreatePenIndirect(const LOGPEN* pen);
 HBRUSH CreateSolidBrush(COLORREF color);
 HBRUSH CreateBrushIndirect(const LOGBRUSH* brush);
+HBRUSH CreateHatchBrush(int style, COLORREF color); // drawn as a solid brush of its colour
 HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
                  BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision,
                  BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, LPCSTR face);
@@ -421,11 +452,23 @@ int SetBkMode(HDC hdc, int mode);
 int GetBkMode(HDC hdc);
 UINT SetTextAlign(HDC hdc, UINT align);
 UINT GetTextAlign(HDC hdc);
+// Binary raster operations for pens and figures: R2_COPYPEN, R2_NOT, R2_XORPEN, R2_NOP,
+// R2_BLACK, R2_WHITE, R2_NOTCOPYPEN are drawn; the others are kept and answer as set.
+int SetROP2(HDC hdc, int mode);
+int GetROP2(HDC hdc);
+int SetPolyFillMode(HDC hdc, int mode);
+int GetPolyFillMode(HDC hdc);
+int SetStretchBltMode(HDC hdc, int mode);
+int GetStretchBltMode(HDC hdc);
+COLORREF GetNearestColor(HDC hdc, COLORREF color);
+DWORD GetDCOrg(HDC hdc); // the DC's origin on its surface (screen coordinates for a window DC)
 int SetMapMode(HDC hdc, int mode);
 int GetMapMode(HDC hdc);
 DWORD SetWindowOrg(HDC hdc, int x, int y);
 DWORD GetWindowOrg(HDC hdc);
+DWORD OffsetWindowOrg(HDC hdc, int dx, int dy);
 DWORD SetViewportOrg(HDC hdc, int x, int y);
+DWORD OffsetViewportOrg(HDC hdc, int dx, int dy);
 DWORD GetViewportOrg(HDC hdc);
 DWORD MoveTo(HDC hdc, int x, int y);
 DWORD GetCurrentPosition(HDC hdc);
@@ -439,6 +482,7 @@ BOOL Polyline(HDC hdc, const POINT* points, int count);
 BOOL Polygon(HDC hdc, const POINT* points, int count);
 BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom);
 BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom);
+BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int height);
 int FillRect(HDC hdc, const RECT* rect, HBRUSH brush);
 int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush);
 void InvertRect(HDC hdc, const RECT* rect);

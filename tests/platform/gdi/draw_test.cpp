@@ -318,3 +318,44 @@ TEST(Draw, PolygonsAndEllipsesStayInside) {
     SelectObject(p.dc(), GetStockObject(BLACK_PEN));
     DeleteObject(dot);
 }
+
+TEST(Draw, BinaryRasterOperations) {
+    struct Case {
+        int rop2;
+        COLORREF background, pen, want;
+    };
+    const Case cases[] = {
+        {R2_COPYPEN, RGB(255, 255, 255), RGB(255, 0, 0), RGB(255, 0, 0)},
+        {R2_NOT, RGB(255, 0, 0), RGB(0, 0, 0), RGB(0, 255, 255)},
+        {R2_XORPEN, RGB(255, 255, 0), RGB(0, 255, 255), RGB(255, 0, 255)},
+        {R2_NOP, RGB(10, 20, 30), RGB(0, 0, 0), RGB(10, 20, 30)},
+        {R2_NOTCOPYPEN, RGB(0, 0, 0), RGB(255, 0, 0), RGB(0, 255, 255)},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.rop2);
+        Canvas c(6, 3);
+        HBRUSH bg = CreateSolidBrush(k.background);
+        RECT all{0, 0, 6, 3};
+        FillRect(c.dc(), &all, bg);
+        HPEN pen = CreatePen(PS_SOLID, 1, k.pen);
+        HGDIOBJ old = SelectObject(c.dc(), pen);
+        EXPECT_EQ(SetROP2(c.dc(), k.rop2), R2_COPYPEN);
+        MoveTo(c.dc(), 0, 1);
+        LineTo(c.dc(), 5, 1);
+        EXPECT_EQ(c.At(2, 1), k.want);
+        EXPECT_EQ(c.At(5, 1), k.background);
+        EXPECT_EQ(c.At(2, 0), k.background);
+        SelectObject(c.dc(), old);
+        DeleteObject(pen);
+        DeleteObject(bg);
+    }
+    // RoundRect stays within its rectangle and leaves the corners out.
+    Canvas r(20, 20);
+    SelectObject(r.dc(), GetStockObject(BLACK_BRUSH));
+    RoundRect(r.dc(), 2, 2, 18, 18, 8, 8);
+    RECT ink = r.Ink();
+    EXPECT_GE(ink.left, 2);
+    EXPECT_LE(ink.right, 18);
+    EXPECT_EQ(r.At(2, 2), RGB(255, 255, 255));
+    EXPECT_EQ(r.At(10, 2), RGB(0, 0, 0));
+}
