@@ -67,8 +67,12 @@ void ForgetWindowInput(HWND hwnd) {
 // The window under a screen point and its hit-test code, as WM_NCHITTEST decides.
 static Window* WindowAt(POINT pt, LRESULT& hit) {
     Window* desktop = DesktopWindow();
-    for (Window* t : desktop->children) {
-        if (!t->Visible() || !gdi::Region(WindowRectOnScreen(t)).Contains(pt.x, pt.y)) continue;
+    // WM_NCHITTEST may change the tree: walk handles, not the lists themselves.
+    std::vector<HWND> tops;
+    for (Window* t : desktop->children) tops.push_back(t->hwnd);
+    for (HWND th0 : tops) {
+        Window* t = GetWindowPtr(th0);
+        if (!t || !t->Visible() || !gdi::Region(WindowRectOnScreen(t)).Contains(pt.x, pt.y)) continue;
         if (t->style & WS_DISABLED) {
             hit = HTERROR;
             return t;
@@ -81,13 +85,16 @@ static Window* WindowAt(POINT pt, LRESULT& hit) {
         while (hit == HTCLIENT) {
             Window* next = nullptr;
             LRESULT nextHit = HTNOWHERE;
-            for (Window* c : w->children) {
-                if (!c->Visible()) continue;
+            std::vector<HWND> kids;
+            for (Window* c : w->children) kids.push_back(c->hwnd);
+            for (HWND k : kids) {
+                Window* c = GetWindowPtr(k);
+                if (!c || !c->Visible()) continue;
                 if (!gdi::Region(WindowRectOnScreen(c)).Contains(pt.x, pt.y)) continue;
                 if (c->style & WS_DISABLED) break; // the parent gets the mouse
                 HWND ch = c->hwnd;
                 LRESULT h = Send(c, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y));
-                if (!IsWindow(ch)) return nullptr;
+                if (!(c = GetWindowPtr(ch))) return nullptr;
                 if (h == HTTRANSPARENT) continue;
                 next = c;
                 nextHit = h;

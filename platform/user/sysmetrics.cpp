@@ -125,7 +125,9 @@ void SetSysColors(int count, const int* elements, const COLORREF* values) {
             sysBrushes[e] = nullptr;
         }
     }
-    for (Window* t : DesktopWindow()->children) SendMessage(t->hwnd, WM_SYSCOLORCHANGE, 0, 0);
+    std::vector<HWND> tops;
+    for (Window* t : DesktopWindow()->children) tops.push_back(t->hwnd);
+    for (HWND t : tops) SendMessage(t, WM_SYSCOLORCHANGE, 0, 0);
     InvalidateRect(nullptr, nullptr, TRUE);
 }
 

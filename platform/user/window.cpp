@@ -208,6 +208,7 @@ static void FreeWindow(Window* w) {
     for (Window* t : DesktopWindow()->children) {
         if (t->lastActivePopup == h) t->lastActivePopup = nullptr;
         if (t->lastFocus == h) t->lastFocus = nullptr;
+        if (t->owner == w) t->owner = nullptr; // one made while its owner was going
     }
     UnlinkWindow(w);
     // The memory outlives the handle until no message is being handled, so code still running

@@ -31,6 +31,7 @@ protected:
         RegisterLogged("LoggedRedraw", CS_HREDRAW | CS_VREDRAW, (HBRUSH)(COLOR_WINDOW + 1));
     }
     void TearDown() override {
+        handler = nullptr; // it may capture the test's locals
         tq::host::StartForTest();
         Self() = nullptr;
     }
