@@ -202,7 +202,8 @@ struct Icon {
 };
 
 HandleTable<Icon, 10>& Icons() {
-    static HandleTable<Icon, 10> table;
+    // Never destroyed: objects may still be alive, and refer to each other, at exit.
+    static HandleTable<Icon, 10>& table = *new HandleTable<Icon, 10>;
     return table;
 }
 

@@ -15,7 +15,8 @@ namespace tq::gdi {
 namespace {
 
 HandleTable<DC, 10>& Table() {
-    static HandleTable<DC, 10> table;
+    // Never destroyed: objects may still be alive, and refer to each other, at exit.
+    static HandleTable<DC, 10>& table = *new HandleTable<DC, 10>;
     return table;
 }
 

@@ -76,7 +76,7 @@ uint32_t ToUnicode(unsigned char c, bool oem) {
 using Key = std::tuple<int, int, int, int, int, int, int, int, std::string>;
 
 std::map<Key, std::unique_ptr<Font>>& Cache() {
-    static std::map<Key, std::unique_ptr<Font>> cache;
+    static auto& cache = *new std::map<Key, std::unique_ptr<Font>>; // kept to the end
     return cache;
 }
 const Font* lastFont = nullptr;

@@ -16,12 +16,13 @@ struct MetaFileData {
 };
 
 HandleTable<MetaFileData, 10>& Table() {
-    static HandleTable<MetaFileData, 10> table;
+    // Never destroyed: objects may still be alive, and refer to each other, at exit.
+    static HandleTable<MetaFileData, 10>& table = *new HandleTable<MetaFileData, 10>;
     return table;
 }
 
 std::vector<Recorder*>& Recording() {
-    static std::vector<Recorder*> recorders;
+    static auto& recorders = *new std::vector<Recorder*>;
     return recorders;
 }
 

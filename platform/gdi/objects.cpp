@@ -12,7 +12,8 @@ namespace tq::gdi {
 namespace {
 
 HandleTable<GdiObject, 13>& Table() {
-    static HandleTable<GdiObject, 13> table;
+    // Never destroyed: objects may still be alive, and refer to each other, at exit.
+    static HandleTable<GdiObject, 13>& table = *new HandleTable<GdiObject, 13>;
     return table;
 }
 
