@@ -222,15 +222,16 @@ static void WaitForMessage(HWND hwnd, UINT first, UINT last) {
         bool any;
         DWORD due = NextTimerDue(any);
         if (clockVirtual && any) {
+            // Waiting moves the virtual clock on to the next timer. A little real time passes
+            // too, so a blinking caret does not spin a core and child processes get to run.
             int32_t left = static_cast<int32_t>(due - Now());
-            if (!u.pollHooks.empty()) {
-                // Child processes run in real time: let a little of it pass on the way.
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                left = std::min<int32_t>(left, 10);
+            if (left > 0) {
+                if (!u.pollHooks.empty()) left = std::min<int32_t>(left, 10);
+                std::this_thread::sleep_for(std::chrono::milliseconds(std::clamp<int32_t>(left, 1, 10)));
+                tq::AdvanceClock(static_cast<uint32_t>(left));
+                Pump();
+                continue;
             }
-            if (left > 0) tq::AdvanceClock(static_cast<uint32_t>(left));
-            Pump();
-            if (left > 0) continue;
         }
         IdleWait();
         Pump();
