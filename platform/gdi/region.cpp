@@ -50,7 +50,7 @@ bool Region::Intersects(const RECT& q) const {
     return false;
 }
 
-// Pieces of a that lie outside b: at most four bands.
+// The parts of a that lie outside b: at most four bands.
 static void SubtractRect(const RECT& a, const RECT& b, std::vector<RECT>& out) {
     RECT i = RectIntersect(a, b);
     if (RectEmpty(i)) {
@@ -80,15 +80,15 @@ void Region::Subtract(const Region& other) {
 void Region::Union(const Region& other) {
     for (const RECT& b : other.rects_) {
         // Keep the rectangles disjoint: add only what is not covered yet.
-        std::vector<RECT> pieces{b};
+        std::vector<RECT> fragments{b};
         for (const RECT& a : rects_) {
             std::vector<RECT> next;
-            for (const RECT& p : pieces)
+            for (const RECT& p : fragments)
                 SubtractRect(p, a, next);
-            pieces.swap(next);
-            if (pieces.empty()) break;
+            fragments.swap(next);
+            if (fragments.empty()) break;
         }
-        for (const RECT& p : pieces)
+        for (const RECT& p : fragments)
             rects_.push_back(p);
     }
     // Merge horizontal neighbours of the same band, which the splitting produces often.

@@ -383,10 +383,10 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format) {
             }
             if (end < t.size() && lastBreak != std::string::npos && lastBreak > start)
                 end = lastBreak;
-            Line piece{t.substr(start, end - start), -1};
+            Line segment{t.substr(start, end - start), -1};
             if (whole.prefixAt >= static_cast<int>(start) && whole.prefixAt < static_cast<int>(end))
-                piece.prefixAt = whole.prefixAt - static_cast<int>(start);
-            lines.push_back(piece);
+                segment.prefixAt = whole.prefixAt - static_cast<int>(start);
+            lines.push_back(segment);
             start = end;
             while (start < t.size() && t[start] == ' ')
                 ++start;

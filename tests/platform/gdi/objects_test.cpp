@@ -72,7 +72,7 @@ TEST(Regions, RectangleArithmetic) {
     int area = 0;
     for (const RECT& r : u.Rects())
         area += (r.right - r.left) * (r.bottom - r.top);
-    EXPECT_EQ(area, 100 + 100 - 25); // disjoint pieces
+    EXPECT_EQ(area, 100 + 100 - 25); // disjoint rectangles
     Region i = a;
     i.Intersect(b);
     EXPECT_TRUE(i == Region(RECT{5, 5, 10, 10}));
