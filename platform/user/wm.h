@@ -1,5 +1,16 @@
 // The window manager's state: classes, the window tree, the queue, focus and the hooks the
 // controls, menus and dialogs (and the host) plug into. Private to the platform.
+//
+// How the rest of USER builds on it:
+// - Controls and dialogs are ordinary classes: RegisterSystemClass from a registrar given to
+//   AddSystemClassRegistrar (run before the first class look-up).
+// - A SCROLLBAR control keeps its state in ScrollStateOf(w, SB_CTL) and draws and tracks with
+//   DrawScrollBar and TrackScrollBar, as the window scroll bars do.
+// - Menus: a top-level window's bar is Window::menu (SetMenu sets it and calls RecalcFrame);
+//   the MenuHooks measure and draw the bar in the non-client area and run the menu loop for
+//   WM_SYSCOMMAND SC_MOUSEMENU/SC_KEYMENU (Alt, F10, Alt+letter, a click on the bar or the
+//   system-menu box).
+// - Every modal loop calls tq::NotifyModalLoopStart/End around itself.
 #pragma once
 
 #include "gdi/region.h"
