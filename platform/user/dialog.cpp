@@ -184,7 +184,10 @@ int RunModal(HWND dlg, HWND owner) {
     s->modal = true;
     tq::ModalKind kind = s->kind;
     if (!s->ended) {
-        if (ownerWasEnabled) EnableWindow(ownerTop, FALSE);
+        if (ownerWasEnabled) {
+            EnableWindow(ownerTop, FALSE);
+            s->disabledOwner = ownerTop;
+        }
         ShowWindow(dlg, SW_SHOW);
         if (IsWindow(dlg) && GetActiveWindow() != dlg) SetActiveWindow(dlg);
         if (DialogState* s2 = DialogStateOf(dlg); s2 && s2->focusSave && IsWindow(s2->focusSave) &&
@@ -231,7 +234,9 @@ int RunModal(HWND dlg, HWND owner) {
     // The owner comes back before the dialog goes, so the activation returns to it.
     if (ownerWasEnabled && IsWindow(ownerTop)) EnableWindow(ownerTop, TRUE);
     if (IsWindow(dlg)) {
-        if (ownerTop && IsWindow(ownerTop) && GetActiveWindow() == dlg) SetActiveWindow(ownerTop);
+        HWND active = GetActiveWindow();
+        if (ownerTop && IsWindow(ownerTop) && IsWindowVisible(ownerTop) && (active == dlg || !active))
+            SetActiveWindow(ownerTop);
         DestroyWindow(dlg);
     }
     if (quit) PostQuitMessage(static_cast<int>(quitCode));
@@ -416,8 +421,13 @@ BOOL EndDialog(HWND dlg, int result) {
     if (!s) return FALSE;
     s->ended = true;
     s->result = result;
-    // A modeless dialog is only hidden; its owner destroys it.
-    if (s->modal) ShowWindow(dlg, SW_HIDE);
+    if (s->modal) {
+        // The owner comes back first, so the activation can return to it when the dialog hides.
+        HWND owner = s->disabledOwner;
+        s->disabledOwner = nullptr;
+        if (owner && IsWindow(owner)) EnableWindow(owner, TRUE);
+        ShowWindow(dlg, SW_HIDE);
+    }
     return TRUE;
 }
 

@@ -21,6 +21,7 @@ struct DialogState {
     UINT defId = IDOK;
     HWND focusSave = nullptr;
     tq::ModalKind kind = tq::ModalKind::Dialog;
+    HWND disabledOwner = nullptr; // the owner the modal loop disabled, enabled again at the end
 };
 
 DialogState* DialogStateOf(HWND dlg);

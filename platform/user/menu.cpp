@@ -1,15 +1,706 @@
-// Menus.
+// Menus: menu handles and items, LoadMenu from compiled templates, the menu bar's layout and
+// drawing in the non-client area, and the menu loop.
 #include "user/dialog_internal.h"
 
+#include "internal/handle_table.h"
+
+#include <algorithm>
+#include <cstring>
+
 namespace tq::controls {
+namespace {
+
+struct MenuItem {
+    UINT flags = 0; // MF_ values (state and type)
+    UINT id = 0;
+    HMENU popup = nullptr;
+    std::string text;
+};
+
+struct Menu {
+    bool isPopup = false;
+    std::vector<MenuItem> items;
+};
+
+tq::HandleTable<Menu, 14>& Menus() {
+    static tq::HandleTable<Menu, 14> table;
+    return table;
+}
+
+Menu* MenuOf(HMENU h) { return h ? Menus().Get(HandleValue(h)) : nullptr; }
+
+HMENU NewMenu(bool popup) {
+    auto m = std::make_unique<Menu>();
+    m->isPopup = popup;
+    return HandleFromValue<HMENU>(Menus().Add(std::move(m)));
+}
+
+// The item a (position or command) names; by command the search goes into popups too.
+bool Locate(HMENU h, UINT pos, UINT flags, Menu*& menu, size_t& index, int depth = 0) {
+    Menu* m = MenuOf(h);
+    if (!m || depth > 16) return false;
+    if (flags & MF_BYPOSITION) {
+        if (pos >= m->items.size()) return false;
+        menu = m;
+        index = pos;
+        return true;
+    }
+    for (size_t i = 0; i < m->items.size(); ++i) {
+        const MenuItem& it = m->items[i];
+        if (!it.popup && !(it.flags & MF_SEPARATOR) && it.id == pos) {
+            menu = m;
+            index = i;
+            return true;
+        }
+        if (it.popup && Locate(it.popup, pos, flags, menu, index, depth + 1)) return true;
+    }
+    return false;
+}
+
+MenuItem MakeItem(UINT flags, UINT_PTR id, LPCSTR text) {
+    MenuItem it;
+    it.flags = flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP | MF_MENUBARBREAK | MF_MENUBREAK |
+                        MF_SEPARATOR | MF_HELP | MF_BITMAP | MF_OWNERDRAW);
+    if (flags & MF_POPUP)
+        it.popup = reinterpret_cast<HMENU>(id);
+    else
+        it.id = static_cast<UINT>(static_cast<uint16_t>(id));
+    if (!(flags & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)) && text) it.text = text;
+    if ((flags & MF_SEPARATOR) == 0 && !(flags & MF_POPUP) && !text && !(flags & (MF_BITMAP | MF_OWNERDRAW)))
+        it.flags |= MF_SEPARATOR; // a NULL string is a separator, as in Windows
+    return it;
+}
+
+HMENU BuildFrom(const tq::MenuItemTemplate* items, uint16_t count, bool popup, int depth) {
+    HMENU h = NewMenu(popup);
+    if (depth > 16) return h;
+    for (uint16_t i = 0; i < count; ++i) {
+        const auto& t = items[i];
+        if (t.flags & MF_POPUP) {
+            HMENU sub = BuildFrom(t.items, t.items ? t.count : 0, true, depth + 1);
+            AppendMenu(h, t.flags, reinterpret_cast<UINT_PTR>(sub), t.text);
+        } else if (t.flags & MF_SEPARATOR) {
+            AppendMenu(h, MF_SEPARATOR, 0, nullptr);
+        } else {
+            AppendMenu(h, t.flags, t.id, t.text);
+        }
+    }
+    return h;
+}
+
+// ---- The menu bar ----
+struct BarItem {
+    RECT r;
+};
+
+HFONT MenuFont() { return static_cast<HFONT>(GetStockObject(SYSTEM_FONT)); }
+
+std::string Visible(const std::string& text) {
+    // The part before a tab; the rest is the accelerator text.
+    size_t tab = text.find('\t');
+    return tab == std::string::npos ? text : text.substr(0, tab);
+}
+
+std::vector<RECT> BarLayout(HMENU menu, int width) {
+    std::vector<RECT> out;
+    Menu* m = MenuOf(menu);
+    if (!m) return out;
+    HDC hdc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(hdc, MenuFont());
+    int h = GetSystemMetrics(SM_CYMENU);
+    int x = 0, y = 0;
+    for (const auto& it : m->items) {
+        std::string t = Visible(it.text);
+        RECT calc{0, 0, 0, 0};
+        DrawText(hdc, t.c_str(), static_cast<int>(t.size()), &calc, DT_SINGLELINE | DT_CALCRECT);
+        int w = (calc.right - calc.left) + 16;
+        if (x > 0 && (x + w > width || (it.flags & (MF_MENUBARBREAK | MF_MENUBREAK)))) {
+            x = 0;
+            y += h;
+        }
+        out.push_back(RECT{x, y, x + w, y + h});
+        x += w;
+    }
+    SelectObject(hdc, old);
+    ReleaseDC(nullptr, hdc);
+    return out;
+}
+
+int BarHeight(HWND, HMENU menu, int width) {
+    auto rects = BarLayout(menu, width);
+    int rows = 1;
+    for (const auto& r : rects) rows = std::max(rows, static_cast<int>(r.bottom / std::max(1, GetSystemMetrics(SM_CYMENU))));
+    return rows * GetSystemMetrics(SM_CYMENU) + 1;
+}
+
+int hilitedBarItem = -1;
+HWND hilitedBarWindow = nullptr;
+
+void DrawBar(HWND hwnd, HMENU menu, HDC hdc, const RECT& bar) {
+    Menu* m = MenuOf(menu);
+    user::FillSolid(hdc, bar, GetSysColor(COLOR_MENU));
+    user::FillSolid(hdc, RECT{bar.left, bar.bottom - 1, bar.right, bar.bottom}, RGB(0, 0, 0));
+    if (!m) return;
+    auto rects = BarLayout(menu, bar.right - bar.left);
+    HGDIOBJ old = SelectObject(hdc, MenuFont());
+    SetBkMode(hdc, TRANSPARENT);
+    for (size_t i = 0; i < m->items.size() && i < rects.size(); ++i) {
+        RECT r = user::RectOffset(rects[i], bar.left, bar.top);
+        bool hi = hwnd == hilitedBarWindow && static_cast<int>(i) == hilitedBarItem;
+        if (hi) user::FillSolid(hdc, r, GetSysColor(COLOR_HIGHLIGHT));
+        const MenuItem& it = m->items[i];
+        SetTextColor(hdc, (it.flags & MF_GRAYED) ? GrayText() : GetSysColor(hi ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
+        std::string t = Visible(it.text);
+        DrawText(hdc, t.c_str(), static_cast<int>(t.size()), &r, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    }
+    SelectObject(hdc, old);
+}
+
+
+// ---- The menu loop ----
+struct Loop {
+    bool running = false;
+    bool done = false;
+    UINT chosen = 0;
+    bool haveChoice = false;
+};
+Loop loop;
+
+bool Selectable(const MenuItem& it) { return !(it.flags & (MF_GRAYED | MF_DISABLED | MF_SEPARATOR)); }
+
+void SendCommand(HWND owner, UINT id, bool system) {
+    if (system)
+        SendMessage(owner, WM_SYSCOMMAND, id, 0);
+    else
+        PostMessage(owner, WM_COMMAND, id, 0);
+}
+
+// Runs the menu loop over menu for owner: keyboard over the bar and its popups, and answers
+// from the test hooks. Returns the chosen command (0: none).
+UINT RunMenuLoop(HWND owner, HMENU bar, bool isBar, bool system, int startItem, bool openAtStart) {
+    Menu* m = MenuOf(bar);
+    if (!m || m->items.empty()) return 0;
+    loop = Loop{};
+    loop.running = true;
+    SendMessage(owner, WM_ENTERMENULOOP, 0, 0);
+    SendMessage(owner, WM_INITMENU, reinterpret_cast<WPARAM>(bar), 0);
+    int cur = std::clamp(startItem, 0, static_cast<int>(m->items.size()) - 1);
+    int sub = -1; // highlighted item in the open popup
+    bool open = false;
+    auto select = [&]() {
+        Menu* mm = MenuOf(bar);
+        if (!mm || cur >= static_cast<int>(mm->items.size())) return;
+        const MenuItem& it = mm->items[static_cast<size_t>(cur)];
+        Menu* pm = open && it.popup ? MenuOf(it.popup) : nullptr;
+        if (pm && sub >= 0 && sub < static_cast<int>(pm->items.size())) {
+            const MenuItem& si = pm->items[static_cast<size_t>(sub)];
+            SendMessage(owner, WM_MENUSELECT, si.popup ? reinterpret_cast<WPARAM>(si.popup) : si.id,
+                        MAKELPARAM(si.flags | (si.popup ? MF_POPUP : 0), HandleValue(it.popup)));
+        } else {
+            SendMessage(owner, WM_MENUSELECT, it.popup ? reinterpret_cast<WPARAM>(it.popup) : it.id,
+                        MAKELPARAM(it.flags | (it.popup ? MF_POPUP : 0) | (system ? MF_SYSMENU : 0), HandleValue(bar)));
+        }
+        if (isBar) {
+            hilitedBarItem = cur;
+            hilitedBarWindow = owner;
+            if (user::Window* w = user::GetWindowPtr(owner)) w->ncDirty = true;
+        }
+    };
+    auto openPopup = [&]() {
+        Menu* mm = MenuOf(bar);
+        const MenuItem& it = mm->items[static_cast<size_t>(cur)];
+        if (!it.popup) return;
+        SendMessage(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(it.popup), MAKELPARAM(cur, system ? 1 : 0));
+        open = true;
+        sub = -1;
+        if (Menu* pm = MenuOf(it.popup))
+            for (size_t i = 0; i < pm->items.size(); ++i)
+                if (!(pm->items[i].flags & MF_SEPARATOR)) {
+                    sub = static_cast<int>(i);
+                    break;
+                }
+    };
+    if (!isBar) openAtStart = false;
+    select();
+    if (openAtStart) {
+        openPopup();
+        select();
+    }
+    tq::NotifyModalLoopStart(owner, tq::ModalKind::Menu);
+    UINT result = 0;
+    while (!loop.done && IsWindow(owner)) {
+        if (loop.haveChoice) break;
+        MSG msg;
+        if (!PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+            user::UserState& u = user::U();
+            bool any = false;
+            user::NextTimerDue(any);
+            bool headless = !u.host || (tq::ClockIsVirtual() && !u.host->OnIdle());
+            if (headless && u.posted.empty() && u.input.empty() && !any) {
+                loop.done = true; // nobody can answer: the menu closes
+                break;
+            }
+        }
+        if (!GetMessage(&msg, nullptr, 0, 0)) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
+            Menu* mm = MenuOf(bar);
+            if (!mm) break;
+            int n = static_cast<int>(mm->items.size());
+            const MenuItem& it = mm->items[static_cast<size_t>(cur)];
+            Menu* pm = open && it.popup ? MenuOf(it.popup) : nullptr;
+            switch (msg.wParam) {
+            case VK_ESCAPE:
+                if (open && isBar) open = false;
+                else loop.done = true;
+                break;
+            case VK_MENU:
+            case VK_F10:
+                loop.done = true;
+                break;
+            case VK_LEFT:
+            case VK_RIGHT:
+                if (isBar) {
+                    cur = (cur + (msg.wParam == VK_LEFT ? n - 1 : 1)) % n;
+                    if (open) openPopup();
+                }
+                break;
+            case VK_UP:
+            case VK_DOWN:
+                if (!open) openPopup();
+                else if (pm && !pm->items.empty()) {
+                    int k = static_cast<int>(pm->items.size());
+                    for (int step = 0; step < k; ++step) {
+                        sub = (sub + (msg.wParam == VK_UP ? k - 1 : 1)) % k;
+                        if (!(pm->items[static_cast<size_t>(sub)].flags & MF_SEPARATOR)) break;
+                    }
+                }
+                break;
+            case VK_RETURN:
+                if (!open) {
+                    if (it.popup) openPopup();
+                    else if (Selectable(it)) {
+                        result = it.id;
+                        loop.done = true;
+                    }
+                } else if (pm && sub >= 0) {
+                    const MenuItem& si = pm->items[static_cast<size_t>(sub)];
+                    if (Selectable(si) && !si.popup) {
+                        result = si.id;
+                        loop.done = true;
+                    }
+                }
+                break;
+            }
+            if (!loop.done) select();
+            continue;
+        }
+        if (msg.message == WM_CHAR || msg.message == WM_SYSCHAR) {
+            Menu* mm = MenuOf(bar);
+            const MenuItem& it = mm->items[static_cast<size_t>(cur)];
+            Menu* pm = open && it.popup ? MenuOf(it.popup) : mm;
+            bool found = false;
+            for (size_t i = 0; pm && i < pm->items.size(); ++i) {
+                const MenuItem& x = pm->items[i];
+                if (!MnemonicMatches(x.text.c_str(), static_cast<char>(msg.wParam))) continue;
+                found = true;
+                if (pm == mm) {
+                    cur = static_cast<int>(i);
+                    if (x.popup) openPopup();
+                    else if (Selectable(x)) {
+                        result = x.id;
+                        loop.done = true;
+                    }
+                } else if (Selectable(x) && !x.popup) {
+                    result = x.id;
+                    loop.done = true;
+                }
+                break;
+            }
+            if (!found) MessageBeep(0);
+            if (!loop.done) select();
+            continue;
+        }
+        if (msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP) continue;
+        if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) {
+            if (msg.message == WM_LBUTTONDOWN || msg.message == WM_RBUTTONDOWN) loop.done = true;
+            continue;
+        }
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    if (loop.haveChoice) result = loop.chosen;
+    tq::NotifyModalLoopEnd(owner, tq::ModalKind::Menu);
+    loop.running = false;
+    hilitedBarItem = -1;
+    hilitedBarWindow = nullptr;
+    if (user::Window* w = user::GetWindowPtr(owner)) w->ncDirty = true;
+    if (IsWindow(owner)) {
+        SendMessage(owner, WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
+        SendMessage(owner, WM_EXITMENULOOP, 0, 0);
+    }
+    return result;
+}
+
+HMENU SystemMenuFor(HWND hwnd);
+
+void Track(HWND hwnd, UINT command, LPARAM lParam) {
+    user::Window* w = user::GetWindowPtr(hwnd);
+    if (!w) return;
+    HWND top = user::TopLevelOf(w)->hwnd;
+    user::Window* t = user::GetWindowPtr(top);
+    bool system = (command & 0x000F) == HTSYSMENU || !t->menu || ((command & 0xFFF0) == SC_KEYMENU && lParam == ' ');
+    HMENU menu = system ? SystemMenuFor(top) : t->menu;
+    if (!menu) return;
+    int start = 0;
+    bool openNow = (command & 0xFFF0) == SC_MOUSEMENU;
+    if ((command & 0xFFF0) == SC_KEYMENU && lParam && lParam != ' ') {
+        Menu* m = MenuOf(menu);
+        bool found = false;
+        for (size_t i = 0; m && i < m->items.size(); ++i)
+            if (MnemonicMatches(m->items[i].text.c_str(), static_cast<char>(lParam))) {
+                start = static_cast<int>(i);
+                found = true;
+                break;
+            }
+        if (!found) {
+            MessageBeep(0);
+            return;
+        }
+        openNow = true;
+        if (m && !m->items[static_cast<size_t>(start)].popup) {
+            if (Selectable(m->items[static_cast<size_t>(start)])) SendCommand(top, m->items[static_cast<size_t>(start)].id, false);
+            return;
+        }
+    }
+    if (system) {
+        // The system menu is one popup: run it as the bar's only item.
+        HMENU wrapper = NewMenu(false);
+        AppendMenu(wrapper, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), "");
+        UINT id = RunMenuLoop(top, wrapper, false, true, 0, true);
+        if (Menu* wm = MenuOf(wrapper)) wm->items.clear();
+        Menus().Remove(HandleValue(wrapper));
+        if (id) SendCommand(top, id, true);
+        return;
+    }
+    UINT id = RunMenuLoop(top, menu, true, false, start, openNow);
+    if (id) SendCommand(top, id, false);
+}
+
+std::unordered_map<HWND, HMENU>& SystemMenus() {
+    static std::unordered_map<HWND, HMENU> map;
+    return map;
+}
+
+HMENU SystemMenuFor(HWND hwnd) {
+    auto it = SystemMenus().find(hwnd);
+    if (it != SystemMenus().end() && MenuOf(it->second)) return it->second;
+    HMENU m = CreatePopupMenu();
+    DWORD style = static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
+    AppendMenu(m, (IsIconic(hwnd) || IsZoomed(hwnd)) ? MF_STRING : MF_GRAYED, SC_RESTORE, "&Restore");
+    AppendMenu(m, MF_STRING, SC_MOVE, "&Move");
+    AppendMenu(m, (style & WS_THICKFRAME) ? MF_STRING : MF_GRAYED, SC_SIZE, "&Size");
+    AppendMenu(m, (style & WS_MINIMIZEBOX) ? MF_STRING : MF_GRAYED, SC_MINIMIZE, "Mi&nimize");
+    AppendMenu(m, (style & WS_MAXIMIZEBOX) ? MF_STRING : MF_GRAYED, SC_MAXIMIZE, "Ma&ximize");
+    AppendMenu(m, MF_SEPARATOR, 0, nullptr);
+    AppendMenu(m, MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
+    SystemMenus()[hwnd] = m;
+    return m;
+}
+
+HMENU LoadClassMenu(HINSTANCE instance, LPCSTR name) { return LoadMenu(instance, name); }
+void DestroyBar(HMENU menu) { DestroyMenu(menu); }
+
+std::string DumpMenu(HMENU menu) {
+    Menu* m = MenuOf(menu);
+    if (!m) return "";
+    std::string out = "[";
+    for (size_t i = 0; i < m->items.size(); ++i) {
+        const MenuItem& it = m->items[i];
+        if (i) out += ",";
+        std::string text;
+        for (char c : it.text) {
+            if (c == '"' || c == '\\') text += '\\';
+            if (c == '\t') {
+                text += "\\t";
+                continue;
+            }
+            text += c;
+        }
+        out += "{\"text\":\"" + text + "\",\"id\":" + std::to_string(it.id) + ",\"flags\":" + std::to_string(it.flags);
+        if (it.popup) out += ",\"items\":" + DumpMenu(it.popup);
+        out += "}";
+    }
+    return out + "]";
+}
+
+} // namespace
 
 LRESULT CALLBACK MenuPopupProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     return DefWindowProc(h, msg, wParam, lParam);
 }
-void InstallMenuHooks() {}
-bool MenuLoopChoose(UINT, bool) { return false; }
-bool MenuLoopRunning() { return false; }
+
+void InstallMenuHooks() {
+    user::MenuHooks& hooks = user::Menus();
+    hooks.barHeight = BarHeight;
+    hooks.drawBar = DrawBar;
+    hooks.track = Track;
+    hooks.loadClassMenu = LoadClassMenu;
+    hooks.destroyMenu = DestroyBar;
+    hooks.dumpMenu = DumpMenu;
+}
+
+bool MenuLoopChoose(UINT id, bool cancel) {
+    if (!loop.running) {
+        // Answers run just before the loop reads its first message: remember the choice.
+        loop.haveChoice = !cancel;
+        loop.chosen = id;
+        loop.done = cancel;
+        return false;
+    }
+    loop.haveChoice = !cancel;
+    loop.chosen = id;
+    loop.done = true;
+    return true;
+}
+
+bool MenuLoopRunning() { return loop.running; }
 
 } // namespace tq::controls
 
-HMENU LoadMenu(HINSTANCE, LPCSTR) { return nullptr; }
+using namespace tq::controls;
+
+HMENU CreateMenu() {
+    EnsureRegistered();
+    return NewMenu(false);
+}
+
+HMENU CreatePopupMenu() {
+    EnsureRegistered();
+    return NewMenu(true);
+}
+
+HMENU LoadMenu(HINSTANCE instance, LPCSTR name) {
+    EnsureRegistered();
+    const tq::MenuTemplate* t = tq::FindMenuTemplate(instance, name);
+    if (!t) return nullptr;
+    return BuildFrom(t->items, t->count, false, 0);
+}
+
+BOOL IsMenu(HMENU h) { return MenuOf(h) != nullptr; }
+
+BOOL DestroyMenu(HMENU h) {
+    Menu* m = MenuOf(h);
+    if (!m) return FALSE;
+    std::vector<HMENU> subs;
+    for (const auto& it : m->items)
+        if (it.popup) subs.push_back(it.popup);
+    Menus().Remove(HandleValue(h));
+    for (HMENU s : subs) DestroyMenu(s);
+    return TRUE;
+}
+
+BOOL AppendMenu(HMENU h, UINT flags, UINT_PTR id, LPCSTR text) {
+    Menu* m = MenuOf(h);
+    if (!m) return FALSE;
+    m->items.push_back(MakeItem(flags, id, text));
+    return TRUE;
+}
+
+BOOL InsertMenu(HMENU h, UINT pos, UINT flags, UINT_PTR id, LPCSTR text) {
+    Menu* m = MenuOf(h);
+    if (!m) return FALSE;
+    Menu* at = m;
+    size_t index = m->items.size();
+    if (pos != 0xFFFFFFFFu && static_cast<int>(pos) != -1) {
+        if (!Locate(h, pos, flags, at, index)) {
+            if (!(flags & MF_BYPOSITION)) return FALSE;
+            at = m;
+            index = m->items.size();
+        }
+    }
+    at->items.insert(at->items.begin() + static_cast<long>(index), MakeItem(flags & ~MF_BYPOSITION, id, text));
+    return TRUE;
+}
+
+BOOL ModifyMenu(HMENU h, UINT pos, UINT flags, UINT_PTR id, LPCSTR text) {
+    Menu* m;
+    size_t i;
+    if (!Locate(h, pos, flags, m, i)) return FALSE;
+    m->items[i] = MakeItem(flags & ~MF_BYPOSITION, id, text);
+    return TRUE;
+}
+
+BOOL RemoveMenu(HMENU h, UINT pos, UINT flags) {
+    Menu* m;
+    size_t i;
+    if (!Locate(h, pos, flags, m, i)) return FALSE;
+    m->items.erase(m->items.begin() + static_cast<long>(i));
+    return TRUE;
+}
+
+BOOL DeleteMenu(HMENU h, UINT pos, UINT flags) {
+    Menu* m;
+    size_t i;
+    if (!Locate(h, pos, flags, m, i)) return FALSE;
+    HMENU sub = m->items[i].popup;
+    m->items.erase(m->items.begin() + static_cast<long>(i));
+    if (sub) DestroyMenu(sub);
+    return TRUE;
+}
+
+BOOL ChangeMenu(HMENU h, UINT cmd, LPCSTR text, UINT cmdInsert, UINT flags) {
+    if (flags & MF_APPEND) return AppendMenu(h, flags & ~MF_APPEND, cmdInsert, text);
+    if (flags & MF_DELETE) return DeleteMenu(h, cmd, flags & ~MF_DELETE);
+    if (flags & MF_REMOVE) return RemoveMenu(h, cmd, flags & ~MF_REMOVE);
+    if (flags & MF_CHANGE) return ModifyMenu(h, cmd, flags & ~MF_CHANGE, cmdInsert, text);
+    return InsertMenu(h, cmd, flags, cmdInsert, text);
+}
+
+UINT EnableMenuItem(HMENU h, UINT item, UINT enable) {
+    Menu* m;
+    size_t i;
+    if (!Locate(h, item, enable, m, i)) return static_cast<UINT>(-1);
+    UINT old = m->items[i].flags & (MF_GRAYED | MF_DISABLED);
+    m->items[i].flags = (m->items[i].flags & ~(MF_GRAYED | MF_DISABLED)) | (enable & (MF_GRAYED | MF_DISABLED));
+    return old;
+}
+
+DWORD CheckMenuItem(HMENU h, UINT item, UINT check) {
+    Menu* m;
+    size_t i;
+    if (!Locate(h, item, check, m, i)) return static_cast<DWORD>(-1);
+    DWORD old = m->items[i].flags & MF_CHECKED;
+    m->items[i].flags = (m->items[i].flags & ~MF_CHECKED) | (check & MF_CHECKED);
+    return old;
+}
+
+BOOL HiliteMenuItem(HWND, HMENU h, UINT item, UINT hilite) {
+    Menu* m;
+    size_t i;
+    if (!Locate(h, item, hilite, m, i)) return FALSE;
+    m->items[i].flags = (m->items[i].flags & ~MF_HILITE) | (hilite & MF_HILITE);
+    return TRUE;
+}
+
+int GetMenuItemCount(HMENU h) {
+    Menu* m = MenuOf(h);
+    return m ? static_cast<int>(m->items.size()) : -1;
+}
+
+UINT GetMenuItemID(HMENU h, int pos) {
+    Menu* m = MenuOf(h);
+    if (!m || pos < 0 || pos >= static_cast<int>(m->items.size())) return static_cast<UINT>(-1);
+    const MenuItem& it = m->items[static_cast<size_t>(pos)];
+    if (it.popup) return static_cast<UINT>(-1);
+    return it.id;
+}
+
+UINT GetMenuState(HMENU h, UINT item, UINT flags) {
+    Menu* m;
+    size_t i;
+    if (!Locate(h, item, flags, m, i)) return static_cast<UINT>(-1);
+    const MenuItem& it = m->items[i];
+    if (it.popup) {
+        // A popup: the item count in the high byte, the flags in the low byte.
+        Menu* sub = MenuOf(it.popup);
+        UINT count = sub ? static_cast<UINT>(sub->items.size()) : 0;
+        return (count << 8) | ((it.flags | MF_POPUP) & 0xFF);
+    }
+    return it.flags;
+}
+
+int GetMenuString(HMENU h, UINT item, LPSTR buf, int max, UINT flags) {
+    Menu* m;
+    size_t i;
+    if (buf && max > 0) buf[0] = 0;
+    if (!Locate(h, item, flags, m, i)) return 0;
+    const std::string& t = m->items[i].text;
+    if (!buf || max <= 0) return static_cast<int>(t.size());
+    int n = std::min(static_cast<int>(t.size()), max - 1);
+    memcpy(buf, t.data(), static_cast<size_t>(n));
+    buf[n] = 0;
+    return n;
+}
+
+HMENU GetSubMenu(HMENU h, int pos) {
+    Menu* m = MenuOf(h);
+    if (!m || pos < 0 || pos >= static_cast<int>(m->items.size())) return nullptr;
+    return m->items[static_cast<size_t>(pos)].popup;
+}
+
+HMENU GetMenu(HWND hwnd) {
+    tq::user::Window* w = tq::user::GetWindowPtr(hwnd);
+    return w && !w->IsChild() ? w->menu : nullptr;
+}
+
+BOOL SetMenu(HWND hwnd, HMENU menu) {
+    tq::user::Window* w = tq::user::GetWindowPtr(hwnd);
+    if (!w || w->IsChild()) return FALSE;
+    w->menu = menu;
+    tq::user::RecalcFrame(w);
+    return TRUE;
+}
+
+void DrawMenuBar(HWND hwnd) {
+    if (tq::user::Window* w = tq::user::GetWindowPtr(hwnd)) {
+        w->ncDirty = true;
+        tq::user::RecalcFrame(w);
+    }
+}
+
+BOOL TrackPopupMenu(HMENU menu, UINT, int, int, int, HWND owner, const RECT*) {
+    if (!MenuOf(menu) || !IsWindow(owner)) return FALSE;
+    HMENU wrapper = NewMenu(false);
+    AppendMenu(wrapper, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), "");
+    UINT id = RunMenuLoop(owner, wrapper, false, false, 0, true);
+    if (Menu* w = MenuOf(wrapper)) w->items.clear();
+    Menus().Remove(HandleValue(wrapper));
+    if (id) PostMessage(owner, WM_COMMAND, id, 0);
+    return TRUE;
+}
+
+HMENU GetSystemMenu(HWND hwnd, BOOL revert) {
+    if (!IsWindow(hwnd)) return nullptr;
+    if (revert) {
+        auto it = SystemMenus().find(hwnd);
+        if (it != SystemMenus().end()) {
+            DestroyMenu(it->second);
+            SystemMenus().erase(it);
+        }
+        return nullptr;
+    }
+    return SystemMenuFor(hwnd);
+}
+
+DWORD GetMenuCheckMarkDimensions() { return MAKELONG(GetSystemMetrics(SM_CXSIZE) / 2, GetSystemMetrics(SM_CYMENU) / 2); }
+
+int TranslateAccelerator(HWND hwnd, HACCEL accel, LPMSG msg) {
+    const tq::AcceleratorTemplate* t = tq::AcceleratorTemplateFromHandle(accel);
+    if (!t || !msg || !IsWindow(hwnd)) return 0;
+    bool key = msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN;
+    bool chr = msg->message == WM_CHAR || msg->message == WM_SYSCHAR;
+    if (!key && !chr) return 0;
+    bool shift = GetKeyState(VK_SHIFT) < 0, ctrl = GetKeyState(VK_CONTROL) < 0, alt = GetKeyState(VK_MENU) < 0;
+    for (uint16_t i = 0; i < t->count; ++i) {
+        const auto& e = t->entries[i];
+        if (e.flags & FVIRTKEY) {
+            if (!key || e.key != msg->wParam) continue;
+            if (((e.flags & FSHIFT) != 0) != shift || ((e.flags & FCONTROL) != 0) != ctrl || ((e.flags & FALT) != 0) != alt)
+                continue;
+        } else {
+            if (!chr || e.key != msg->wParam) continue;
+            if (((e.flags & FALT) != 0) != (msg->message == WM_SYSCHAR)) continue;
+        }
+        // A command whose menu item is disabled is not sent.
+        HMENU menu = GetMenu(hwnd);
+        UINT state = menu ? GetMenuState(menu, e.id, MF_BYCOMMAND) : static_cast<UINT>(-1);
+        if (state != static_cast<UINT>(-1) && (state & (MF_GRAYED | MF_DISABLED))) return 1;
+        if (menu && !(e.flags & FNOINVERT)) SendMessage(hwnd, WM_INITMENU, reinterpret_cast<WPARAM>(menu), 0);
+        SendMessage(hwnd, WM_COMMAND, e.id, MAKELPARAM(0, 1));
+        return 1;
+    }
+    return 0;
+}

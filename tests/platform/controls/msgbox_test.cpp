@@ -102,6 +102,7 @@ TEST_F(MessageBoxTest, NestedBoxFromAnAnswer) {
     tq::dialogs::QueueAnswer([&](HWND box, tq::ModalKind) {
         tq::dialogs::QueueAnswer(tq::dialogs::PressButton(IDOK));
         inner = MessageBox(box, "Inner", "T", MB_OK);
+        EXPECT_EQ(GetActiveWindow(), box);
         tq::host::PressKey("esc");
     });
     EXPECT_EQ(MessageBox(parent, "Outer", "T", MB_OKCANCEL), IDCANCEL);
