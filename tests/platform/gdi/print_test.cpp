@@ -59,6 +59,45 @@ TEST(Print, DeviceCapsAreConsistent) {
     DeleteMetaFile(CloseMetaFile(meta));
 }
 
+// The display's record is stored in data files: its values stay put.
+TEST(Print, DisplayCapsAreFixed) {
+    HDC display = CreateIC("display", nullptr, nullptr, nullptr);
+    const std::pair<int, int> want[] = {
+        {DRIVERVERSION, 0x030A},
+        {TECHNOLOGY, DT_RASDISPLAY},
+        {HORZSIZE, 270},
+        {VERTSIZE, 203},
+        {HORZRES, 1024},
+        {VERTRES, 768},
+        {BITSPIXEL, 24},
+        {PLANES, 1},
+        {NUMBRUSHES, -1},
+        {NUMPENS, -1},
+        {NUMMARKERS, 0},
+        {NUMFONTS, 0},
+        {NUMCOLORS, -1},
+        {PDEVICESIZE, 0x20},
+        {ASPECTX, 36},
+        {ASPECTY, 36},
+        {ASPECTXY, 51},
+        {LOGPIXELSX, 96},
+        {LOGPIXELSY, 96},
+        {SIZEPALETTE, 0},
+        {NUMRESERVED, 0},
+        {COLORRES, 24},
+        {CLIPCAPS, CP_RECTANGLE},
+        {RASTERCAPS, 0x2E99},
+        {CURVECAPS, 0x89},
+        {LINECAPS, 0xA2},
+        {POLYGONALCAPS, 0x83},
+        {TEXTCAPS, 0x3C05},
+    };
+    for (auto [index, value] : want)
+        EXPECT_EQ(GetDeviceCaps(display, index), value) << index;
+    EXPECT_EQ(GetDeviceCaps(display, 1000), 0);
+    DeleteDC(display);
+}
+
 TEST(Print, NewFrameGivesTheDefaultsBack) {
     TempHome home;
     HDC dc = CreateDC("PDF", "PDF Printer", "FILE:", nullptr);
