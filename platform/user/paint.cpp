@@ -103,13 +103,21 @@ HDC GetDCEx(Window* w, bool windowDC, const Region* clip) {
     UINT cs = w->cls->wc.style;
     HDC hdc = nullptr;
     if (!windowDC && (cs & (CS_OWNDC | CS_CLASSDC))) {
+        // A window's own (or its class's) DC keeps its objects and modes from one GetDC to
+        // the next; it starts afresh only when it is placed somewhere else.
+        static std::map<HDC, POINT> placed;
         HDC& cached = (cs & CS_CLASSDC) ? w->cls->classDC : w->ownDC;
         if (cached && gdi::IsScreenDC(cached)) {
-            gdi::ResetScreenDC(cached, origin, visible);
+            auto at = placed.find(cached);
+            if (at != placed.end() && at->second.x == origin.x && at->second.y == origin.y)
+                gdi::SetScreenDCVisible(cached, visible);
+            else
+                gdi::ResetScreenDC(cached, origin, visible);
             hdc = cached;
         } else {
             hdc = cached = gdi::CreateScreenDC(origin, visible);
         }
+        placed[hdc] = origin;
     } else {
         hdc = gdi::CreateScreenDC(origin, visible);
     }

@@ -168,3 +168,29 @@ TEST_F(UserTest, ClassBrushesTellColoursFromStockBrushes) {
     EXPECT_EQ(ScreenPixel(85, 25), GetSysColor(COLOR_BTNFACE));
     EXPECT_EQ(ScreenPixel(145, 25), GetSysColor(COLOR_ACTIVECAPTION));
 }
+
+TEST_F(UserTest, OwnDCKeepsItsStateBetweenUses) {
+    RegisterLogged("OwnDC", CS_OWNDC, (HBRUSH)(COLOR_WINDOW + 1));
+    HWND h = Top("own", WS_POPUP | WS_VISIBLE, RECT{0, 0, 100, 100}, nullptr, "OwnDC");
+    HDC first = GetDC(h);
+    SetTextColor(first, RGB(1, 2, 3));
+    ReleaseDC(h, first);
+    HDC second = GetDC(h);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(GetTextColor(second), RGB(1, 2, 3));
+    ReleaseDC(h, second);
+    PAINTSTRUCT ps;
+    InvalidateRect(h, nullptr, FALSE);
+    HDC painting = BeginPaint(h, &ps);
+    EXPECT_EQ(painting, first);
+    EXPECT_EQ(GetTextColor(painting), RGB(1, 2, 3));
+    EndPaint(h, &ps);
+    // A plain window's DC starts with the defaults every time.
+    HWND plain = Top("plain", WS_POPUP | WS_VISIBLE, RECT{200, 0, 300, 100});
+    HDC p = GetDC(plain);
+    SetTextColor(p, RGB(1, 2, 3));
+    ReleaseDC(plain, p);
+    p = GetDC(plain);
+    EXPECT_EQ(GetTextColor(p), RGB(0, 0, 0));
+    ReleaseDC(plain, p);
+}
