@@ -202,8 +202,14 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             auto it = run.counters.find("bytes_per_second");
-            if (it != run.counters.end() && run.run_type == Run::RT_Iteration)
-                rates[run.benchmark_name()] = it->second / 1e6;
+            if (it == run.counters.end()) continue;
+            std::string name = run.benchmark_name();
+            // With repetitions the median stands for the run.
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name != "median") continue;
+                name.resize(name.size() - std::strlen("_median"));
+            }
+            rates[name] = it->second / 1e6;
         }
     }
 };
