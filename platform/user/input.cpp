@@ -438,10 +438,12 @@ BOOL TranslateMessage(const MSG* msg) {
     int ch = -2;
     auto& list = Overrides();
     while (!list.empty() && static_cast<int32_t>(list.front().time - msg->time) < 0) list.pop_front();
-    if (!list.empty() && list.front().vk == vk && list.front().time == msg->time) {
-        ch = list.front().ch;
-        list.pop_front();
-    }
+    for (size_t i = 0; i < list.size() && list[i].time == msg->time; ++i)
+        if (list[i].vk == vk) {
+            ch = list[i].ch;
+            list.erase(list.begin() + static_cast<long>(i));
+            break;
+        }
     if (ch == -2 || ch == -1) {
         bool shift = u.keyState[VK_SHIFT] & 0x80;
         bool ctrl = (u.keyState[VK_CONTROL] & 0x80) && !sys;
