@@ -13,11 +13,21 @@ static std::string Quote(const std::string& cp1252) {
     std::string out = "\"";
     for (unsigned char c : s) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20) {
                 char buf[8];
@@ -37,7 +47,9 @@ static std::string Rect(const RECT& r) {
     return buf;
 }
 
-static std::string Handle(HWND h) { return std::to_string(HandleValue(h)); }
+static std::string Handle(HWND h) {
+    return std::to_string(HandleValue(h));
+}
 
 static void DumpWindow(const user::Window* w, int z, int depth, std::string& out) {
     const user::UserState& u = user::U();
@@ -46,25 +58,23 @@ static void DumpWindow(const user::Window* w, int z, int depth, std::string& out
     snprintf(style, sizeof style, "0x%08X", static_cast<unsigned>(w->style));
     snprintf(ex, sizeof ex, "0x%08X", static_cast<unsigned>(w->exStyle));
     out += pad + "{\"handle\": " + Handle(w->hwnd) + ", \"class\": " + Quote(w->cls->name) +
-           ", \"id\": " + std::to_string(w->IsChild() ? w->id : 0) + ", \"title\": " + Quote(w->text) +
-           ", \"window\": " + Rect(user::WindowRectOnScreen(w)) +
+           ", \"id\": " + std::to_string(w->IsChild() ? w->id : 0) +
+           ", \"title\": " + Quote(w->text) + ", \"window\": " + Rect(user::WindowRectOnScreen(w)) +
            ", \"client\": " + Rect(user::ClientRectOnScreen(w)) + ", \"style\": \"" + style +
-           "\", \"exStyle\": \"" + ex + "\", \"visible\": " + (IsWindowVisible(w->hwnd) ? "true" : "false") +
+           "\", \"exStyle\": \"" + ex +
+           "\", \"visible\": " + (IsWindowVisible(w->hwnd) ? "true" : "false") +
            ", \"enabled\": " + ((w->style & WS_DISABLED) ? "false" : "true") +
            ", \"minimized\": " + (w->Minimized() ? "true" : "false") +
            ", \"maximized\": " + (w->Maximized() ? "true" : "false") +
            ", \"owner\": " + (w->owner ? Handle(w->owner->hwnd) : "0") +
-           ", \"parent\": " + (w->IsChild() ? Handle(w->parent->hwnd) : "0") + ", \"z\": " + std::to_string(z) +
+           ", \"parent\": " + (w->IsChild() ? Handle(w->parent->hwnd) : "0") +
+           ", \"z\": " + std::to_string(z) +
            ", \"focus\": " + (u.focus == w->hwnd ? "true" : "false") +
            ", \"active\": " + (u.active == w->hwnd ? "true" : "false");
     std::string menu;
     if (!w->IsChild() && w->menu && user::Menus().dumpMenu) menu = user::Menus().dumpMenu(w->menu);
     out += ", \"menu\": " + (menu.empty() ? std::string("null") : menu);
-    if (w->IsChild() || w->children.empty()) {
-        out += ", \"children\": [";
-    } else {
-        out += ", \"children\": [";
-    }
+    out += ", \"children\": [";
     if (!w->children.empty()) {
         out += "\n";
         int cz = 0;
@@ -80,9 +90,9 @@ static void DumpWindow(const user::Window* w, int z, int depth, std::string& out
 std::string DumpJson() {
     const user::UserState& u = user::U();
     user::Window* d = user::DesktopWindow();
-    std::string out = "{\"screen\": [" + std::to_string(u.screenWidth) + ", " + std::to_string(u.screenHeight) +
-                      "], \"focus\": " + Handle(u.focus) + ", \"active\": " + Handle(u.active) +
-                      ", \"capture\": " + Handle(u.capture) +
+    std::string out = "{\"screen\": [" + std::to_string(u.screenWidth) + ", " +
+                      std::to_string(u.screenHeight) + "], \"focus\": " + Handle(u.focus) +
+                      ", \"active\": " + Handle(u.active) + ", \"capture\": " + Handle(u.capture) +
                       ", \"modalDepth\": " + std::to_string(u.modalDepth) + ", \"windows\": [\n";
     int z = 0;
     for (size_t i = 0; i < d->children.size(); ++i) {

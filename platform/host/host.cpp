@@ -39,7 +39,9 @@ bool ParseSize(const char* s, int& w, int& h) {
 
 } // namespace
 
-HostDisplay* CreateHeadlessDisplay() { return new HeadlessDisplay(); }
+HostDisplay* CreateHeadlessDisplay() {
+    return new HeadlessDisplay();
+}
 
 bool ParseOptions(int& argc, char** argv, Options& o, std::string& error) {
     int out = 1;
@@ -135,7 +137,9 @@ void Stop() {
     headless = true;
 }
 
-bool IsHeadless() { return headless; }
+bool IsHeadless() {
+    return headless;
+}
 
 void StartForTest(int width, int height) {
     Stop();
@@ -150,9 +154,13 @@ void StartForTest(int width, int height) {
     tq::RunUntilIdle();
 }
 
-bool RunUntilIdle() { return tq::RunUntilIdle(); }
+bool RunUntilIdle() {
+    return tq::RunUntilIdle();
+}
 
-void AdvanceClock(DWORD milliseconds) { tq::AdvanceTime(milliseconds); }
+void AdvanceClock(DWORD milliseconds) {
+    tq::AdvanceTime(milliseconds);
+}
 
 bool Screenshot(const std::string& path) {
     tq::ComposeScreen();

@@ -32,7 +32,8 @@ bool Number(const std::string& s, long lo, long hi, long& out) {
 std::vector<std::string> Words(const std::string& s) {
     std::istringstream in(s);
     std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
+    for (std::string w; in >> w;)
+        out.push_back(w);
     return out;
 }
 
@@ -40,7 +41,8 @@ std::vector<std::string> Words(const std::string& s) {
 bool Execute(const std::string& raw, std::string& error, long& waitMs) {
     waitMs = -1;
     std::string line = raw;
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
+        line.pop_back();
     size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line[start] == '#') return true;
     line = line.substr(start);
@@ -68,16 +70,21 @@ bool Execute(const std::string& raw, std::string& error, long& waitMs) {
             return false;
         }
         int x = static_cast<int>(n[0]), y = static_cast<int>(n[1]);
-        if (cmd == "click") Click(x, y);
-        else if (cmd == "rclick") Click(x, y, 1);
-        else if (cmd == "dclick") DoubleClick(x, y);
-        else MoveMouse(x, y);
+        if (cmd == "click")
+            Click(x, y);
+        else if (cmd == "rclick")
+            Click(x, y, 1);
+        else if (cmd == "dclick")
+            DoubleClick(x, y);
+        else
+            MoveMouse(x, y);
     } else if (cmd == "drag") {
         if (!numbers(4, 65535)) {
             error = "drag needs X1 Y1 X2 Y2";
             return false;
         }
-        Drag(static_cast<int>(n[0]), static_cast<int>(n[1]), static_cast<int>(n[2]), static_cast<int>(n[3]));
+        Drag(static_cast<int>(n[0]), static_cast<int>(n[1]), static_cast<int>(n[2]),
+             static_cast<int>(n[3]));
     } else if (cmd == "wait") {
         if (!numbers(1, 86400000)) {
             error = "wait needs milliseconds";
@@ -140,7 +147,9 @@ void TypeText(const std::string& text) {
     }
 }
 
-void MoveMouse(int x, int y) { tq::InjectMouseMove(x, y); }
+void MoveMouse(int x, int y) {
+    tq::InjectMouseMove(x, y);
+}
 
 void Click(int x, int y, int button) {
     tq::InjectMouseMove(x, y);
@@ -161,7 +170,8 @@ void Drag(int x1, int y1, int x2, int y2) {
 }
 
 void QueueCommands(const std::vector<std::string>& lines) {
-    for (const auto& l : lines) queue.push_back(l);
+    for (const auto& l : lines)
+        queue.push_back(l);
 }
 
 bool LoadScript(const std::string& path, std::string& error) {
@@ -171,7 +181,8 @@ bool LoadScript(const std::string& path, std::string& error) {
         return false;
     }
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     QueueCommands(lines);
     quitAtEnd = true;
     return true;
@@ -187,8 +198,12 @@ bool RunCommand(const std::string& line, std::string& error) {
     return true;
 }
 
-bool CommandsPending() { return waiting || !queue.empty(); }
-bool ScriptQuitsAtEnd() { return quitAtEnd; }
+bool CommandsPending() {
+    return waiting || !queue.empty();
+}
+bool ScriptQuitsAtEnd() {
+    return quitAtEnd;
+}
 
 bool ScriptStep() {
     if (waiting) {
@@ -201,7 +216,8 @@ bool ScriptStep() {
         bool any;
         DWORD due = user::NextTimerDue(any);
         int32_t step = left;
-        if (any) step = std::min(left, std::max<int32_t>(1, static_cast<int32_t>(due - user::Now())));
+        if (any)
+            step = std::min(left, std::max<int32_t>(1, static_cast<int32_t>(due - user::Now())));
         tq::AdvanceClock(static_cast<uint32_t>(step));
         return true;
     }

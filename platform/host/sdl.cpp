@@ -18,45 +18,88 @@ UINT VirtualKey(SDL_Keycode k) {
     if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<UINT>(VK_F1 + (k - SDLK_F1));
     if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return static_cast<UINT>(VK_NUMPAD1 + (k - SDLK_KP_1));
     switch (k) {
-    case SDLK_KP_0: return VK_NUMPAD0;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
-    case SDLK_ESCAPE: return VK_ESCAPE;
-    case SDLK_BACKSPACE: return VK_BACK;
-    case SDLK_TAB: return VK_TAB;
-    case SDLK_SPACE: return VK_SPACE;
-    case SDLK_LSHIFT: case SDLK_RSHIFT: return VK_SHIFT;
-    case SDLK_LCTRL: case SDLK_RCTRL: return VK_CONTROL;
-    case SDLK_LALT: case SDLK_RALT: return VK_MENU;
-    case SDLK_CAPSLOCK: return VK_CAPITAL;
-    case SDLK_NUMLOCKCLEAR: return VK_NUMLOCK;
-    case SDLK_SCROLLLOCK: return VK_SCROLL;
-    case SDLK_PAUSE: return VK_PAUSE;
-    case SDLK_INSERT: return VK_INSERT;
-    case SDLK_DELETE: return VK_DELETE;
-    case SDLK_HOME: return VK_HOME;
-    case SDLK_END: return VK_END;
-    case SDLK_PAGEUP: return VK_PRIOR;
-    case SDLK_PAGEDOWN: return VK_NEXT;
-    case SDLK_LEFT: return VK_LEFT;
-    case SDLK_RIGHT: return VK_RIGHT;
-    case SDLK_UP: return VK_UP;
-    case SDLK_DOWN: return VK_DOWN;
-    case SDLK_KP_MULTIPLY: return VK_MULTIPLY;
-    case SDLK_KP_PLUS: return VK_ADD;
-    case SDLK_KP_MINUS: return VK_SUBTRACT;
-    case SDLK_KP_PERIOD: return VK_DECIMAL;
-    case SDLK_KP_DIVIDE: return VK_DIVIDE;
-    case SDLK_SEMICOLON: return 0xBA;
-    case SDLK_EQUALS: return 0xBB;
-    case SDLK_COMMA: return 0xBC;
-    case SDLK_MINUS: return 0xBD;
-    case SDLK_PERIOD: return 0xBE;
-    case SDLK_SLASH: return 0xBF;
-    case SDLK_BACKQUOTE: return 0xC0;
-    case SDLK_LEFTBRACKET: return 0xDB;
-    case SDLK_BACKSLASH: return 0xDC;
-    case SDLK_RIGHTBRACKET: return 0xDD;
-    case SDLK_QUOTE: return 0xDE;
+    case SDLK_KP_0:
+        return VK_NUMPAD0;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return VK_RETURN;
+    case SDLK_ESCAPE:
+        return VK_ESCAPE;
+    case SDLK_BACKSPACE:
+        return VK_BACK;
+    case SDLK_TAB:
+        return VK_TAB;
+    case SDLK_SPACE:
+        return VK_SPACE;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+        return VK_SHIFT;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+        return VK_CONTROL;
+    case SDLK_LALT:
+    case SDLK_RALT:
+        return VK_MENU;
+    case SDLK_CAPSLOCK:
+        return VK_CAPITAL;
+    case SDLK_NUMLOCKCLEAR:
+        return VK_NUMLOCK;
+    case SDLK_SCROLLLOCK:
+        return VK_SCROLL;
+    case SDLK_PAUSE:
+        return VK_PAUSE;
+    case SDLK_INSERT:
+        return VK_INSERT;
+    case SDLK_DELETE:
+        return VK_DELETE;
+    case SDLK_HOME:
+        return VK_HOME;
+    case SDLK_END:
+        return VK_END;
+    case SDLK_PAGEUP:
+        return VK_PRIOR;
+    case SDLK_PAGEDOWN:
+        return VK_NEXT;
+    case SDLK_LEFT:
+        return VK_LEFT;
+    case SDLK_RIGHT:
+        return VK_RIGHT;
+    case SDLK_UP:
+        return VK_UP;
+    case SDLK_DOWN:
+        return VK_DOWN;
+    case SDLK_KP_MULTIPLY:
+        return VK_MULTIPLY;
+    case SDLK_KP_PLUS:
+        return VK_ADD;
+    case SDLK_KP_MINUS:
+        return VK_SUBTRACT;
+    case SDLK_KP_PERIOD:
+        return VK_DECIMAL;
+    case SDLK_KP_DIVIDE:
+        return VK_DIVIDE;
+    case SDLK_SEMICOLON:
+        return 0xBA;
+    case SDLK_EQUALS:
+        return 0xBB;
+    case SDLK_COMMA:
+        return 0xBC;
+    case SDLK_MINUS:
+        return 0xBD;
+    case SDLK_PERIOD:
+        return 0xBE;
+    case SDLK_SLASH:
+        return 0xBF;
+    case SDLK_BACKQUOTE:
+        return 0xC0;
+    case SDLK_LEFTBRACKET:
+        return 0xDB;
+    case SDLK_BACKSLASH:
+        return 0xDC;
+    case SDLK_RIGHTBRACKET:
+        return 0xDD;
+    case SDLK_QUOTE:
+        return 0xDE;
     }
     return 0;
 }
@@ -91,7 +134,8 @@ public:
             return false;
         }
         SDL_RenderSetLogicalSize(renderer_, o.width, o.height);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, o.width, o.height);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                     o.width, o.height);
         if (!texture_) {
             error = SDL_GetError();
             return false;
@@ -113,7 +157,8 @@ public:
 
     void PumpEvents() override {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) Handle(e);
+        while (SDL_PollEvent(&e))
+            Handle(e);
     }
 
     void WaitEvents(int timeoutMs) override {
@@ -132,7 +177,8 @@ public:
         d.bottom = std::min(std::min(p.height, height_), d.bottom);
         if (d.right <= d.left || d.bottom <= d.top) return;
         SDL_Rect r{d.left, d.top, d.right - d.left, d.bottom - d.top};
-        const uint8_t* src = reinterpret_cast<const uint8_t*>(p.pixels) + static_cast<size_t>(d.top) * p.stride +
+        const uint8_t* src = reinterpret_cast<const uint8_t*>(p.pixels) +
+                             static_cast<size_t>(d.top) * p.stride +
                              static_cast<size_t>(d.left) * 4;
         SDL_UpdateTexture(texture_, &r, src, p.stride);
         SDL_RenderClear(renderer_);
@@ -149,14 +195,30 @@ public:
         SDL_ShowCursor(SDL_ENABLE);
         SDL_SystemCursor shape = SDL_SYSTEM_CURSOR_ARROW;
         switch (id) {
-        case 32513: shape = SDL_SYSTEM_CURSOR_IBEAM; break;
-        case 32514: shape = SDL_SYSTEM_CURSOR_WAIT; break;
-        case 32515: shape = SDL_SYSTEM_CURSOR_CROSSHAIR; break;
-        case 32640: shape = SDL_SYSTEM_CURSOR_SIZEALL; break;
-        case 32642: shape = SDL_SYSTEM_CURSOR_SIZENWSE; break;
-        case 32643: shape = SDL_SYSTEM_CURSOR_SIZENESW; break;
-        case 32644: shape = SDL_SYSTEM_CURSOR_SIZEWE; break;
-        case 32645: shape = SDL_SYSTEM_CURSOR_SIZENS; break;
+        case 32513:
+            shape = SDL_SYSTEM_CURSOR_IBEAM;
+            break;
+        case 32514:
+            shape = SDL_SYSTEM_CURSOR_WAIT;
+            break;
+        case 32515:
+            shape = SDL_SYSTEM_CURSOR_CROSSHAIR;
+            break;
+        case 32640:
+            shape = SDL_SYSTEM_CURSOR_SIZEALL;
+            break;
+        case 32642:
+            shape = SDL_SYSTEM_CURSOR_SIZENWSE;
+            break;
+        case 32643:
+            shape = SDL_SYSTEM_CURSOR_SIZENESW;
+            break;
+        case 32644:
+            shape = SDL_SYSTEM_CURSOR_SIZEWE;
+            break;
+        case 32645:
+            shape = SDL_SYSTEM_CURSOR_SIZENS;
+            break;
         }
         if (!cursors_[shape]) cursors_[shape] = SDL_CreateSystemCursor(shape);
         if (cursors_[shape]) SDL_SetCursor(cursors_[shape]);
@@ -224,7 +286,8 @@ private:
         case SDL_TEXTINPUT: {
             SDL_Keymod m = SDL_GetModState();
             if (m & (KMOD_CTRL | KMOD_ALT)) break;
-            for (char c : Utf8ToCp1252(e.text.text)) tq::InjectChar(static_cast<BYTE>(c));
+            for (char c : Utf8ToCp1252(e.text.text))
+                tq::InjectChar(static_cast<BYTE>(c));
             break;
         }
         case SDL_MOUSEMOTION:
@@ -232,12 +295,15 @@ private:
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+            int b = e.button.button == SDL_BUTTON_LEFT    ? 0
+                    : e.button.button == SDL_BUTTON_RIGHT ? 1
+                                                          : 2;
             tq::InjectMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN, e.button.x, e.button.y);
             break;
         }
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 full_ = true;
                 Present();
             }

@@ -10,7 +10,7 @@ struct Caret {
     int width = 0, height = 0;
     bool grey = false;
     POINT pos{0, 0};
-    int hideCount = 1; // a new caret is hidden until ShowCaret
+    int hideCount = 1;  // a new caret is hidden until ShowCaret
     bool drawn = false; // inverted on the screen now
     UINT blink = 530;
 } caret;
@@ -22,7 +22,8 @@ void Toggle() {
     if (!w) return;
     HDC hdc = GetDCEx(w, false, nullptr);
     if (!hdc) return;
-    PatBlt(hdc, caret.pos.x, caret.pos.y, caret.width, caret.height, caret.grey ? PATINVERT : DSTINVERT);
+    PatBlt(hdc, caret.pos.x, caret.pos.y, caret.width, caret.height,
+           caret.grey ? PATINVERT : DSTINVERT);
     ReleaseDC(caret.hwnd, hdc);
     caret.drawn = !caret.drawn;
 }
@@ -122,5 +123,9 @@ BOOL GetCaretPos(LPPOINT p) {
     return TRUE;
 }
 
-UINT GetCaretBlinkTime() { return caret.blink; }
-void SetCaretBlinkTime(UINT ms) { caret.blink = ms ? ms : 530; }
+UINT GetCaretBlinkTime() {
+    return caret.blink;
+}
+void SetCaretBlinkTime(UINT ms) {
+    caret.blink = ms ? ms : 530;
+}

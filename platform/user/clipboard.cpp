@@ -134,7 +134,9 @@ BOOL IsClipboardFormatAvailable(UINT format) {
     return format == CF_OEMTEXT && clip.data.count(CF_TEXT);
 }
 
-int CountClipboardFormats() { return static_cast<int>(clip.data.size()); }
+int CountClipboardFormats() {
+    return static_cast<int>(clip.data.size());
+}
 
 UINT EnumClipboardFormats(UINT format) {
     if (!clip.open) return 0;
@@ -142,5 +144,9 @@ UINT EnumClipboardFormats(UINT format) {
     return it == clip.data.end() ? 0 : it->first;
 }
 
-HWND GetClipboardOwner() { return clip.owner; }
-HWND GetOpenClipboardWindow() { return clip.open ? clip.openBy : nullptr; }
+HWND GetClipboardOwner() {
+    return clip.owner;
+}
+HWND GetOpenClipboardWindow() {
+    return clip.open ? clip.openBy : nullptr;
+}

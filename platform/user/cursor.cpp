@@ -14,7 +14,8 @@ static int showCount = 0;
 
 int SystemCursorIndex(HCURSOR cursor) {
     uint16_t v = HandleValue(cursor);
-    if (v >= kCursorHandleBase && v < kCursorHandleBase + kCursorCount) return v - kCursorHandleBase;
+    if (v >= kCursorHandleBase && v < kCursorHandleBase + kCursorCount)
+        return v - kCursorHandleBase;
     return -1;
 }
 
@@ -30,10 +31,12 @@ void SetCursorShapeFor(HCURSOR cursor) {
 using namespace tq::user;
 
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
-    if (instance || !name || !IS_INTRESOURCE(name)) return nullptr; // the program has no cursors of its own
+    if (instance || !name || !IS_INTRESOURCE(name))
+        return nullptr; // the program has no cursors of its own
     uint16_t id = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(name));
     for (int i = 0; i < kCursorCount; ++i)
-        if (kCursorIds[i] == id) return HandleFromValue<HCURSOR>(static_cast<uint16_t>(kCursorHandleBase + i));
+        if (kCursorIds[i] == id)
+            return HandleFromValue<HCURSOR>(static_cast<uint16_t>(kCursorHandleBase + i));
     return nullptr;
 }
 
@@ -46,7 +49,9 @@ HCURSOR SetCursor(HCURSOR cursor) {
     return old;
 }
 
-HCURSOR GetCursor() { return current; }
+HCURSOR GetCursor() {
+    return current;
+}
 
 int ShowCursor(BOOL show) {
     showCount += show ? 1 : -1;

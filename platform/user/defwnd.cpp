@@ -11,7 +11,9 @@ static POINT PointFromLParam(LPARAM l) {
     return POINT{static_cast<int16_t>(LOWORD(l)), static_cast<int16_t>(HIWORD(l))};
 }
 
-static Window* TopOf(Window* w) { return TopLevelOf(w); }
+static Window* TopOf(Window* w) {
+    return TopLevelOf(w);
+}
 
 // A press on a caption box: the box shows pressed while the mouse is over it; the command
 // runs when the button is released over it.
@@ -25,7 +27,8 @@ static bool TrackCaptionBox(Window* w, const RECT& boxInWindow) {
         HDC hdc = GetDCEx(x, true, nullptr);
         Draw3dBox(hdc, boxInWindow, pressed);
         bool max = PointIn(MaxBoxRect(x), POINT{boxInWindow.left, boxInWindow.top});
-        DrawArrow(hdc, RectOffset(boxInWindow, pressed ? 1 : 0, pressed ? 1 : 0), max ? 0 : 1, RGB(0, 0, 0));
+        DrawArrow(hdc, RectOffset(boxInWindow, pressed ? 1 : 0, pressed ? 1 : 0), max ? 0 : 1,
+                  RGB(0, 0, 0));
         ReleaseDC(h, hdc);
     };
     draw(true);
@@ -86,8 +89,14 @@ static void NcButtonDown(Window* w, WPARAM hit, LPARAM lParam) {
     case HTHSCROLL:
         SendMessage(h, WM_SYSCOMMAND, SC_HSCROLL + HTHSCROLL, lParam);
         break;
-    case HTLEFT: case HTRIGHT: case HTTOP: case HTTOPLEFT: case HTTOPRIGHT:
-    case HTBOTTOM: case HTBOTTOMLEFT: case HTBOTTOMRIGHT:
+    case HTLEFT:
+    case HTRIGHT:
+    case HTTOP:
+    case HTTOPLEFT:
+    case HTTOPRIGHT:
+    case HTBOTTOM:
+    case HTBOTTOMLEFT:
+    case HTBOTTOMRIGHT:
         SendMessage(h, WM_SYSCOMMAND, SC_SIZE + (hit - HTLEFT + 1), lParam);
         break;
     case HTGROWBOX:
@@ -98,10 +107,19 @@ static void NcButtonDown(Window* w, WPARAM hit, LPARAM lParam) {
 
 static HCURSOR CursorForHit(LRESULT hit) {
     switch (hit) {
-    case HTLEFT: case HTRIGHT: return LoadCursor(nullptr, IDC_SIZEWE);
-    case HTTOP: case HTBOTTOM: return LoadCursor(nullptr, IDC_SIZENS);
-    case HTTOPLEFT: case HTBOTTOMRIGHT: case HTGROWBOX: return LoadCursor(nullptr, IDC_SIZENWSE);
-    case HTTOPRIGHT: case HTBOTTOMLEFT: return LoadCursor(nullptr, IDC_SIZENESW);
+    case HTLEFT:
+    case HTRIGHT:
+        return LoadCursor(nullptr, IDC_SIZEWE);
+    case HTTOP:
+    case HTBOTTOM:
+        return LoadCursor(nullptr, IDC_SIZENS);
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT:
+    case HTGROWBOX:
+        return LoadCursor(nullptr, IDC_SIZENWSE);
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT:
+        return LoadCursor(nullptr, IDC_SIZENESW);
     }
     return LoadCursor(nullptr, IDC_ARROW);
 }
@@ -191,7 +209,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     case WM_NCHITTEST:
-        return NonClientHitTest(w, POINT{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))});
+        return NonClientHitTest(
+            w, POINT{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))});
     case WM_NCPAINT:
         PaintNonClient(w);
         return 0;
@@ -329,19 +348,27 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             (HasThickFrame(w->style) || !(w->style & (WS_POPUP | WS_CHILD)))) {
             MINMAXINFO mm;
             GetMinMaxInfo(w, &mm);
-            wp->cx = std::clamp<int>(wp->cx, std::min<int>(mm.ptMinTrackSize.x, mm.ptMaxTrackSize.x), mm.ptMaxTrackSize.x);
-            wp->cy = std::clamp<int>(wp->cy, std::min<int>(mm.ptMinTrackSize.y, mm.ptMaxTrackSize.y), mm.ptMaxTrackSize.y);
+            wp->cx =
+                std::clamp<int>(wp->cx, std::min<int>(mm.ptMinTrackSize.x, mm.ptMaxTrackSize.x),
+                                mm.ptMaxTrackSize.x);
+            wp->cy =
+                std::clamp<int>(wp->cy, std::min<int>(mm.ptMinTrackSize.y, mm.ptMaxTrackSize.y),
+                                mm.ptMaxTrackSize.y);
         }
         return 0;
     }
     case WM_WINDOWPOSCHANGED: {
         auto* wp = reinterpret_cast<WINDOWPOS*>(lParam);
-        if (!(wp->flags & SWP_NOMOVE)) SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(w->client.left, w->client.top));
+        if (!(wp->flags & SWP_NOMOVE))
+            SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(w->client.left, w->client.top));
         if (!(w = GetWindowPtr(hwnd))) return 0;
         if (!(wp->flags & SWP_NOSIZE)) {
-            WPARAM type = w->Minimized() ? SIZE_MINIMIZED : w->Maximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
-            SendMessage(hwnd, WM_SIZE, type,
-                        MAKELPARAM(w->client.right - w->client.left, w->client.bottom - w->client.top));
+            WPARAM type = w->Minimized()   ? SIZE_MINIMIZED
+                          : w->Maximized() ? SIZE_MAXIMIZED
+                                           : SIZE_RESTORED;
+            SendMessage(
+                hwnd, WM_SIZE, type,
+                MAKELPARAM(w->client.right - w->client.left, w->client.bottom - w->client.top));
         }
         return 0;
     }

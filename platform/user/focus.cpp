@@ -6,7 +6,8 @@
 namespace tq::user {
 
 static Window* RootOwner(Window* w) {
-    for (int n = 0; w && w->owner && n < 64; ++n) w = w->owner;
+    for (int n = 0; w && w->owner && n < 64; ++n)
+        w = w->owner;
     return w;
 }
 
@@ -53,7 +54,8 @@ void ActivateWindow(Window* w, int how) {
     if (Window* root = RootOwner(w); root && root != w) root->lastActivePopup = h;
     Send(w, WM_NCACTIVATE, TRUE, 0);
     if (!(w = GetWindowPtr(h))) return;
-    Send(w, WM_ACTIVATE, static_cast<WPARAM>(how), MAKELPARAM(HandleValue(old), w->Minimized() ? 1 : 0));
+    Send(w, WM_ACTIVATE, static_cast<WPARAM>(how),
+         MAKELPARAM(HandleValue(old), w->Minimized() ? 1 : 0));
     // The focus belongs to the active window or to nobody.
     if (u.active == h && u.focus && u.focus != h && !IsChild(h, u.focus)) {
         HWND f = u.focus;
@@ -106,7 +108,9 @@ HWND SetActiveWindow(HWND hwnd) {
     return old;
 }
 
-HWND GetActiveWindow() { return U().active; }
+HWND GetActiveWindow() {
+    return U().active;
+}
 
 HWND SetFocus(HWND hwnd) {
     UserState& u = U();
@@ -136,7 +140,9 @@ HWND SetFocus(HWND hwnd) {
     return old;
 }
 
-HWND GetFocus() { return U().focus; }
+HWND GetFocus() {
+    return U().focus;
+}
 
 BOOL EnableWindow(HWND hwnd, BOOL enable) {
     Window* w = GetWindowPtr(hwnd);
@@ -169,6 +175,10 @@ HWND SetCapture(HWND hwnd) {
     return old;
 }
 
-void ReleaseCapture() { U().capture = nullptr; }
+void ReleaseCapture() {
+    U().capture = nullptr;
+}
 
-HWND GetCapture() { return U().capture; }
+HWND GetCapture() {
+    return U().capture;
+}

@@ -8,7 +8,9 @@
 
 namespace tq::user {
 
-static bool IsModifier(UINT vk) { return vk == VK_SHIFT || vk == VK_CONTROL || vk == VK_MENU; }
+static bool IsModifier(UINT vk) {
+    return vk == VK_SHIFT || vk == VK_CONTROL || vk == VK_MENU;
+}
 
 // Set-1 scan codes of the US keyboard for the lParam of key messages.
 static BYTE ScanCode(UINT vk) {
@@ -23,29 +25,52 @@ static BYTE ScanCode(UINT vk) {
         if (vk == static_cast<UINT>(letters[i])) return letterScan[i];
     if (vk >= VK_F1 && vk <= VK_F10) return static_cast<BYTE>(59 + vk - VK_F1);
     switch (vk) {
-    case VK_ESCAPE: return 1;
-    case VK_BACK: return 14;
-    case VK_TAB: return 15;
-    case VK_RETURN: return 28;
-    case VK_CONTROL: return 29;
-    case VK_SHIFT: return 42;
-    case VK_MENU: return 56;
-    case VK_SPACE: return 57;
-    case VK_CAPITAL: return 58;
-    case VK_NUMLOCK: return 69;
-    case VK_SCROLL: return 70;
-    case VK_HOME: return 71;
-    case VK_UP: return 72;
-    case VK_PRIOR: return 73;
-    case VK_LEFT: return 75;
-    case VK_RIGHT: return 77;
-    case VK_END: return 79;
-    case VK_DOWN: return 80;
-    case VK_NEXT: return 81;
-    case VK_INSERT: return 82;
-    case VK_DELETE: return 83;
-    case VK_F11: return 87;
-    case VK_F12: return 88;
+    case VK_ESCAPE:
+        return 1;
+    case VK_BACK:
+        return 14;
+    case VK_TAB:
+        return 15;
+    case VK_RETURN:
+        return 28;
+    case VK_CONTROL:
+        return 29;
+    case VK_SHIFT:
+        return 42;
+    case VK_MENU:
+        return 56;
+    case VK_SPACE:
+        return 57;
+    case VK_CAPITAL:
+        return 58;
+    case VK_NUMLOCK:
+        return 69;
+    case VK_SCROLL:
+        return 70;
+    case VK_HOME:
+        return 71;
+    case VK_UP:
+        return 72;
+    case VK_PRIOR:
+        return 73;
+    case VK_LEFT:
+        return 75;
+    case VK_RIGHT:
+        return 77;
+    case VK_END:
+        return 79;
+    case VK_DOWN:
+        return 80;
+    case VK_NEXT:
+        return 81;
+    case VK_INSERT:
+        return 82;
+    case VK_DELETE:
+        return 83;
+    case VK_F11:
+        return 87;
+    case VK_F12:
+        return 88;
     }
     return 0;
 }
@@ -69,10 +94,12 @@ static Window* WindowAt(POINT pt, LRESULT& hit) {
     Window* desktop = DesktopWindow();
     // WM_NCHITTEST may change the tree: walk handles, not the lists themselves.
     std::vector<HWND> tops;
-    for (Window* t : desktop->children) tops.push_back(t->hwnd);
+    for (Window* t : desktop->children)
+        tops.push_back(t->hwnd);
     for (HWND th0 : tops) {
         Window* t = GetWindowPtr(th0);
-        if (!t || !t->Visible() || !gdi::Region(WindowRectOnScreen(t)).Contains(pt.x, pt.y)) continue;
+        if (!t || !t->Visible() || !gdi::Region(WindowRectOnScreen(t)).Contains(pt.x, pt.y))
+            continue;
         if (t->style & WS_DISABLED) {
             hit = HTERROR;
             return t;
@@ -86,7 +113,8 @@ static Window* WindowAt(POINT pt, LRESULT& hit) {
             Window* next = nullptr;
             LRESULT nextHit = HTNOWHERE;
             std::vector<HWND> kids;
-            for (Window* c : w->children) kids.push_back(c->hwnd);
+            for (Window* c : w->children)
+                kids.push_back(c->hwnd);
             for (HWND k : kids) {
                 Window* c = GetWindowPtr(k);
                 if (!c || !c->Visible()) continue;
@@ -142,8 +170,10 @@ bool ResolveInput(const InputEvent& e, MSG& out, UINT& hitOut) {
         DWORD lp = 1 | (static_cast<DWORD>(ScanCode(e.vk)) << 16);
         if (Extended(e.vk)) lp |= 1u << 24;
         if (e.alt) lp |= 1u << 29;
-        if (!e.down) lp |= (1u << 30) | (1u << 31);
-        else if (u.keyState[e.vk & 0xFF] & 0x80) lp |= 1u << 30; // auto-repeat
+        if (!e.down)
+            lp |= (1u << 30) | (1u << 31);
+        else if (u.keyState[e.vk & 0xFF] & 0x80)
+            lp |= 1u << 30; // auto-repeat
         out.lParam = static_cast<LPARAM>(lp);
         return true;
     }
@@ -164,7 +194,8 @@ bool ResolveInput(const InputEvent& e, MSG& out, UINT& hitOut) {
         int b = e.button < 0 || e.button > 2 ? 0 : e.button;
         if (!e.down) {
             msg = kUp[b];
-        } else if (e.doubleClick && w->hwnd == u.lastDownWindow && hit == static_cast<LRESULT>(u.lastDownHit) &&
+        } else if (e.doubleClick && w->hwnd == u.lastDownWindow &&
+                   hit == static_cast<LRESULT>(u.lastDownHit) &&
                    (!client || (w->cls->wc.style & CS_DBLCLKS))) {
             msg = kDbl[b];
         } else {
@@ -215,7 +246,8 @@ void OnInputRemoved(const InputEvent& e, MSG& msg, UINT hit, bool& eat) {
         eat = true;
         return;
     }
-    if (!u.capture) Send(GetWindowPtr(h), WM_SETCURSOR, reinterpret_cast<WPARAM>(h), MAKELPARAM(hit, mouseMsg));
+    if (!u.capture)
+        Send(GetWindowPtr(h), WM_SETCURSOR, reinterpret_cast<WPARAM>(h), MAKELPARAM(hit, mouseMsg));
     if (static_cast<LRESULT>(static_cast<int16_t>(hit)) == HTERROR) eat = true;
     if (buttonDown) {
         bool wasDouble = mouseMsg == WM_LBUTTONDBLCLK || mouseMsg == WM_RBUTTONDBLCLK ||
@@ -246,16 +278,23 @@ void UpdateKeyState(const MSG& m) {
     case WM_SYSKEYUP:
         u.keyState[static_cast<BYTE>(m.wParam)] &= static_cast<BYTE>(~0x80);
         break;
-    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_NCLBUTTONDOWN: case WM_NCLBUTTONDBLCLK:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
         u.keyState[VK_LBUTTON] |= 0x80;
         break;
-    case WM_LBUTTONUP: case WM_NCLBUTTONUP:
+    case WM_LBUTTONUP:
+    case WM_NCLBUTTONUP:
         u.keyState[VK_LBUTTON] &= static_cast<BYTE>(~0x80);
         break;
-    case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: case WM_NCRBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
         u.keyState[VK_RBUTTON] |= 0x80;
         break;
-    case WM_RBUTTONUP: case WM_NCRBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_NCRBUTTONUP:
         u.keyState[VK_RBUTTON] &= static_cast<BYTE>(~0x80);
         break;
     }
@@ -272,7 +311,9 @@ static std::deque<PendingOverride>& Overrides() {
     return list;
 }
 
-static void InjectInput(const InputEvent& e) { U().input.push_back(e); }
+static void InjectInput(const InputEvent& e) {
+    U().input.push_back(e);
+}
 
 } // namespace tq::user
 
@@ -387,14 +428,22 @@ static int KeyChar(UINT vk, bool shift, bool ctrl, bool caps, bool numLock) {
     }
     if (ctrl) {
         switch (vk) {
-        case 0xDB: return 27;
-        case 0xDC: return 28;
-        case 0xDD: return 29;
-        case VK_RETURN: return 10;
-        case VK_BACK: return 127;
-        case VK_ESCAPE: return 27;
-        case VK_CANCEL: return 3;
-        case VK_SPACE: return ' ';
+        case 0xDB:
+            return 27;
+        case 0xDC:
+            return 28;
+        case 0xDD:
+            return 29;
+        case VK_RETURN:
+            return 10;
+        case VK_BACK:
+            return 127;
+        case VK_ESCAPE:
+            return 27;
+        case VK_CANCEL:
+            return 3;
+        case VK_SPACE:
+            return ' ';
         }
         return 0;
     }
@@ -402,29 +451,51 @@ static int KeyChar(UINT vk, bool shift, bool ctrl, bool caps, bool numLock) {
         static const char shifted[] = ")!@#$%^&*(";
         return shift ? shifted[vk - '0'] : static_cast<int>(vk);
     }
-    if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) return numLock ? static_cast<int>('0' + vk - VK_NUMPAD0) : 0;
+    if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9)
+        return numLock ? static_cast<int>('0' + vk - VK_NUMPAD0) : 0;
     switch (vk) {
-    case VK_SPACE: return ' ';
-    case VK_RETURN: return 13;
-    case VK_BACK: return 8;
-    case VK_TAB: return 9; // Shift+Tab gives a tab too
-    case VK_ESCAPE: return 27;
-    case VK_MULTIPLY: return '*';
-    case VK_ADD: return '+';
-    case VK_SUBTRACT: return '-';
-    case VK_DECIMAL: return numLock ? '.' : 0;
-    case VK_DIVIDE: return '/';
-    case 0xBA: return shift ? ':' : ';';
-    case 0xBB: return shift ? '+' : '=';
-    case 0xBC: return shift ? '<' : ',';
-    case 0xBD: return shift ? '_' : '-';
-    case 0xBE: return shift ? '>' : '.';
-    case 0xBF: return shift ? '?' : '/';
-    case 0xC0: return shift ? '~' : '`';
-    case 0xDB: return shift ? '{' : '[';
-    case 0xDC: return shift ? '|' : '\\';
-    case 0xDD: return shift ? '}' : ']';
-    case 0xDE: return shift ? '"' : '\'';
+    case VK_SPACE:
+        return ' ';
+    case VK_RETURN:
+        return 13;
+    case VK_BACK:
+        return 8;
+    case VK_TAB:
+        return 9; // Shift+Tab gives a tab too
+    case VK_ESCAPE:
+        return 27;
+    case VK_MULTIPLY:
+        return '*';
+    case VK_ADD:
+        return '+';
+    case VK_SUBTRACT:
+        return '-';
+    case VK_DECIMAL:
+        return numLock ? '.' : 0;
+    case VK_DIVIDE:
+        return '/';
+    case 0xBA:
+        return shift ? ':' : ';';
+    case 0xBB:
+        return shift ? '+' : '=';
+    case 0xBC:
+        return shift ? '<' : ',';
+    case 0xBD:
+        return shift ? '_' : '-';
+    case 0xBE:
+        return shift ? '>' : '.';
+    case 0xBF:
+        return shift ? '?' : '/';
+    case 0xC0:
+        return shift ? '~' : '`';
+    case 0xDB:
+        return shift ? '{' : '[';
+    case 0xDC:
+        return shift ? '|' : '\\';
+    case 0xDD:
+        return shift ? '}' : ']';
+    case 0xDE:
+        return shift ? '"' : '\'';
     }
     return 0;
 }
@@ -432,12 +503,14 @@ static int KeyChar(UINT vk, bool shift, bool ctrl, bool caps, bool numLock) {
 BOOL TranslateMessage(const MSG* msg) {
     if (!msg) return FALSE;
     bool sys = msg->message == WM_SYSKEYDOWN;
-    if (msg->message != WM_KEYDOWN && !sys) return msg->message == WM_KEYUP || msg->message == WM_SYSKEYUP;
+    if (msg->message != WM_KEYDOWN && !sys)
+        return msg->message == WM_KEYUP || msg->message == WM_SYSKEYUP;
     UserState& u = U();
     UINT vk = static_cast<UINT>(msg->wParam) & 0xFF;
     int ch = -2;
     auto& list = Overrides();
-    while (!list.empty() && static_cast<int32_t>(list.front().time - msg->time) < 0) list.pop_front();
+    while (!list.empty() && static_cast<int32_t>(list.front().time - msg->time) < 0)
+        list.pop_front();
     for (size_t i = 0; i < list.size() && list[i].time == msg->time; ++i)
         if (list[i].vk == vk) {
             ch = list[i].ch;
@@ -450,8 +523,12 @@ BOOL TranslateMessage(const MSG* msg) {
         ch = KeyChar(vk, shift, ctrl, u.keyState[VK_CAPITAL] & 1, u.keyState[VK_NUMLOCK] & 1);
     }
     if (ch <= 0) return TRUE;
-    MSG c{msg->hwnd, static_cast<UINT>(sys ? WM_SYSCHAR : WM_CHAR), static_cast<WPARAM>(ch & 0xFF),
-          msg->lParam, msg->time, msg->pt};
+    MSG c{msg->hwnd,
+          static_cast<UINT>(sys ? WM_SYSCHAR : WM_CHAR),
+          static_cast<WPARAM>(ch & 0xFF),
+          msg->lParam,
+          msg->time,
+          msg->pt};
     u.posted.push_front(c); // the character comes next, before the key's release
     return TRUE;
 }
@@ -493,17 +570,24 @@ SHORT VkKeyScan(UINT ch) {
     ch &= 0xFF;
     for (UINT vk = 1; vk < 256; ++vk) {
         if (IsModifier(vk)) continue;
-        if (KeyChar(vk, false, false, false, false) == static_cast<int>(ch)) return static_cast<SHORT>(vk);
-        if (KeyChar(vk, true, false, false, false) == static_cast<int>(ch)) return static_cast<SHORT>(vk | 0x100);
+        if (KeyChar(vk, false, false, false, false) == static_cast<int>(ch))
+            return static_cast<SHORT>(vk);
+        if (KeyChar(vk, true, false, false, false) == static_cast<int>(ch))
+            return static_cast<SHORT>(vk | 0x100);
     }
     for (UINT vk = 'A'; vk <= 'Z'; ++vk)
-        if (KeyChar(vk, false, true, false, false) == static_cast<int>(ch)) return static_cast<SHORT>(vk | 0x200);
+        if (KeyChar(vk, false, true, false, false) == static_cast<int>(ch))
+            return static_cast<SHORT>(vk | 0x200);
     return -1;
 }
 
-UINT GetDoubleClickTime() { return 500; }
+UINT GetDoubleClickTime() {
+    return 500;
+}
 void SetDoubleClickTime(UINT) {}
-BOOL SwapMouseButton(BOOL) { return FALSE; }
+BOOL SwapMouseButton(BOOL) {
+    return FALSE;
+}
 
 BOOL GetCursorPos(LPPOINT p) {
     if (!p) return FALSE;

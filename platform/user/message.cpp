@@ -14,7 +14,9 @@ namespace tq::user {
 void EmptyGraveyard();
 static bool clockVirtual = false;
 
-DWORD Now() { return tq::TickCount(); }
+DWORD Now() {
+    return tq::TickCount();
+}
 
 LRESULT Send(Window* w, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (!w || w->destroyed || !w->proc) return 0;
@@ -79,18 +81,22 @@ UINT_PTR SetSystemTimer(HWND hwnd, UINT_PTR id, UINT elapse) {
 
 void KillSystemTimer(HWND hwnd, UINT_PTR id) {
     auto& list = U().timers;
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [&](const Timer& t) { return t.system && t.hwnd == hwnd && t.id == id; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(),
+                       [&](const Timer& t) { return t.system && t.hwnd == hwnd && t.id == id; }),
+        list.end());
 }
 
 void KillWindowTimers(HWND hwnd) {
     auto& list = U().timers;
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const Timer& t) { return t.hwnd == hwnd; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [&](const Timer& t) { return t.hwnd == hwnd; }),
+        list.end());
 }
 
-static bool Due(const Timer& t, DWORD now) { return static_cast<int32_t>(now - t.due) >= 0; }
+static bool Due(const Timer& t, DWORD now) {
+    return static_cast<int32_t>(now - t.due) >= 0;
+}
 
 DWORD NextTimerDue(bool& any) {
     any = false;
@@ -126,7 +132,8 @@ void Pump() {
     if (u.host) u.host->PumpEvents();
     // A poll function may remove itself; run over a copy.
     auto hooks = u.pollHooks;
-    for (PollHook h : hooks) h();
+    for (PollHook h : hooks)
+        h();
     ComposeScreen();
 }
 
@@ -227,7 +234,8 @@ static void WaitForMessage(HWND hwnd, UINT first, UINT last) {
             int32_t left = static_cast<int32_t>(due - Now());
             if (left > 0) {
                 if (!u.pollHooks.empty()) left = std::min<int32_t>(left, 10);
-                std::this_thread::sleep_for(std::chrono::milliseconds(std::clamp<int32_t>(left, 1, 10)));
+                std::this_thread::sleep_for(
+                    std::chrono::milliseconds(std::clamp<int32_t>(left, 1, 10)));
                 tq::AdvanceClock(static_cast<uint32_t>(left));
                 Pump();
                 continue;
@@ -246,11 +254,10 @@ LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return Send(GetWindowPtr(hwnd), msg, wParam, lParam);
 }
 
-#define HWND_BROADCAST_VALUE 0xFFFF
-
 BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (reinterpret_cast<uintptr_t>(hwnd) == HWND_BROADCAST_VALUE) {
-        for (Window* t : DesktopWindow()->children) Post(t->hwnd, msg, wParam, lParam);
+    if (hwnd == HWND_BROADCAST) {
+        for (Window* t : DesktopWindow()->children)
+            Post(t->hwnd, msg, wParam, lParam);
         return TRUE;
     }
     if (hwnd && !IsWindow(hwnd)) return FALSE;
@@ -273,7 +280,8 @@ BOOL GetMessage(LPMSG msg, HWND hwnd, UINT first, UINT last) {
     EmptyGraveyard();
     MSG m;
     Pump();
-    while (!PeekInternal(&m, hwnd, first, last, PM_REMOVE)) WaitForMessage(hwnd, first, last);
+    while (!PeekInternal(&m, hwnd, first, last, PM_REMOVE))
+        WaitForMessage(hwnd, first, last);
     U().emptyPeeks = 0;
     Retrieved(m, true);
     if (msg) *msg = m;
@@ -332,18 +340,26 @@ LRESULT DispatchMessage(const MSG* msg) {
     return Send(w, msg->message, msg->wParam, msg->lParam);
 }
 
-DWORD GetMessagePos() { return MAKELONG(U().messagePos.x, U().messagePos.y); }
-LONG GetMessageTime() { return static_cast<LONG>(U().messageTime); }
+DWORD GetMessagePos() {
+    return MAKELONG(U().messagePos.x, U().messagePos.y);
+}
+LONG GetMessageTime() {
+    return static_cast<LONG>(U().messageTime);
+}
 
 // There is one task, so no message ever comes from another one.
-BOOL InSendMessage() { return FALSE; }
+BOOL InSendMessage() {
+    return FALSE;
+}
 
 DWORD GetQueueStatus(UINT) {
     UserState& u = U();
     return (u.posted.empty() ? 0 : 0x0008) | (u.input.empty() ? 0 : 0x0007);
 }
 
-BOOL GetInputState() { return !U().input.empty(); }
+BOOL GetInputState() {
+    return !U().input.empty();
+}
 
 UINT RegisterWindowMessage(LPCSTR name) {
     static std::vector<std::string> names;
@@ -366,8 +382,9 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
 
 BOOL KillTimer(HWND hwnd, UINT_PTR id) {
     auto& list = U().timers;
-    auto it = std::remove_if(list.begin(), list.end(),
-                             [&](const Timer& t) { return !t.system && t.hwnd == hwnd && t.id == id; });
+    auto it = std::remove_if(list.begin(), list.end(), [&](const Timer& t) {
+        return !t.system && t.hwnd == hwnd && t.id == id;
+    });
     if (it == list.end()) return FALSE;
     list.erase(it, list.end());
     // A WM_TIMER of this timer already in the queue stays there, as in Windows; none is queued
@@ -375,8 +392,12 @@ BOOL KillTimer(HWND hwnd, UINT_PTR id) {
     return TRUE;
 }
 
-DWORD GetTickCount() { return Now(); }
-DWORD GetCurrentTime() { return Now(); }
+DWORD GetTickCount() {
+    return Now();
+}
+DWORD GetCurrentTime() {
+    return Now();
+}
 
 namespace tq {
 
@@ -390,7 +411,9 @@ void RemoveIdlePollHook(PollHook hook) {
     list.erase(std::remove(list.begin(), list.end(), hook), list.end());
 }
 
-bool ClockIsVirtual() { return user::clockVirtual; }
+bool ClockIsVirtual() {
+    return user::clockVirtual;
+}
 
 void SetVirtualClock(bool isVirtual) {
     user::clockVirtual = isVirtual;
@@ -436,10 +459,16 @@ void SetModalLoopHook(ModalLoopHook hook, void* context) {
     user::U().modalContext = context;
 }
 
-int ModalLoopDepth() { return user::U().modalDepth; }
+int ModalLoopDepth() {
+    return user::U().modalDepth;
+}
 
-void SetHostDisplay(HostDisplay* display) { user::U().host = display; }
-HostDisplay* GetHostDisplay() { return user::U().host; }
+void SetHostDisplay(HostDisplay* display) {
+    user::U().host = display;
+}
+HostDisplay* GetHostDisplay() {
+    return user::U().host;
+}
 
 bool RunUntilIdle() {
     user::UserState& u = user::U();
@@ -447,7 +476,8 @@ bool RunUntilIdle() {
         user::EmptyGraveyard();
         if (u.host) u.host->PumpEvents();
         auto hooks = u.pollHooks;
-        for (PollHook h : hooks) h();
+        for (PollHook h : hooks)
+            h();
         ComposeScreen();
         MSG m;
         if (!user::PeekInternal(&m, nullptr, 0, 0, PM_REMOVE)) return true;
@@ -464,8 +494,12 @@ bool RunUntilIdle() {
     return false;
 }
 
-int BeepCount() { return user::U().beeps; }
-bool QuitRequested() { return user::U().quitPosted; }
+int BeepCount() {
+    return user::U().beeps;
+}
+bool QuitRequested() {
+    return user::U().quitPosted;
+}
 
 void ForceQuit(int exitCode) {
     user::UserState& u = user::U();

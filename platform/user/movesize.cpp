@@ -39,12 +39,22 @@ void MoveSizeLoop(Window* w, UINT command, POINT start) {
         if (moving) {
             r = RectOffset(orig, dx, dy);
         } else {
-            if (left) r.left = std::clamp<int>(orig.left + dx, orig.right - mm.ptMaxTrackSize.x, orig.right - mm.ptMinTrackSize.x);
-            if (right) r.right = std::clamp<int>(orig.right + dx, orig.left + mm.ptMinTrackSize.x, orig.left + mm.ptMaxTrackSize.x);
-            if (top) r.top = std::clamp<int>(orig.top + dy, orig.bottom - mm.ptMaxTrackSize.y, orig.bottom - mm.ptMinTrackSize.y);
-            if (bottom) r.bottom = std::clamp<int>(orig.bottom + dy, orig.top + mm.ptMinTrackSize.y, orig.top + mm.ptMaxTrackSize.y);
+            if (left)
+                r.left = std::clamp<int>(orig.left + dx, orig.right - mm.ptMaxTrackSize.x,
+                                         orig.right - mm.ptMinTrackSize.x);
+            if (right)
+                r.right = std::clamp<int>(orig.right + dx, orig.left + mm.ptMinTrackSize.x,
+                                          orig.left + mm.ptMaxTrackSize.x);
+            if (top)
+                r.top = std::clamp<int>(orig.top + dy, orig.bottom - mm.ptMaxTrackSize.y,
+                                        orig.bottom - mm.ptMinTrackSize.y);
+            if (bottom)
+                r.bottom = std::clamp<int>(orig.bottom + dy, orig.top + mm.ptMinTrackSize.y,
+                                           orig.top + mm.ptMaxTrackSize.y);
         }
-        if (r.left == rect.left && r.top == rect.top && r.right == rect.right && r.bottom == rect.bottom && shown) return;
+        if (r.left == rect.left && r.top == rect.top && r.right == rect.right &&
+            r.bottom == rect.bottom && shown)
+            return;
         if (shown) DrawTrackFrame(rect, thickness);
         rect = r;
         DrawTrackFrame(rect, thickness);
@@ -75,13 +85,19 @@ void MoveSizeLoop(Window* w, UINT command, POINT start) {
                 break;
             }
             int step = 8;
-            if (m.wParam == VK_LEFT) pointer.x -= step;
-            else if (m.wParam == VK_RIGHT) pointer.x += step;
-            else if (m.wParam == VK_UP) pointer.y -= step;
-            else if (m.wParam == VK_DOWN) pointer.y += step;
-            else continue;
+            if (m.wParam == VK_LEFT)
+                pointer.x -= step;
+            else if (m.wParam == VK_RIGHT)
+                pointer.x += step;
+            else if (m.wParam == VK_UP)
+                pointer.y -= step;
+            else if (m.wParam == VK_DOWN)
+                pointer.y += step;
+            else
+                continue;
             place(pointer);
-        } else if (m.message < WM_MOUSEFIRST && !(m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST)) {
+        } else if (m.message < WM_MOUSEFIRST &&
+                   !(m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST)) {
             DispatchMessage(&m);
         }
     }
@@ -89,7 +105,8 @@ void MoveSizeLoop(Window* w, UINT command, POINT start) {
     ReleaseCapture();
     tq::NotifyModalLoopEnd(h, tq::ModalKind::MoveSize);
     if (!(w = GetWindowPtr(h)) || !accept) return;
-    if (rect.left == orig.left && rect.top == orig.top && rect.right == orig.right && rect.bottom == orig.bottom)
+    if (rect.left == orig.left && rect.top == orig.top && rect.right == orig.right &&
+        rect.bottom == orig.bottom)
         return;
     // Back to the parent's coordinates for child windows.
     POINT o{0, 0};
@@ -98,8 +115,8 @@ void MoveSizeLoop(Window* w, UINT command, POINT start) {
         o = POINT{pc.left, pc.top};
     }
     if (w->Minimized()) w->iconPos = POINT{rect.left - o.x, rect.top - o.y};
-    SetWindowPos(h, nullptr, rect.left - o.x, rect.top - o.y, rect.right - rect.left, rect.bottom - rect.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE | (moving ? SWP_NOSIZE : 0));
+    SetWindowPos(h, nullptr, rect.left - o.x, rect.top - o.y, rect.right - rect.left,
+                 rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE | (moving ? SWP_NOSIZE : 0));
 }
 
 } // namespace tq::user

@@ -8,8 +8,12 @@
 
 namespace tq::user {
 
-bool HasThickFrame(DWORD style) { return (style & WS_THICKFRAME) != 0; }
-bool HasCaption(DWORD style) { return (style & WS_CAPTION) == WS_CAPTION; }
+bool HasThickFrame(DWORD style) {
+    return (style & WS_THICKFRAME) != 0;
+}
+bool HasCaption(DWORD style) {
+    return (style & WS_CAPTION) == WS_CAPTION;
+}
 
 static bool HasDlgFrame(const Window* w) {
     return (w->exStyle & WS_EX_DLGMODALFRAME) || (w->style & WS_CAPTION) == WS_DLGFRAME;
@@ -29,7 +33,8 @@ FrameMetrics FrameOf(const Window* w, int width) {
         f.frameY = GetSystemMetrics(SM_CYBORDER);
     }
     // SM_CYCAPTION counts the caption's top border, which is the frame's inner line.
-    if (HasCaption(w->style)) f.caption = GetSystemMetrics(SM_CYCAPTION) - GetSystemMetrics(SM_CYBORDER);
+    if (HasCaption(w->style))
+        f.caption = GetSystemMetrics(SM_CYCAPTION) - GetSystemMetrics(SM_CYBORDER);
     if (!w->IsChild() && w->menu) {
         int inner = width - 2 * f.frameX;
         f.menu = Menus().barHeight ? Menus().barHeight(w->hwnd, w->menu, inner)
@@ -51,9 +56,15 @@ RECT ClientFromWindow(const Window* w, const RECT& r) {
     return c;
 }
 
-static int Width(const Window* w) { return w->window.right - w->window.left; }
-static int Height(const Window* w) { return w->window.bottom - w->window.top; }
-static int Band() { return GetSystemMetrics(SM_CYCAPTION) - 2; } // the coloured caption band
+static int Width(const Window* w) {
+    return w->window.right - w->window.left;
+}
+static int Height(const Window* w) {
+    return w->window.bottom - w->window.top;
+}
+static int Band() {
+    return GetSystemMetrics(SM_CYCAPTION) - 2;
+} // the coloured caption band
 
 RECT CaptionRect(const Window* w) {
     FrameMetrics f = FrameOf(w, Width(w));
@@ -165,8 +176,12 @@ static void Frame(HDC hdc, const RECT& r, COLORREF color) {
     DeleteObject(b);
 }
 
-static void HLine(HDC hdc, int x1, int x2, int y, COLORREF c) { FillSolid(hdc, RECT{x1, y, x2, y + 1}, c); }
-static void VLine(HDC hdc, int x, int y1, int y2, COLORREF c) { FillSolid(hdc, RECT{x, y1, x + 1, y2}, c); }
+static void HLine(HDC hdc, int x1, int x2, int y, COLORREF c) {
+    FillSolid(hdc, RECT{x1, y, x2, y + 1}, c);
+}
+static void VLine(HDC hdc, int x, int y1, int y2, COLORREF c) {
+    FillSolid(hdc, RECT{x, y1, x + 1, y2}, c);
+}
 
 // A raised (or pressed) button face, as the caption boxes and scroll arrows are drawn.
 void Draw3dBox(HDC hdc, const RECT& r, bool pressed) {
@@ -193,10 +208,18 @@ void DrawArrow(HDC hdc, const RECT& r, int dir, COLORREF color) {
     int size = std::max(2, std::min(r.right - r.left, r.bottom - r.top) / 4);
     for (int i = 0; i < size; ++i) {
         switch (dir) {
-        case 0: HLine(hdc, cx - i, cx + i + 1, cy - size / 2 + i, color); break;
-        case 1: HLine(hdc, cx - i, cx + i + 1, cy + size / 2 - i, color); break;
-        case 2: VLine(hdc, cx - size / 2 + i, cy - i, cy + i + 1, color); break;
-        default: VLine(hdc, cx + size / 2 - i, cy - i, cy + i + 1, color); break;
+        case 0:
+            HLine(hdc, cx - i, cx + i + 1, cy - size / 2 + i, color);
+            break;
+        case 1:
+            HLine(hdc, cx - i, cx + i + 1, cy + size / 2 - i, color);
+            break;
+        case 2:
+            VLine(hdc, cx - size / 2 + i, cy - i, cy + i + 1, color);
+            break;
+        default:
+            VLine(hdc, cx + size / 2 - i, cy - i, cy + i + 1, color);
+            break;
         }
     }
 }
@@ -225,7 +248,8 @@ static void DrawCaption(Window* w, HDC hdc, bool active) {
         Draw3dBox(hdc, maxBox, false);
         if (w->Maximized()) {
             RECT upper{maxBox.left, maxBox.top, maxBox.right, (maxBox.top + maxBox.bottom) / 2 + 2};
-            RECT lower{maxBox.left, (maxBox.top + maxBox.bottom) / 2 - 2, maxBox.right, maxBox.bottom};
+            RECT lower{maxBox.left, (maxBox.top + maxBox.bottom) / 2 - 2, maxBox.right,
+                       maxBox.bottom};
             DrawArrow(hdc, upper, 0, RGB(0, 0, 0));
             DrawArrow(hdc, lower, 1, RGB(0, 0, 0));
         } else {
@@ -330,13 +354,16 @@ void PaintNonClient(Window* w) {
         if (Menus().drawBar) {
             Menus().drawBar(w->hwnd, w->menu, hdc, menu);
         } else {
-            FillSolid(hdc, RECT{menu.left, menu.top, menu.right, menu.bottom - 1}, GetSysColor(COLOR_MENU));
+            FillSolid(hdc, RECT{menu.left, menu.top, menu.right, menu.bottom - 1},
+                      GetSysColor(COLOR_MENU));
             HLine(hdc, menu.left, menu.right, menu.bottom - 1, GetSysColor(COLOR_WINDOWFRAME));
         }
     }
     bool enabled = !(w->style & WS_DISABLED);
-    if (w->style & WS_VSCROLL) DrawScrollBar(hdc, ScrollBarRect(w, SB_VERT), true, w->vscroll, enabled, -1);
-    if (w->style & WS_HSCROLL) DrawScrollBar(hdc, ScrollBarRect(w, SB_HORZ), false, w->hscroll, enabled, -1);
+    if (w->style & WS_VSCROLL)
+        DrawScrollBar(hdc, ScrollBarRect(w, SB_VERT), true, w->vscroll, enabled, -1);
+    if (w->style & WS_HSCROLL)
+        DrawScrollBar(hdc, ScrollBarRect(w, SB_HORZ), false, w->hscroll, enabled, -1);
     RECT box = SizeBoxRect(w);
     if (!gdi::RectEmpty(box)) FillSolid(hdc, box, GetSysColor(COLOR_BTNFACE));
     ReleaseDC(w->hwnd, hdc);

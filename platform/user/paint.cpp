@@ -32,7 +32,8 @@ void InvalidateTree(Window* w, const Region& screenRegion) {
         for (Window* t : w->children)
             if (t->Visible()) d.Subtract(WindowRectOnScreen(t));
         U().desktopDirty.Union(d);
-        for (Window* t : w->children) InvalidateTree(t, area);
+        for (Window* t : w->children)
+            InvalidateTree(t, area);
         return;
     }
     RECT cs = ClientRectOnScreen(w);
@@ -52,17 +53,21 @@ void InvalidateTree(Window* w, const Region& screenRegion) {
             w->update.Union(mine);
             w->erase = true;
         }
-        for (Window* c : w->children) InvalidateTree(c, inClient);
+        for (Window* c : w->children)
+            InvalidateTree(c, inClient);
     }
 }
 
-void InvalidateScreen(const Region& screenRegion) { InvalidateTree(DesktopWindow(), screenRegion); }
+void InvalidateScreen(const Region& screenRegion) {
+    InvalidateTree(DesktopWindow(), screenRegion);
+}
 
 void InvalidateWhole(Window* w) {
     if (!w) return;
     w->ncDirty = true;
     if (!w->Minimized()) {
-        w->update = Region(RECT{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top});
+        w->update =
+            Region(RECT{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top});
         w->erase = true;
     }
     for (Window* c : w->children)
@@ -96,7 +101,8 @@ Window* NextPaintWindow(HWND filter) {
 
 HDC GetDCEx(Window* w, bool windowDC, const Region* clip) {
     bool clipChildren = (w->style & WS_CLIPCHILDREN) != 0;
-    Region visible = w == U().desktop ? Region(w->window) : VisibleRegion(w, !windowDC, clipChildren);
+    Region visible =
+        w == U().desktop ? Region(w->window) : VisibleRegion(w, !windowDC, clipChildren);
     if (clip) visible.Intersect(*clip);
     RECT r = windowDC ? WindowRectOnScreen(w) : ClientRectOnScreen(w);
     POINT origin{r.left, r.top};
@@ -175,7 +181,8 @@ static void PaintNonClientTree(Window* w) {
     }
     if (w->Minimized()) return;
     std::vector<HWND> kids;
-    for (Window* c : w->children) kids.push_back(c->hwnd);
+    for (Window* c : w->children)
+        kids.push_back(c->hwnd);
     for (HWND k : kids)
         if (Window* c = GetWindowPtr(k)) PaintNonClientTree(c);
 }
@@ -222,7 +229,8 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     ps->hdc = hdc;
     ps->rcPaint = update.Bounds();
     ps->fErase = FALSE;
-    if (erase && hdc) ps->fErase = Send(w, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) ? FALSE : TRUE;
+    if (erase && hdc)
+        ps->fErase = Send(w, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) ? FALSE : TRUE;
     return hdc;
 }
 
@@ -356,8 +364,10 @@ static void UpdateTree(HWND hwnd) {
         if (!(w = GetWindowPtr(hwnd))) return;
     }
     std::vector<HWND> kids;
-    for (Window* c : w->children) kids.push_back(c->hwnd);
-    for (HWND k : kids) UpdateTree(k);
+    for (Window* c : w->children)
+        kids.push_back(c->hwnd);
+    for (HWND k : kids)
+        UpdateTree(k);
 }
 
 BOOL UpdateWindow(HWND hwnd) {
@@ -412,7 +422,9 @@ void ScrollWindow(HWND hwnd, int dx, int dy, LPCRECT scroll, LPCRECT clipRect) {
     if ((w = GetWindowPtr(hwnd))) ShowCaret(hwnd);
 }
 
-BOOL LockWindowUpdate(HWND) { return TRUE; }
+BOOL LockWindowUpdate(HWND) {
+    return TRUE;
+}
 
 BOOL FlashWindow(HWND hwnd, BOOL invert) {
     Window* w = GetWindowPtr(hwnd);
@@ -428,7 +440,9 @@ BOOL SetRect(LPRECT r, int l, int t, int ri, int b) {
     *r = RECT{l, t, ri, b};
     return TRUE;
 }
-BOOL SetRectEmpty(LPRECT r) { return SetRect(r, 0, 0, 0, 0); }
+BOOL SetRectEmpty(LPRECT r) {
+    return SetRect(r, 0, 0, 0, 0);
+}
 BOOL CopyRect(LPRECT d, const RECT* s) {
     if (!d || !s) return FALSE;
     *d = *s;
@@ -455,12 +469,15 @@ BOOL IntersectRect(LPRECT d, const RECT* a, const RECT* b) {
 BOOL UnionRect(LPRECT d, const RECT* a, const RECT* b) {
     if (!d || !a || !b) return FALSE;
     bool ea = gdi::RectEmpty(*a), eb = gdi::RectEmpty(*b);
-    if (ea && eb) *d = RECT{0, 0, 0, 0};
-    else if (ea) *d = *b;
-    else if (eb) *d = *a;
+    if (ea && eb)
+        *d = RECT{0, 0, 0, 0};
+    else if (ea)
+        *d = *b;
+    else if (eb)
+        *d = *a;
     else
-        *d = RECT{std::min(a->left, b->left), std::min(a->top, b->top), std::max(a->right, b->right),
-                  std::max(a->bottom, b->bottom)};
+        *d = RECT{std::min(a->left, b->left), std::min(a->top, b->top),
+                  std::max(a->right, b->right), std::max(a->bottom, b->bottom)};
     return !gdi::RectEmpty(*d);
 }
 BOOL SubtractRect(LPRECT d, const RECT* a, const RECT* b) {
@@ -471,8 +488,13 @@ BOOL SubtractRect(LPRECT d, const RECT* a, const RECT* b) {
     *d = r.Rects().size() == 1 ? r.Rects()[0] : (r.Empty() ? RECT{0, 0, 0, 0} : *a);
     return !gdi::RectEmpty(*d);
 }
-BOOL IsRectEmpty(const RECT* r) { return !r || gdi::RectEmpty(*r); }
-BOOL EqualRect(const RECT* a, const RECT* b) {
-    return a && b && a->left == b->left && a->top == b->top && a->right == b->right && a->bottom == b->bottom;
+BOOL IsRectEmpty(const RECT* r) {
+    return !r || gdi::RectEmpty(*r);
 }
-BOOL PtInRect(const RECT* r, POINT p) { return r && PointIn(*r, p); }
+BOOL EqualRect(const RECT* a, const RECT* b) {
+    return a && b && a->left == b->left && a->top == b->top && a->right == b->right &&
+           a->bottom == b->bottom;
+}
+BOOL PtInRect(const RECT* r, POINT p) {
+    return r && PointIn(*r, p);
+}

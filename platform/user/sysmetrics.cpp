@@ -48,7 +48,8 @@ void ReserveLowGdiHandles() {
     if (done) return;
     done = true;
     static HGDIOBJ reserved[COLOR_BTNHIGHLIGHT + 1];
-    for (auto& r : reserved) r = CreateSolidBrush(RGB(0, 0, 0));
+    for (auto& r : reserved)
+        r = CreateSolidBrush(RGB(0, 0, 0));
 }
 
 // A class brush of (HBRUSH)(COLOR_x + 1) names a system colour, as in Windows.
@@ -65,46 +66,86 @@ using namespace tq::user;
 int GetSystemMetrics(int index) {
     UserState& u = U();
     switch (index) {
-    case SM_CXSCREEN: return u.screenWidth;
-    case SM_CYSCREEN: return u.screenHeight;
-    case SM_CXVSCROLL: return 17;
-    case SM_CYHSCROLL: return 17;
-    case SM_CYCAPTION: return 20;
-    case SM_CXBORDER: return 1;
-    case SM_CYBORDER: return 1;
-    case SM_CXDLGFRAME: return 4;
-    case SM_CYDLGFRAME: return 4;
-    case SM_CYVTHUMB: return 17;
-    case SM_CXHTHUMB: return 17;
-    case SM_CXICON: return 32;
-    case SM_CYICON: return 32;
-    case SM_CXCURSOR: return 32;
-    case SM_CYCURSOR: return 32;
-    case SM_CYMENU: return 18;
-    case SM_CXFULLSCREEN: return u.screenWidth;
-    case SM_CYFULLSCREEN: return u.screenHeight - 20; // less a caption
-    case SM_CYKANJIWINDOW: return 0;
-    case SM_MOUSEPRESENT: return 1;
-    case SM_CYVSCROLL: return 17;
-    case SM_CXHSCROLL: return 17;
-    case SM_DEBUG: return 0;
-    case SM_SWAPBUTTON: return 0;
-    case SM_CXMIN: return 100;
-    case SM_CYMIN: return 27;
-    case SM_CXSIZE: return 18;
-    case SM_CYSIZE: return 18;
-    case SM_CXFRAME: return 4;
-    case SM_CYFRAME: return 4;
-    case SM_CXMINTRACK: return 100;
-    case SM_CYMINTRACK: return 27;
-    case SM_CXDOUBLECLK: return 4;
-    case SM_CYDOUBLECLK: return 4;
-    case SM_CXICONSPACING: return 75;
-    case SM_CYICONSPACING: return 75;
-    case SM_MENUDROPALIGNMENT: return 0;
-    case SM_PENWINDOWS: return 0;
-    case SM_DBCSENABLED: return 0;
-    case SM_CMOUSEBUTTONS: return 2;
+    case SM_CXSCREEN:
+        return u.screenWidth;
+    case SM_CYSCREEN:
+        return u.screenHeight;
+    case SM_CXVSCROLL:
+        return 17;
+    case SM_CYHSCROLL:
+        return 17;
+    case SM_CYCAPTION:
+        return 20;
+    case SM_CXBORDER:
+        return 1;
+    case SM_CYBORDER:
+        return 1;
+    case SM_CXDLGFRAME:
+        return 4;
+    case SM_CYDLGFRAME:
+        return 4;
+    case SM_CYVTHUMB:
+        return 17;
+    case SM_CXHTHUMB:
+        return 17;
+    case SM_CXICON:
+        return 32;
+    case SM_CYICON:
+        return 32;
+    case SM_CXCURSOR:
+        return 32;
+    case SM_CYCURSOR:
+        return 32;
+    case SM_CYMENU:
+        return 18;
+    case SM_CXFULLSCREEN:
+        return u.screenWidth;
+    case SM_CYFULLSCREEN:
+        return u.screenHeight - 20; // less a caption
+    case SM_CYKANJIWINDOW:
+        return 0;
+    case SM_MOUSEPRESENT:
+        return 1;
+    case SM_CYVSCROLL:
+        return 17;
+    case SM_CXHSCROLL:
+        return 17;
+    case SM_DEBUG:
+        return 0;
+    case SM_SWAPBUTTON:
+        return 0;
+    case SM_CXMIN:
+        return 100;
+    case SM_CYMIN:
+        return 27;
+    case SM_CXSIZE:
+        return 18;
+    case SM_CYSIZE:
+        return 18;
+    case SM_CXFRAME:
+        return 4;
+    case SM_CYFRAME:
+        return 4;
+    case SM_CXMINTRACK:
+        return 100;
+    case SM_CYMINTRACK:
+        return 27;
+    case SM_CXDOUBLECLK:
+        return 4;
+    case SM_CYDOUBLECLK:
+        return 4;
+    case SM_CXICONSPACING:
+        return 75;
+    case SM_CYICONSPACING:
+        return 75;
+    case SM_MENUDROPALIGNMENT:
+        return 0;
+    case SM_PENWINDOWS:
+        return 0;
+    case SM_DBCSENABLED:
+        return 0;
+    case SM_CMOUSEBUTTONS:
+        return 2;
     }
     return 0;
 }
@@ -126,8 +167,10 @@ void SetSysColors(int count, const int* elements, const COLORREF* values) {
         }
     }
     std::vector<HWND> tops;
-    for (Window* t : DesktopWindow()->children) tops.push_back(t->hwnd);
-    for (HWND t : tops) SendMessage(t, WM_SYSCOLORCHANGE, 0, 0);
+    for (Window* t : DesktopWindow()->children)
+        tops.push_back(t->hwnd);
+    for (HWND t : tops)
+        SendMessage(t, WM_SYSCOLORCHANGE, 0, 0);
     InvalidateRect(nullptr, nullptr, TRUE);
 }
 
@@ -142,8 +185,11 @@ UINT GetFreeSystemResources(UINT which) {
     UINT gdi = percent(static_cast<size_t>(tq::gdi::GdiObjectCount()),
                        static_cast<size_t>(tq::gdi::GdiObjectCapacity()));
     switch (which) {
-    case GFSR_GDIRESOURCES: return gdi;
-    case GFSR_USERRESOURCES: return user;
-    default: return user < gdi ? user : gdi;
+    case GFSR_GDIRESOURCES:
+        return gdi;
+    case GFSR_USERRESOURCES:
+        return user;
+    default:
+        return user < gdi ? user : gdi;
     }
 }

@@ -14,8 +14,12 @@ static HandleTable<Window, 12>& Windows() {
     return table;
 }
 
-size_t WindowCount() { return Windows().Count(); }
-size_t WindowCapacity() { return HandleTable<Window, 12>::Capacity(); }
+size_t WindowCount() {
+    return Windows().Count();
+}
+size_t WindowCapacity() {
+    return HandleTable<Window, 12>::Capacity();
+}
 
 Window* GetWindowPtr(HWND hwnd) {
     if (!hwnd) return nullptr;
@@ -99,7 +103,8 @@ void ResetState() {
     u.emptyPeeks = 0;
     if (u.dispatchDepth == 0) u.graveyard.clear();
     auto& list = u.classes;
-    list.erase(std::remove_if(list.begin(), list.end(), [](const std::unique_ptr<WndClass>& c) { return !c->system; }),
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](const std::unique_ptr<WndClass>& c) { return !c->system; }),
                list.end());
     u.desktopDirty = Region(u.desktop->window);
 }
@@ -110,7 +115,8 @@ Window* DesktopWindow() {
 }
 
 Window* TopLevelOf(Window* w) {
-    while (w && w->parent && w->parent != U().desktop) w = w->parent;
+    while (w && w->parent && w->parent != U().desktop)
+        w = w->parent;
     return w;
 }
 
@@ -253,10 +259,8 @@ HWND CreateWindow(LPCSTR className, LPCSTR title, DWORD style, int x, int y, int
 }
 
 HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x, int y,
-                    int cx, int cy, HWND hwndParent, HMENU menu, HINSTANCE instance,
-                    LPVOID param) {
+                    int cx, int cy, HWND hwndParent, HMENU menu, HINSTANCE instance, LPVOID param) {
     EnsureDesktop();
-    UserState& u = U();
     WndClass* cls = FindClass(className, instance);
     if (!cls) return nullptr;
     Window* parent = nullptr;
@@ -357,11 +361,11 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, 
     Send(w, WM_SIZE, SIZE_RESTORED,
          MAKELPARAM(w->client.right - w->client.left, w->client.bottom - w->client.top));
     if (!(w = GetWindowPtr(hwnd))) return nullptr;
-    int mx = w->client.left - (w->IsChild() ? 0 : 0);
-    Send(w, WM_MOVE, 0, MAKELPARAM(mx, w->client.top));
+    Send(w, WM_MOVE, 0, MAKELPARAM(w->client.left, w->client.top));
     if (!(w = GetWindowPtr(hwnd))) return nullptr;
     if (w->IsChild() && !(exStyle & WS_EX_NOPARENTNOTIFY))
-        SendMessage(w->parent->hwnd, WM_PARENTNOTIFY, WM_CREATE, MAKELPARAM(HandleValue(hwnd), w->id));
+        SendMessage(w->parent->hwnd, WM_PARENTNOTIFY, WM_CREATE,
+                    MAKELPARAM(HandleValue(hwnd), w->id));
     if (!GetWindowPtr(hwnd)) return nullptr;
     if (minimize)
         ShowWindow(hwnd, show ? SW_SHOWMINIMIZED : SW_MINIMIZE);
@@ -369,7 +373,6 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, 
         ShowWindow(hwnd, SW_SHOWMAXIMIZED);
     else if (show)
         ShowWindow(hwnd, SW_SHOW);
-    (void)u;
     return GetWindowPtr(hwnd) ? hwnd : nullptr;
 }
 
@@ -390,7 +393,8 @@ BOOL DestroyWindow(HWND hwnd) {
     }
     if (!(w = GetWindowPtr(hwnd))) return TRUE;
     if (w->IsChild() && !(w->exStyle & WS_EX_NOPARENTNOTIFY) && w->parent && !w->parent->destroying)
-        SendMessage(w->parent->hwnd, WM_PARENTNOTIFY, WM_DESTROY, MAKELPARAM(HandleValue(hwnd), w->id));
+        SendMessage(w->parent->hwnd, WM_PARENTNOTIFY, WM_DESTROY,
+                    MAKELPARAM(HandleValue(hwnd), w->id));
     if (!(w = GetWindowPtr(hwnd))) return TRUE;
     if (w->Visible())
         SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
@@ -418,9 +422,13 @@ BOOL DestroyWindow(HWND hwnd) {
     return TRUE;
 }
 
-BOOL IsWindow(HWND hwnd) { return GetWindowPtr(hwnd) != nullptr; }
+BOOL IsWindow(HWND hwnd) {
+    return GetWindowPtr(hwnd) != nullptr;
+}
 
-HWND GetDesktopWindow() { return DesktopWindow()->hwnd; }
+HWND GetDesktopWindow() {
+    return DesktopWindow()->hwnd;
+}
 
 HWND GetParent(HWND hwnd) {
     Window* w = GetWindowPtr(hwnd);
@@ -452,10 +460,14 @@ HWND GetWindow(HWND hwnd, UINT cmd) {
     auto& list = w->parent->children;
     auto it = std::find(list.begin(), list.end(), w);
     switch (cmd) {
-    case GW_HWNDFIRST: return list.front()->hwnd;
-    case GW_HWNDLAST: return list.back()->hwnd;
-    case GW_HWNDNEXT: return (it + 1 != list.end()) ? (*(it + 1))->hwnd : nullptr;
-    case GW_HWNDPREV: return it != list.begin() ? (*(it - 1))->hwnd : nullptr;
+    case GW_HWNDFIRST:
+        return list.front()->hwnd;
+    case GW_HWNDLAST:
+        return list.back()->hwnd;
+    case GW_HWNDNEXT:
+        return (it + 1 != list.end()) ? (*(it + 1))->hwnd : nullptr;
+    case GW_HWNDPREV:
+        return it != list.begin() ? (*(it - 1))->hwnd : nullptr;
     }
     return nullptr;
 }
@@ -464,7 +476,9 @@ HWND GetTopWindow(HWND hwnd) {
     return GetWindow(hwnd ? hwnd : GetDesktopWindow(), GW_CHILD);
 }
 
-HWND GetNextWindow(HWND hwnd, UINT cmd) { return GetWindow(hwnd, cmd); }
+HWND GetNextWindow(HWND hwnd, UINT cmd) {
+    return GetWindow(hwnd, cmd);
+}
 
 BOOL IsChild(HWND parent, HWND hwnd) {
     Window* p = GetWindowPtr(parent);
@@ -477,7 +491,8 @@ BOOL IsChild(HWND parent, HWND hwnd) {
 
 BOOL EnumWindows(WNDENUMPROC proc, LPARAM lParam) {
     std::vector<HWND> list;
-    for (Window* t : DesktopWindow()->children) list.push_back(t->hwnd);
+    for (Window* t : DesktopWindow()->children)
+        list.push_back(t->hwnd);
     for (HWND h : list)
         if (IsWindow(h) && !proc(h, lParam)) return FALSE;
     return TRUE;
@@ -505,7 +520,8 @@ HWND FindWindow(LPCSTR className, LPCSTR title) {
         if (t->destroying) continue;
         if (className && *className) {
             if (IS_INTRESOURCE(className)) {
-                if (t->cls->atom != static_cast<ATOM>(reinterpret_cast<uintptr_t>(className))) continue;
+                if (t->cls->atom != static_cast<ATOM>(reinterpret_cast<uintptr_t>(className)))
+                    continue;
             } else if (strcasecmp(t->cls->name.c_str(), className) != 0) {
                 continue;
             }
@@ -544,8 +560,8 @@ int GetWindowText(HWND hwnd, LPSTR buffer, int size) {
     buffer[0] = 0;
     Window* w = GetWindowPtr(hwnd);
     if (!w) return 0;
-    return static_cast<int>(SendMessage(hwnd, WM_GETTEXT, static_cast<WPARAM>(size),
-                                        reinterpret_cast<LPARAM>(buffer)));
+    return static_cast<int>(
+        SendMessage(hwnd, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
 }
 
 BOOL SetWindowText(HWND hwnd, LPCSTR text) {
@@ -639,7 +655,8 @@ WORD SetWindowWord(HWND hwnd, int index, WORD value) {
 }
 
 static bool PropNameEquals(const std::string& have, LPCSTR name) {
-    if (IS_INTRESOURCE(name)) return have == "#" + std::to_string(reinterpret_cast<uintptr_t>(name));
+    if (IS_INTRESOURCE(name))
+        return have == "#" + std::to_string(reinterpret_cast<uintptr_t>(name));
     return strcasecmp(have.c_str(), name) == 0;
 }
 

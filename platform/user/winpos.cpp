@@ -23,7 +23,8 @@ RECT WindowRectOnScreen(const Window* w) {
 RECT ClientRectOnScreen(const Window* w) {
     if (!w->parent) return w->client;
     POINT o = ClientOrigin(w->parent);
-    return RECT{w->client.left + o.x, w->client.top + o.y, w->client.right + o.x, w->client.bottom + o.y};
+    return RECT{w->client.left + o.x, w->client.top + o.y, w->client.right + o.x,
+                w->client.bottom + o.y};
 }
 
 bool IsReallyVisible(const Window* w) {
@@ -56,7 +57,8 @@ Region VisibleRegion(const Window* w, bool clientOnly, bool clipChildren) {
 
 static int FrameSize(DWORD style, DWORD exStyle) {
     if (HasThickFrame(style)) return GetSystemMetrics(SM_CXFRAME);
-    if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME)) return GetSystemMetrics(SM_CXDLGFRAME);
+    if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME))
+        return GetSystemMetrics(SM_CXDLGFRAME);
     if (style & WS_BORDER) return GetSystemMetrics(SM_CXBORDER);
     return 0;
 }
@@ -81,8 +83,10 @@ static RECT IconSlot(Window* w) {
     UserState& u = U();
     int cx = GetSystemMetrics(SM_CXICON), cy = GetSystemMetrics(SM_CYICON);
     int spacing = GetSystemMetrics(SM_CXICONSPACING);
-    if (w->iconPos.x >= 0) return RECT{w->iconPos.x, w->iconPos.y, w->iconPos.x + cx, w->iconPos.y + cy};
-    int y = u.screenHeight - GetSystemMetrics(SM_CYICONSPACING) + (GetSystemMetrics(SM_CYICONSPACING) - cy) / 4;
+    if (w->iconPos.x >= 0)
+        return RECT{w->iconPos.x, w->iconPos.y, w->iconPos.x + cx, w->iconPos.y + cy};
+    int y = u.screenHeight - GetSystemMetrics(SM_CYICONSPACING) +
+            (GetSystemMetrics(SM_CYICONSPACING) - cy) / 4;
     // The first free slot along the bottom of the screen, as Windows arranges icons.
     for (int slot = 0; slot < 64; ++slot) {
         int x = slot * spacing + (spacing - cx) / 2;
@@ -159,8 +163,10 @@ static bool SetPos(Window* w, HWND after, int x, int y, int cx, int cy, UINT fla
             UINT clsStyle = w->cls->wc.style;
             bool redrawAll = !wasVisible || moved || clientMoved ||
                              (sized && (clsStyle & (CS_HREDRAW | CS_VREDRAW)) &&
-                              (((clsStyle & CS_HREDRAW) && (nw.right - nw.left) != (oldWindow.right - oldWindow.left)) ||
-                               ((clsStyle & CS_VREDRAW) && (nw.bottom - nw.top) != (oldWindow.bottom - oldWindow.top))));
+                              (((clsStyle & CS_HREDRAW) &&
+                                (nw.right - nw.left) != (oldWindow.right - oldWindow.left)) ||
+                               ((clsStyle & CS_VREDRAW) &&
+                                (nw.bottom - nw.top) != (oldWindow.bottom - oldWindow.top))));
             if (redrawAll) {
                 InvalidateWhole(w);
             } else {
@@ -187,7 +193,8 @@ static bool SetPos(Window* w, HWND after, int x, int y, int cx, int cy, UINT fla
     if (!(w = GetWindowPtr(h))) return true;
     // Activation.
     if (!w->IsChild()) {
-        if (!nowVisible && wasVisible && u.active == h) ActivateOther(w);
+        if (!nowVisible && wasVisible && u.active == h)
+            ActivateOther(w);
         else if (nowVisible && !(flags & SWP_NOACTIVATE) &&
                  ((flags & SWP_SHOWWINDOW) || !(flags & SWP_NOZORDER)))
             ActivateWindow(w, WA_ACTIVE);
@@ -209,7 +216,8 @@ static bool SetPos(Window* w, HWND after, int x, int y, int cx, int cy, UINT fla
 }
 
 void RecalcFrame(Window* w) {
-    SetPos(w, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    SetPos(w, nullptr, 0, 0, 0, 0,
+           SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 static void SaveNormal(Window* w) {
@@ -223,7 +231,8 @@ static void SaveNormal(Window* w) {
 static void ShowOwnedPopups(Window* owner, bool show) {
     std::vector<HWND> owned;
     for (Window* t : DesktopWindow()->children)
-        if (t->owner == owner && (show ? t->hiddenWithOwner : t->Visible())) owned.push_back(t->hwnd);
+        if (t->owner == owner && (show ? t->hiddenWithOwner : t->Visible()))
+            owned.push_back(t->hwnd);
     for (HWND o : owned) {
         Window* t = GetWindowPtr(o);
         if (!t) continue;
@@ -231,7 +240,8 @@ static void ShowOwnedPopups(Window* owner, bool show) {
         Send(t, WM_SHOWWINDOW, show, show ? 3 : 1); // SW_PARENTOPENING, SW_PARENTCLOSING
         if ((t = GetWindowPtr(o)))
             SetPos(t, nullptr, 0, 0, 0, 0,
-                   (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                   (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) | SWP_NOMOVE | SWP_NOSIZE |
+                       SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
@@ -253,7 +263,8 @@ static void Minimize(Window* w, bool activate) {
         if (u.focus && (u.focus == h || IsChild(h, u.focus))) SetFocus(nullptr);
         if (!activate && wasActive) ActivateOther(w);
     } else {
-        SetPos(w, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW | SWP_NOACTIVATE);
+        SetPos(w, nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW | SWP_NOACTIVATE);
     }
     if (activate && (w = GetWindowPtr(h)) && !w->IsChild()) ActivateWindow(w, WA_ACTIVE);
 }
@@ -272,7 +283,8 @@ static void Maximize(Window* w) {
 static void Restore(Window* w, bool activate) {
     HWND h = w->hwnd;
     bool wasMinimized = w->Minimized();
-    if (wasMinimized && !w->IsChild() && IsReallyVisible(w)) U().desktopDirty.Union(IconTitleRect(w));
+    if (wasMinimized && !w->IsChild() && IsReallyVisible(w))
+        U().desktopDirty.Union(IconTitleRect(w));
     RECT r = w->hasNormalRect ? w->normalRect : w->window;
     w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
     SetPos(w, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
@@ -336,7 +348,8 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
                        (cmd == SW_SHOWNOACTIVATE ? SWP_NOACTIVATE | SWP_NOZORDER : noActivate));
         break;
     case SW_SHOWNA:
-        SetPos(w, nullptr, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetPos(w, nullptr, 0, 0, 0, 0,
+               SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         break;
     case SW_SHOW:
     default:
@@ -437,18 +450,23 @@ BOOL AdjustWindowRectEx(LPRECT r, DWORD style, BOOL menu, DWORD exStyle) {
     return TRUE;
 }
 
-BOOL AdjustWindowRect(LPRECT r, DWORD style, BOOL menu) { return AdjustWindowRectEx(r, style, menu, 0); }
+BOOL AdjustWindowRect(LPRECT r, DWORD style, BOOL menu) {
+    return AdjustWindowRectEx(r, style, menu, 0);
+}
 
 BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* p) {
     Window* w = GetWindowPtr(hwnd);
     if (!w || !p) return FALSE;
     p->length = sizeof(WINDOWPLACEMENT);
     p->flags = 0;
-    p->showCmd = !w->Visible() ? SW_HIDE : w->Minimized() ? SW_SHOWMINIMIZED
-                                       : w->Maximized() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+    p->showCmd = !w->Visible()    ? SW_HIDE
+                 : w->Minimized() ? SW_SHOWMINIMIZED
+                 : w->Maximized() ? SW_SHOWMAXIMIZED
+                                  : SW_SHOWNORMAL;
     p->ptMinPosition = w->iconPos;
     p->ptMaxPosition = POINT{-1, -1};
-    p->rcNormalPosition = (w->Minimized() || w->Maximized()) && w->hasNormalRect ? w->normalRect : w->window;
+    p->rcNormalPosition =
+        (w->Minimized() || w->Maximized()) && w->hasNormalRect ? w->normalRect : w->window;
     return TRUE;
 }
 
@@ -459,7 +477,8 @@ BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* p) {
     w->hasNormalRect = true;
     if (!w->Minimized() && !w->Maximized()) {
         const RECT& r = p->rcNormalPosition;
-        SetPos(w, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        SetPos(w, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
     }
     ShowWindow(hwnd, static_cast<int>(p->showCmd));
     return TRUE;
@@ -476,7 +495,8 @@ HWND WindowFromPoint(POINT pt) {
     if (!found) return desktop->hwnd;
     for (bool deeper = true; deeper;) {
         deeper = false;
-        if (!gdi::Region(ClientRectOnScreen(found)).Contains(pt.x, pt.y) || found->Minimized()) break;
+        if (!gdi::Region(ClientRectOnScreen(found)).Contains(pt.x, pt.y) || found->Minimized())
+            break;
         for (Window* c : found->children)
             if (c->Visible() && !(c->style & WS_DISABLED) &&
                 gdi::Region(WindowRectOnScreen(c)).Contains(pt.x, pt.y)) {

@@ -71,8 +71,10 @@ void DrawScrollBar(HDC hdc, const RECT& bar, bool vertical, const ScrollBarState
         DrawArrow(hdc, RectOffset(inner, d, d), dir, c);
     };
     bool noRange = s.max <= s.min;
-    arrowBox(g.arrow1, SB_LINEUP, vertical ? 0 : 2, noRange || (s.disabledArrows & ESB_DISABLE_LTUP));
-    arrowBox(g.arrow2, SB_LINEDOWN, vertical ? 1 : 3, noRange || (s.disabledArrows & ESB_DISABLE_RTDN));
+    arrowBox(g.arrow1, SB_LINEUP, vertical ? 0 : 2,
+             noRange || (s.disabledArrows & ESB_DISABLE_LTUP));
+    arrowBox(g.arrow2, SB_LINEDOWN, vertical ? 1 : 3,
+             noRange || (s.disabledArrows & ESB_DISABLE_RTDN));
     if (enabled && !gdi::RectEmpty(g.thumb)) {
         FrameRect(hdc, &g.thumb, frame);
         RECT inner{g.thumb.left + 1, g.thumb.top + 1, g.thumb.right - 1, g.thumb.bottom - 1};
@@ -146,10 +148,12 @@ void TrackScrollBar(HWND owner, HWND control, HWND drawWindow, bool windowDC, co
         }
         POINT q = local(m.pt);
         if (part == SB_THUMBTRACK && m.message == WM_MOUSEMOVE && g.track > 0) {
-            int at = (vertical ? q.y - bar.top : q.x - bar.left) - grab - ((vertical ? g.arrow1.bottom - bar.top : g.arrow1.right - bar.left) - 1);
+            int at = (vertical ? q.y - bar.top : q.x - bar.left) - grab -
+                     ((vertical ? g.arrow1.bottom - bar.top : g.arrow1.right - bar.left) - 1);
             at = std::clamp(at, 0, g.track);
             int range = state->max - state->min;
-            int pos = state->min + static_cast<int>((static_cast<long>(at) * range + g.track / 2) / g.track);
+            int pos = state->min +
+                      static_cast<int>((static_cast<long>(at) * range + g.track / 2) / g.track);
             if (pos != trackPos) {
                 trackPos = pos;
                 send(SB_THUMBTRACK, pos);
@@ -241,7 +245,9 @@ void ShowScrollBar(HWND hwnd, int bar, BOOL show) {
         ShowWindow(hwnd, show ? SW_SHOW : SW_HIDE);
         return;
     }
-    DWORD bits = bar == SB_VERT ? WS_VSCROLL : bar == SB_HORZ ? WS_HSCROLL : (WS_VSCROLL | WS_HSCROLL);
+    DWORD bits = bar == SB_VERT   ? WS_VSCROLL
+                 : bar == SB_HORZ ? WS_HSCROLL
+                                  : (WS_VSCROLL | WS_HSCROLL);
     DWORD style = show ? (w->style | bits) : (w->style & ~bits);
     if (style == w->style) return;
     // A bar shown without a range gets the default one.

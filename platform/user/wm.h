@@ -61,11 +61,11 @@ struct Window {
     UINT id = 0;
     HMENU menu = nullptr; // top-level windows: the menu bar
     HINSTANCE instance = nullptr;
-    Window* parent = nullptr; // the desktop for top-level windows
-    Window* owner = nullptr;  // top-level windows only
+    Window* parent = nullptr;      // the desktop for top-level windows
+    Window* owner = nullptr;       // top-level windows only
     std::vector<Window*> children; // z-order, topmost first
-    RECT window{};  // in the parent's client coordinates (screen for top-level windows)
-    RECT client{};  // same coordinates
+    RECT window{}; // in the parent's client coordinates (screen for top-level windows)
+    RECT client{}; // same coordinates
     std::string text;
     std::vector<uint8_t> extra;
     std::vector<std::pair<std::string, HANDLE>> props;
@@ -86,7 +86,7 @@ struct Window {
     POINT iconPos{-1, -1};
     HDC ownDC = nullptr;
     HWND lastActivePopup = nullptr;
-    HWND lastFocus = nullptr; // the focus inside this top-level window when it lost activation
+    HWND lastFocus = nullptr;     // the focus inside this top-level window when it lost activation
     bool hiddenWithOwner = false; // hidden while its owner is minimised
 
     bool IsChild() const { return (style & WS_CHILD) != 0; }
@@ -101,7 +101,7 @@ struct InputEvent {
     enum Kind { Key, Char, MouseMove, MouseButton } kind = Key;
     UINT vk = 0;
     bool down = false;
-    int ch = -1;    // key presses: the character override (see tq::InjectKey)
+    int ch = -1; // key presses: the character override (see tq::InjectKey)
     bool alt = false;
     int button = 0; // 0 left, 1 right, 2 middle
     bool doubleClick = false;
@@ -276,10 +276,10 @@ void CaretBlink();
 
 // ---- Scroll bars (shared with the SCROLLBAR control) ----
 struct ScrollGeometry {
-    RECT bar;   // whole bar
+    RECT bar; // whole bar
     RECT arrow1, arrow2, thumb;
-    int thumbPos = 0;  // offset of the thumb from the end of the first arrow
-    int track = 0;     // length available to the thumb
+    int thumbPos = 0; // offset of the thumb from the end of the first arrow
+    int track = 0;    // length available to the thumb
 };
 ScrollGeometry ScrollBarLayout(const RECT& bar, bool vertical, const ScrollBarState& state);
 // Which part a point is on: SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN, SB_THUMBTRACK, -1.

@@ -34,10 +34,13 @@ void AddSystemClassRegistrar(void (*registrar)()) {
 void EnsureSystemClasses() {
     if (registrarsRan) return;
     registrarsRan = true;
-    for (size_t i = 0; i < Registrars().size(); ++i) Registrars()[i]();
+    for (size_t i = 0; i < Registrars().size(); ++i)
+        Registrars()[i]();
 }
 
-static bool IsAtomName(LPCSTR name) { return name && IS_INTRESOURCE(name); }
+static bool IsAtomName(LPCSTR name) {
+    return name && IS_INTRESOURCE(name);
+}
 
 static ATOM nextAtom = 0xC000; // class atoms live in the string-atom range, as in Windows
 
@@ -45,8 +48,9 @@ static WndClass* Lookup(LPCSTR name, HINSTANCE instance, bool systemOnly) {
     if (!name) return nullptr;
     for (auto& c : U().classes) {
         if (systemOnly && !c->system) continue;
-        bool match = IsAtomName(name) ? c->atom == static_cast<ATOM>(reinterpret_cast<uintptr_t>(name))
-                                      : strcasecmp(c->name.c_str(), name) == 0;
+        bool match = IsAtomName(name)
+                         ? c->atom == static_cast<ATOM>(reinterpret_cast<uintptr_t>(name))
+                         : strcasecmp(c->name.c_str(), name) == 0;
         if (!match) continue;
         // Application classes are the instance's own; global and system classes serve everyone.
         if (c->system || (c->wc.style & CS_GLOBALCLASS) || !instance || !c->wc.hInstance ||
@@ -67,8 +71,8 @@ static ATOM AddClass(const WNDCLASS& wc, bool system) {
     if (wc.cbClsExtra < 0 || wc.cbWndExtra < 0 || wc.cbClsExtra > 4096 || wc.cbWndExtra > 4096)
         return 0;
     for (auto& c : U().classes)
-        if (strcasecmp(c->name.c_str(), wc.lpszClassName) == 0 &&
-            (c->system == system) && (system || c->wc.hInstance == wc.hInstance))
+        if (strcasecmp(c->name.c_str(), wc.lpszClassName) == 0 && (c->system == system) &&
+            (system || c->wc.hInstance == wc.hInstance))
             return 0; // already registered
     auto c = std::make_unique<WndClass>();
     c->name = wc.lpszClassName;
@@ -90,7 +94,9 @@ static ATOM AddClass(const WNDCLASS& wc, bool system) {
     return atom;
 }
 
-ATOM RegisterSystemClass(const WNDCLASS& wc) { return AddClass(wc, true); }
+ATOM RegisterSystemClass(const WNDCLASS& wc) {
+    return AddClass(wc, true);
+}
 
 } // namespace tq::user
 
@@ -116,7 +122,8 @@ BOOL UnregisterClass(LPCSTR name, HINSTANCE instance) {
                 Window* w = stack.back();
                 stack.pop_back();
                 if (w->cls == c) inUse = true;
-                for (Window* ch : w->children) stack.push_back(ch);
+                for (Window* ch : w->children)
+                    stack.push_back(ch);
             }
         }
         if (inUse) return FALSE;
@@ -151,16 +158,36 @@ static LONG_PTR ClassField(WndClass* c, int index, bool set, LONG_PTR value) {
         if (set) f = (std::remove_reference_t<decltype(f)>)value;
     };
     switch (index) {
-    case GCW_HBRBACKGROUND: field(wc.hbrBackground); break;
-    case GCW_HCURSOR: field(wc.hCursor); break;
-    case GCW_HICON: field(wc.hIcon); break;
-    case GCW_HMODULE: field(wc.hInstance); break;
-    case GCW_CBWNDEXTRA: old = wc.cbWndExtra; break;
-    case GCW_CBCLSEXTRA: old = wc.cbClsExtra; break;
-    case GCL_WNDPROC: field(wc.lpfnWndProc); break;
-    case GCW_STYLE: field(wc.style); break;
-    case GCW_ATOM: old = c->atom; break;
-    case GCL_MENUNAME: old = (LONG_PTR)wc.lpszMenuName; break;
+    case GCW_HBRBACKGROUND:
+        field(wc.hbrBackground);
+        break;
+    case GCW_HCURSOR:
+        field(wc.hCursor);
+        break;
+    case GCW_HICON:
+        field(wc.hIcon);
+        break;
+    case GCW_HMODULE:
+        field(wc.hInstance);
+        break;
+    case GCW_CBWNDEXTRA:
+        old = wc.cbWndExtra;
+        break;
+    case GCW_CBCLSEXTRA:
+        old = wc.cbClsExtra;
+        break;
+    case GCL_WNDPROC:
+        field(wc.lpfnWndProc);
+        break;
+    case GCW_STYLE:
+        field(wc.style);
+        break;
+    case GCW_ATOM:
+        old = c->atom;
+        break;
+    case GCL_MENUNAME:
+        old = (LONG_PTR)wc.lpszMenuName;
+        break;
     default:
         if (index >= 0 && static_cast<size_t>(index) + 4 <= c->extra.size()) {
             int32_t v;

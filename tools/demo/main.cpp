@@ -66,8 +66,8 @@ LRESULT CALLBACK StatusProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
 LRESULT CALLBACK MainProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_CREATE:
-        statusWnd = CreateWindow("TqDemoStatus", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 20, h, (HMENU)100,
-                                 nullptr, nullptr);
+        statusWnd = CreateWindow("TqDemoStatus", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 20, h,
+                                 (HMENU)100, nullptr, nullptr);
         SetTimer(h, kClockTimer, 1000, nullptr);
         return 0;
     case WM_SIZE:
@@ -93,13 +93,27 @@ LRESULT CALLBACK MainProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_VSCROLL:
         switch (wParam) {
-        case SB_LINEUP: ScrollTo(h, topLine - 1); break;
-        case SB_LINEDOWN: ScrollTo(h, topLine + 1); break;
-        case SB_PAGEUP: ScrollTo(h, topLine - VisibleLines(h)); break;
-        case SB_PAGEDOWN: ScrollTo(h, topLine + VisibleLines(h)); break;
-        case SB_THUMBTRACK: ScrollTo(h, LOWORD(lParam)); break;
-        case SB_TOP: ScrollTo(h, 0); break;
-        case SB_BOTTOM: ScrollTo(h, static_cast<int>(lines.size())); break;
+        case SB_LINEUP:
+            ScrollTo(h, topLine - 1);
+            break;
+        case SB_LINEDOWN:
+            ScrollTo(h, topLine + 1);
+            break;
+        case SB_PAGEUP:
+            ScrollTo(h, topLine - VisibleLines(h));
+            break;
+        case SB_PAGEDOWN:
+            ScrollTo(h, topLine + VisibleLines(h));
+            break;
+        case SB_THUMBTRACK:
+            ScrollTo(h, LOWORD(lParam));
+            break;
+        case SB_TOP:
+            ScrollTo(h, 0);
+            break;
+        case SB_BOTTOM:
+            ScrollTo(h, static_cast<int>(lines.size()));
+            break;
         }
         return 0;
     case WM_KEYDOWN:
@@ -111,7 +125,9 @@ LRESULT CALLBACK MainProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
             if (IsWindow(notesWnd)) {
                 DestroyWindow(notesWnd);
             } else {
-                notesWnd = CreateWindow("TqDemoNotes", "Notes", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE,
+                notesWnd = CreateWindow("TqDemoNotes", "Notes",
+                                        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME |
+                                            WS_VISIBLE,
                                         200, 150, 320, 180, h, nullptr, nullptr, nullptr);
             }
         }
@@ -145,7 +161,8 @@ LRESULT CALLBACK NotesProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         RECT r;
         GetClientRect(h, &r);
         InflateRect(&r, -8, -8);
-        DrawText(dc, "An owned window stays above its owner.\nF1 closes it.", -1, &r, DT_LEFT | DT_WORDBREAK);
+        DrawText(dc, "An owned window stays above its owner.\nF1 closes it.", -1, &r,
+                 DT_LEFT | DT_WORDBREAK);
         EndPaint(h, &ps);
         return 0;
     }
@@ -166,12 +183,13 @@ void Register(const char* name, WNDPROC proc, HBRUSH brush, UINT style = 0) {
 
 int main(int argc, char** argv) {
     if (!tq::host::StartFromCommandLine(argc, argv)) return 2;
-    for (int i = 1; i <= 120; ++i) lines.push_back("Line " + std::to_string(i) + " of the demonstration list");
+    for (int i = 1; i <= 120; ++i)
+        lines.push_back("Line " + std::to_string(i) + " of the demonstration list");
     Register("TqDemoMain", MainProc, (HBRUSH)(COLOR_WINDOW + 1), CS_DBLCLKS);
     Register("TqDemoStatus", StatusProc, nullptr);
     Register("TqDemoNotes", NotesProc, (HBRUSH)(COLOR_WINDOW + 1));
-    mainWnd = CreateWindow("TqDemoMain", "Tarquel Demo", WS_OVERLAPPEDWINDOW | WS_VSCROLL, CW_USEDEFAULT, 0,
-                           CW_USEDEFAULT, 0, nullptr, nullptr, nullptr, nullptr);
+    mainWnd = CreateWindow("TqDemoMain", "Tarquel Demo", WS_OVERLAPPEDWINDOW | WS_VSCROLL,
+                           CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, nullptr, nullptr, nullptr, nullptr);
     ShowWindow(mainWnd, SW_SHOWNORMAL);
     UpdateWindow(mainWnd);
     MSG m;

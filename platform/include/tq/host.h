@@ -47,7 +47,9 @@ void Drag(int x1, int y1, int x2, int y2);
 // Dispatches until nothing is left to do (tq::RunUntilIdle).
 bool RunUntilIdle();
 // Called as each dialog, message box or menu loop starts (tq::SetModalLoopHook).
-inline void SetModalLoopHook(ModalLoopHook hook, void* context) { tq::SetModalLoopHook(hook, context); }
+inline void SetModalLoopHook(ModalLoopHook hook, void* context) {
+    tq::SetModalLoopHook(hook, context);
+}
 // Moves the virtual clock, dispatching the timers that fall due on the way.
 void AdvanceClock(DWORD milliseconds);
 

@@ -15,7 +15,9 @@ namespace tq {
 using PollHook = void (*)();
 void AddIdlePollHook(PollHook hook);
 void RemoveIdlePollHook(PollHook hook);
-inline void SetIdlePollHook(PollHook hook) { AddIdlePollHook(hook); }
+inline void SetIdlePollHook(PollHook hook) {
+    AddIdlePollHook(hook);
+}
 
 // ---- The clock ----
 // Headless runs and tests use a virtual clock (the kernel's fixed clock) that moves only when

@@ -50,8 +50,8 @@ int RunProgram() {
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
     wc.lpszClassName = "ScriptProgram";
     RegisterClass(&wc);
-    CreateWindow("ScriptProgram", "Script Program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 400, 300,
-                 nullptr, nullptr, nullptr, nullptr);
+    CreateWindow("ScriptProgram", "Script Program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 400,
+                 300, nullptr, nullptr, nullptr, nullptr);
     MSG m;
     int guard = 0;
     while (GetMessage(&m, nullptr, 0, 0) && ++guard < 100000) {
@@ -92,13 +92,19 @@ TEST_F(HostTest, ScriptDrivesTheProgramHeadless) {
                                           "key enter\n"
                                           "click 200 200\n"
                                           "wait 2999\n"
-                                          "dump " + machine.Home() + "/before.json\n"
-                                          "wait 1\n"
-                                          "idle\n"
-                                          "screenshot " + shot + "\n"
-                                          "dump " + dump + "\n"
-                                          "quit\n"
-                                          "type never\n");
+                                          "dump " +
+                                              machine.Home() +
+                                              "/before.json\n"
+                                              "wait 1\n"
+                                              "idle\n"
+                                              "screenshot " +
+                                              shot +
+                                              "\n"
+                                              "dump " +
+                                              dump +
+                                              "\n"
+                                              "quit\n"
+                                              "type never\n");
     tq::host::Options o;
     ASSERT_TRUE(tq::host::Start(o)); // TQ_DISPLAY=headless in tests
     EXPECT_TRUE(tq::host::IsHeadless());
@@ -121,7 +127,8 @@ TEST_F(HostTest, ScriptDrivesTheProgramHeadless) {
     auto be32 = [&](size_t at) {
         return (static_cast<uint32_t>(static_cast<uint8_t>(png[at])) << 24) |
                (static_cast<uint32_t>(static_cast<uint8_t>(png[at + 1])) << 16) |
-               (static_cast<uint32_t>(static_cast<uint8_t>(png[at + 2])) << 8) | static_cast<uint8_t>(png[at + 3]);
+               (static_cast<uint32_t>(static_cast<uint8_t>(png[at + 2])) << 8) |
+               static_cast<uint8_t>(png[at + 3]);
     };
     EXPECT_EQ(be32(16), 1024u);
     EXPECT_EQ(be32(20), 768u);
@@ -138,7 +145,8 @@ TEST_F(HostTest, TheEndOfTheScriptEndsTheRun) {
 }
 
 TEST_F(HostTest, BadCommandsAreReported) {
-    const char* bad[] = {"key nosuchkey", "click 10", "drag 1 2 3", "wait -5", "frobnicate", "click 10 x"};
+    const char* bad[] = {"key nosuchkey", "click 10",   "drag 1 2 3",
+                         "wait -5",       "frobnicate", "click 10 x"};
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         std::string error;
@@ -163,8 +171,8 @@ TEST_F(HostTest, ModalLoopHookAnswersThroughQueuedCommands) {
     wc.lpfnWndProc = DefWindowProc;
     wc.lpszClassName = "Box";
     RegisterClass(&wc);
-    HWND box = CreateWindow("Box", "Box", WS_POPUP | WS_CAPTION | WS_VISIBLE, 10, 10, 200, 100, nullptr,
-                            nullptr, nullptr, nullptr);
+    HWND box = CreateWindow("Box", "Box", WS_POPUP | WS_CAPTION | WS_VISIBLE, 10, 10, 200, 100,
+                            nullptr, nullptr, nullptr, nullptr);
     // A dialog-like loop: it runs until Esc.
     tq::NotifyModalLoopStart(box, tq::ModalKind::Dialog);
     EXPECT_EQ(tq::ModalLoopDepth(), 1);
@@ -211,7 +219,13 @@ TEST_F(HostTest, OptionsComeOutOfTheCommandLine) {
         bool headless;
         std::vector<std::string> left;
     } cases[] = {
-        {{"prog", "--screen", "800x600", "file.tqd"}, true, 800, 600, 1, false, {"prog", "file.tqd"}},
+        {{"prog", "--screen", "800x600", "file.tqd"},
+         true,
+         800,
+         600,
+         1,
+         false,
+         {"prog", "file.tqd"}},
         {{"prog", "--scale=2", "--headless"}, true, 1024, 768, 2, true, {"prog"}},
         {{"prog", "--script", "s.txt", "/x"}, true, 1024, 768, 1, true, {"prog", "/x"}},
         {{"prog", "--screen", "10x10"}, false, 0, 0, 0, false, {}},
@@ -222,7 +236,8 @@ TEST_F(HostTest, OptionsComeOutOfTheCommandLine) {
         SCOPED_TRACE(c.args[1]);
         std::vector<std::string> copy = c.args;
         std::vector<char*> argv;
-        for (auto& a : copy) argv.push_back(a.data());
+        for (auto& a : copy)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
         int argc = static_cast<int>(c.args.size());
         tq::host::Options o;
@@ -262,10 +277,10 @@ TEST_F(HostTest, DosBoxStyleWindowIsFoundByTitle) {
     wc.lpszClassName = "TqDosBox";
     ASSERT_TRUE(RegisterClass(&wc));
     lines = "C:\\>";
-    HWND main = CreateWindow("ScriptProgram", "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 600, 400, nullptr,
-                             nullptr, nullptr, nullptr);
-    HWND box = CreateWindow("TqDosBox", "Collect System Data", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 640,
-                            400, nullptr, nullptr, nullptr, nullptr);
+    HWND main = CreateWindow("ScriptProgram", "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 600,
+                             400, nullptr, nullptr, nullptr, nullptr);
+    HWND box = CreateWindow("TqDosBox", "Collect System Data", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                            100, 100, 640, 400, nullptr, nullptr, nullptr, nullptr);
     tq::host::RunUntilIdle();
     EXPECT_EQ(FindWindow(nullptr, "collect system data"), box);
     BringWindowToTop(box);

@@ -100,7 +100,8 @@ TEST_F(UserTest, TimersRunOnTheVirtualClock) {
     // A timer without a window calls its procedure; a late timer fires once, not once per interval.
     static int calls;
     calls = 0;
-    UINT_PTR id = SetTimer(nullptr, 0, 50, +[](HWND, UINT, UINT_PTR, DWORD) { ++calls; });
+    UINT_PTR id = SetTimer(
+        nullptr, 0, 50, +[](HWND, UINT, UINT_PTR, DWORD) { ++calls; });
     EXPECT_NE(id, 0u);
     tq::AdvanceClock(1000); // the kernel's clock alone: nothing dispatched on the way
     tq::host::RunUntilIdle();
@@ -129,9 +130,8 @@ TEST_F(UserTest, TranslateMessageMakesCharacters) {
         const char* keys;
         std::vector<WPARAM> chars;
     } cases[] = {
-        {"a", {'a'}},          {"shift+a", {'A'}}, {"tab", {9}},   {"shift+tab", {9}},
-        {"enter", {13}},       {"ctrl+c", {3}},    {"shift+1", {'!'}}, {"esc", {27}},
-        {"left", {}},          {"f1", {}},
+        {"a", {'a'}},    {"shift+a", {'A'}}, {"tab", {9}},  {"shift+tab", {9}}, {"enter", {13}},
+        {"ctrl+c", {3}}, {"shift+1", {'!'}}, {"esc", {27}}, {"left", {}},       {"f1", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -167,7 +167,8 @@ TEST_F(UserTest, AltKeysGoToTheSystem) {
     tq::host::PressKey("alt");
     tq::host::PressKey("f10");
     tq::host::RunUntilIdle();
-    std::vector<std::pair<WPARAM, LPARAM>> want = {{SC_KEYMENU, 'f'}, {SC_KEYMENU, 0}, {SC_KEYMENU, 0}};
+    std::vector<std::pair<WPARAM, LPARAM>> want = {
+        {SC_KEYMENU, 'f'}, {SC_KEYMENU, 0}, {SC_KEYMENU, 0}};
     EXPECT_EQ(commands, want);
     EXPECT_EQ(Count(h, WM_SYSKEYDOWN), 4); // Alt, F with Alt, Alt, F10
     tq::host::PressKey("alt+f4");
@@ -198,7 +199,8 @@ TEST_F(UserTest, KeyStateFollowsRetrievedMessages) {
 
 TEST_F(UserTest, DoubleClicksOnlyForClassesThatAskForThem) {
     HWND plain = Top("plain", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 300, 300});
-    HWND dbl = Top("dbl", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{400, 0, 700, 300}, nullptr, "LoggedDbl");
+    HWND dbl =
+        Top("dbl", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{400, 0, 700, 300}, nullptr, "LoggedDbl");
     tq::host::RunUntilIdle();
     log.clear();
     tq::host::DoubleClick(150, 150);

@@ -75,15 +75,18 @@ TEST_F(UserTest, ScrollBarClicksSendScrollCodes) {
     RECT wr, cr;
     GetWindowRect(h, &wr);
     GetClientRect(h, &cr);
-    POINT top{cr.right + 5, 5}, bottom{cr.right + 5, cr.bottom - 5}, page{cr.right + 5, cr.bottom / 2};
-    for (POINT* p : {&top, &bottom, &page}) ClientToScreen(h, p);
+    POINT top{cr.right + 5, 5}, bottom{cr.right + 5, cr.bottom - 5},
+        page{cr.right + 5, cr.bottom / 2};
+    for (POINT* p : {&top, &bottom, &page})
+        ClientToScreen(h, p);
     tq::host::Click(top.x, top.y);
     tq::host::RunUntilIdle();
     tq::host::Click(bottom.x, bottom.y);
     tq::host::RunUntilIdle();
     tq::host::Click(page.x, page.y);
     tq::host::RunUntilIdle();
-    std::vector<WPARAM> want = {SB_LINEUP, SB_ENDSCROLL, SB_LINEDOWN, SB_ENDSCROLL, SB_PAGEDOWN, SB_ENDSCROLL};
+    std::vector<WPARAM> want = {SB_LINEUP,    SB_ENDSCROLL, SB_LINEDOWN,
+                                SB_ENDSCROLL, SB_PAGEDOWN,  SB_ENDSCROLL};
     EXPECT_EQ(codes, want);
     // Dragging the thumb to the bottom tracks, then gives the last position on release.
     std::vector<std::pair<WPARAM, int>> drag;
@@ -112,7 +115,8 @@ TEST_F(UserTest, FocusAndActivationMessages) {
     EXPECT_EQ(SetFocus(a1), b);
     std::vector<std::pair<HWND, UINT>> got;
     for (const auto& m : log)
-        if (m.msg == WM_NCACTIVATE || m.msg == WM_ACTIVATE || m.msg == WM_SETFOCUS || m.msg == WM_KILLFOCUS)
+        if (m.msg == WM_NCACTIVATE || m.msg == WM_ACTIVATE || m.msg == WM_SETFOCUS ||
+            m.msg == WM_KILLFOCUS)
             got.push_back({m.hwnd, m.msg});
     // a itself takes the focus on activation, then passes it to the child.
     std::vector<std::pair<HWND, UINT>> want = {
@@ -147,7 +151,8 @@ TEST_F(UserTest, ClickActivatesAndDestroyingTheActiveWindowActivatesItsOwner) {
     tq::host::Click(600, 100);
     tq::host::RunUntilIdle();
     EXPECT_EQ(GetActiveWindow(), other);
-    EXPECT_EQ(log[Find(other, WM_ACTIVATE, Find(other, WM_LBUTTONDOWN) - 10)].wParam, static_cast<WPARAM>(WA_CLICKACTIVE));
+    EXPECT_EQ(log[Find(other, WM_ACTIVATE, Find(other, WM_LBUTTONDOWN) - 10)].wParam,
+              static_cast<WPARAM>(WA_CLICKACTIVE));
     SetActiveWindow(info);
     DestroyWindow(info);
     EXPECT_EQ(GetActiveWindow(), main);
@@ -160,10 +165,12 @@ TEST_F(UserTest, OwnedWindowsStayAboveTheirOwner) {
     HWND lone = Top("lone", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{700, 0, 900, 200});
     auto order = [] {
         std::vector<HWND> z;
-        EnumWindows(+[](HWND h, LPARAM p) -> BOOL {
-            reinterpret_cast<std::vector<HWND>*>(p)->push_back(h);
-            return TRUE;
-        }, reinterpret_cast<LPARAM>(&z));
+        EnumWindows(
+            +[](HWND h, LPARAM p) -> BOOL {
+                reinterpret_cast<std::vector<HWND>*>(p)->push_back(h);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&z));
         return z;
     };
     BringWindowToTop(main);
@@ -279,8 +286,9 @@ TEST_F(UserTest, ClipboardRoundTripsText) {
 
 TEST_F(UserTest, MenuBarTakesItsPlaceInTheNonClientArea) {
     // Any menu handle makes room for the bar; drawing and tracking belong to the menus.
-    HWND h = CreateWindow("Logged", "menu", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300, nullptr,
-                          reinterpret_cast<HMENU>(static_cast<uintptr_t>(1)), nullptr, nullptr);
+    HWND h =
+        CreateWindow("Logged", "menu", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300, nullptr,
+                     reinterpret_cast<HMENU>(static_cast<uintptr_t>(1)), nullptr, nullptr);
     RECT r;
     GetClientRect(h, &r);
     EXPECT_EQ(300 - r.bottom, 27 + GetSystemMetrics(SM_CYMENU) + 1);
@@ -290,9 +298,17 @@ TEST_F(UserTest, MenuBarTakesItsPlaceInTheNonClientArea) {
         int x, y;
         LRESULT hit;
     } cases[] = {
-        {10, 10, HTSYSMENU},  {200, 10, HTCAPTION}, {399 - 10, 10, HTMAXBUTTON}, {399 - 25, 10, HTMINBUTTON},
-        {1, 150, HTLEFT},     {398, 150, HTRIGHT},  {200, 1, HTTOP},             {2, 2, HTTOPLEFT},
-        {397, 297, HTBOTTOMRIGHT}, {200, 150, HTCLIENT}, {500, 150, HTNOWHERE},
+        {10, 10, HTSYSMENU},
+        {200, 10, HTCAPTION},
+        {399 - 10, 10, HTMAXBUTTON},
+        {399 - 25, 10, HTMINBUTTON},
+        {1, 150, HTLEFT},
+        {398, 150, HTRIGHT},
+        {200, 1, HTTOP},
+        {2, 2, HTTOPLEFT},
+        {397, 297, HTBOTTOMRIGHT},
+        {200, 150, HTCLIENT},
+        {500, 150, HTNOWHERE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hit);

@@ -45,14 +45,15 @@ protected:
         RegisterClass(&wc);
     }
 
-    HWND Top(const char* title, DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT r = {100, 100, 500, 400},
-             HWND owner = nullptr, const char* cls = "Logged") {
-        return CreateWindow(cls, title, style, r.left, r.top, r.right - r.left, r.bottom - r.top, owner,
-                            nullptr, nullptr, nullptr);
+    HWND Top(const char* title, DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+             RECT r = {100, 100, 500, 400}, HWND owner = nullptr, const char* cls = "Logged") {
+        return CreateWindow(cls, title, style, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                            owner, nullptr, nullptr, nullptr);
     }
-    HWND Child(HWND parent, int id, RECT r, DWORD style = WS_CHILD | WS_VISIBLE, const char* cls = "Logged") {
-        return CreateWindow(cls, "", style, r.left, r.top, r.right - r.left, r.bottom - r.top, parent,
-                            (HMENU)(intptr_t)id, nullptr, nullptr);
+    HWND Child(HWND parent, int id, RECT r, DWORD style = WS_CHILD | WS_VISIBLE,
+               const char* cls = "Logged") {
+        return CreateWindow(cls, "", style, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                            parent, (HMENU)(intptr_t)id, nullptr, nullptr);
     }
 
     // The messages of one window (or all), in order.

@@ -8,11 +8,18 @@ TEST_F(UserTest, CreationMessagesComeInWindowsOrder) {
         std::vector<UINT> want;
     };
     const Case cases[] = {
-        {"overlapped", WS_OVERLAPPEDWINDOW | WS_VISIBLE, false,
+        {"overlapped",
+         WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+         false,
          {WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW,
           WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_NCPAINT, WM_PAINT, WM_ERASEBKGND}},
-        {"hidden popup", WS_POPUP, false, {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE}},
-        {"child", WS_CHILD | WS_VISIBLE | WS_BORDER, true,
+        {"hidden popup",
+         WS_POPUP,
+         false,
+         {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE}},
+        {"child",
+         WS_CHILD | WS_VISIBLE | WS_BORDER,
+         true,
          {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW, WM_PAINT}},
     };
     for (const auto& c : cases) {
@@ -65,15 +72,18 @@ TEST_F(UserTest, DestroyGoesOwnedFirstThenParentBeforeChildren) {
     std::vector<std::pair<HWND, UINT>> order;
     for (const auto& m : log)
         if (m.msg == WM_DESTROY || m.msg == WM_NCDESTROY) order.push_back({m.hwnd, m.msg});
-    std::vector<std::pair<HWND, UINT>> want = {
-        {owned, WM_DESTROY}, {owned, WM_NCDESTROY}, {main, WM_DESTROY}, {child, WM_DESTROY},
-        {grandchild, WM_DESTROY}, {grandchild, WM_NCDESTROY}, {child, WM_NCDESTROY}, {main, WM_NCDESTROY}};
+    std::vector<std::pair<HWND, UINT>> want = {{owned, WM_DESTROY},      {owned, WM_NCDESTROY},
+                                               {main, WM_DESTROY},       {child, WM_DESTROY},
+                                               {grandchild, WM_DESTROY}, {grandchild, WM_NCDESTROY},
+                                               {child, WM_NCDESTROY},    {main, WM_NCDESTROY}};
     EXPECT_EQ(order, want);
-    for (HWND h : {main, owned, child, grandchild}) EXPECT_FALSE(IsWindow(h));
+    for (HWND h : {main, owned, child, grandchild})
+        EXPECT_FALSE(IsWindow(h));
     EXPECT_EQ(GetActiveWindow(), nullptr);
     // A stale handle stays stale: a new window does not get it back at once.
     HWND next = Top("next");
-    for (HWND h : {main, owned, child, grandchild}) EXPECT_NE(next, h);
+    for (HWND h : {main, owned, child, grandchild})
+        EXPECT_NE(next, h);
 }
 
 TEST_F(UserTest, SendMessageIsReentrantInsideDestroy) {
@@ -111,9 +121,12 @@ TEST_F(UserTest, FindWindowMatchesWholeTitlesIgnoringCase) {
         const char* title;
         HWND want;
     } cases[] = {
-        {nullptr, "Collect System Data", a}, {nullptr, "COLLECT system data", a},
-        {"logged", "collect system data", a}, {nullptr, "Collect System", nullptr},
-        {"Other", "Collect System Data", nullptr}, {nullptr, "Inner", nullptr}, // children are not top level
+        {nullptr, "Collect System Data", a},
+        {nullptr, "COLLECT system data", a},
+        {"logged", "collect system data", a},
+        {nullptr, "Collect System", nullptr},
+        {"Other", "Collect System Data", nullptr},
+        {nullptr, "Inner", nullptr}, // children are not top level
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -150,7 +163,8 @@ TEST_F(UserTest, SubclassingThroughGwlWndproc) {
     seen = 0;
     HWND h = Top("sub");
     previous = reinterpret_cast<WNDPROC>(SetWindowLong(
-        h, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+        h, GWL_WNDPROC,
+        reinterpret_cast<LONG_PTR>(+[](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
             if (m == WM_USER + 5) ++seen;
             return CallWindowProc(previous, w, m, wp, lp);
         })));
@@ -178,7 +192,8 @@ TEST_F(UserTest, WindowTextAndProperties) {
 
 TEST_F(UserTest, FreeSystemResourcesArePercentages) {
     UINT before = GetFreeSystemResources(GFSR_USERRESOURCES);
-    for (int i = 0; i < 200; ++i) Top("many", WS_POPUP);
+    for (int i = 0; i < 200; ++i)
+        Top("many", WS_POPUP);
     UINT after = GetFreeSystemResources(GFSR_USERRESOURCES);
     EXPECT_LE(after, 100u);
     EXPECT_LT(after, before);
