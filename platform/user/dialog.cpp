@@ -318,10 +318,8 @@ static LRESULT DefaultDialogHandling(HWND dlg, UINT msg, WPARAM wParam, LPARAM l
         if (LOWORD(wParam) == WA_INACTIVE) {
             HWND f = GetFocus();
             if (s && f && IsChild(dlg, f)) s->focusSave = f;
-        } else if (s) {
-            HWND f = s->focusSave && IsWindow(s->focusSave) ? s->focusSave : FirstTabStop(dlg);
-            if (f) SetFocus(f);
-            else SetFocus(dlg);
+        } else if (s && s->focusSave && IsWindow(s->focusSave)) {
+            SetFocus(s->focusSave);
         }
         return 0;
     case WM_SETFOCUS: {
