@@ -1,0 +1,38 @@
+// CMenu.
+#include "afx_state.h"
+
+using tq::afx::S;
+
+IMPLEMENT_DYNCREATE(CMenu, CObject)
+
+CMenu::~CMenu() { DestroyMenu(); }
+
+CMenu* CMenu::FromHandle(HMENU menu) {
+    if (!menu) return nullptr;
+    return S().menus.FromHandle(menu, [] { return new CMenu; });
+}
+void CMenu::DeleteTempMap() { S().menus.DeleteTemp(); }
+
+BOOL CMenu::Attach(HMENU menu) {
+    ASSERT(m_hMenu == nullptr);
+    if (!menu) return FALSE;
+    m_hMenu = menu;
+    S().menus.SetPermanent(menu, this);
+    return TRUE;
+}
+
+HMENU CMenu::Detach() {
+    HMENU h = m_hMenu;
+    if (h && S().menus.LookupPermanent(h) == this) S().menus.RemoveHandle(h);
+    m_hMenu = nullptr;
+    return h;
+}
+
+BOOL CMenu::LoadMenu(LPCSTR name) { return Attach(::LoadMenu(AfxGetResourceHandle(), name)); }
+
+BOOL CMenu::DestroyMenu() {
+    if (!m_hMenu) return FALSE;
+    bool temporary = S().menus.IsTemporary(m_hMenu, this);
+    HMENU h = Detach();
+    return temporary ? FALSE : ::DestroyMenu(h);
+}

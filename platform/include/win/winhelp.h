@@ -1,0 +1,53 @@
+// WinHelp: the help window over the platform's help files.
+#pragma once
+
+#include "win/types.h"
+
+#define HELP_CONTEXT 0x0001
+#define HELP_QUIT 0x0002
+#define HELP_INDEX 0x0003
+#define HELP_CONTENTS 0x0003
+#define HELP_HELPONHELP 0x0004
+#define HELP_SETINDEX 0x0005
+#define HELP_SETCONTENTS 0x0005
+#define HELP_CONTEXTPOPUP 0x0008
+#define HELP_FORCEFILE 0x0009
+#define HELP_KEY 0x0101
+#define HELP_COMMAND 0x0102
+#define HELP_PARTIALKEY 0x0105
+#define HELP_MULTIKEY 0x0201
+#define HELP_SETWINPOS 0x0203
+
+// HELP_SETWINPOS's block: position and size in units of 1/1024 of the screen, the show command
+// and the window's name (an empty name means the main help window).
+#pragma pack(push, 1)
+struct HELPWININFO {
+    int16_t wStructSize;
+    int16_t x;
+    int16_t y;
+    int16_t dx;
+    int16_t dy;
+    int16_t wMax;
+    char rgchMember[2];
+};
+#pragma pack(pop)
+static_assert(sizeof(HELPWININFO) == 14);
+static_assert(offsetof(HELPWININFO, x) == 2);
+static_assert(offsetof(HELPWININFO, y) == 4);
+static_assert(offsetof(HELPWININFO, dx) == 6);
+static_assert(offsetof(HELPWININFO, dy) == 8);
+static_assert(offsetof(HELPWININFO, wMax) == 10);
+static_assert(offsetof(HELPWININFO, rgchMember) == 12);
+typedef HELPWININFO* LPHELPWININFO;
+
+// file is a DOS path. data: the context number (HELP_CONTEXT), a HELPWININFO* (HELP_SETWINPOS),
+// a keyword (HELP_KEY); unused otherwise. FALSE when the help window could not be shown.
+BOOL WinHelp(HWND hwnd, LPCSTR file, UINT command, UINT_PTR data);
+
+#include <string>
+
+namespace tq::help {
+// The help window now (NULL when none) and the title of the topic it shows (tests).
+HWND HelpWindow();
+std::string CurrentTopicTitle();
+} // namespace tq::help
