@@ -106,7 +106,8 @@ TEST_F(HostTest, ScriptDrivesTheProgramHeadless) {
                                               "quit\n"
                                               "type never\n");
     tq::host::Options o;
-    ASSERT_TRUE(tq::host::Start(o)); // TQ_DISPLAY=headless in tests
+    o.headless = true;
+    ASSERT_TRUE(tq::host::Start(o));
     EXPECT_TRUE(tq::host::IsHeadless());
     std::string error;
     ASSERT_TRUE(tq::host::LoadScript(script, error)) << error;
@@ -137,6 +138,7 @@ TEST_F(HostTest, ScriptDrivesTheProgramHeadless) {
 TEST_F(HostTest, TheEndOfTheScriptEndsTheRun) {
     std::string script = Write("short.txt", "type x\n");
     tq::host::Options o;
+    o.headless = true;
     o.script = script;
     ASSERT_TRUE(tq::host::Start(o));
     RunProgram();
