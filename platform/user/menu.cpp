@@ -220,7 +220,6 @@ UINT RunMenuLoop(HWND owner, HMENU bar, bool isBar, bool system, int startItem, 
                     break;
                 }
     };
-    if (!isBar) openAtStart = false;
     select();
     if (openAtStart) {
         openPopup();
@@ -246,6 +245,7 @@ UINT RunMenuLoop(HWND owner, HMENU bar, bool isBar, bool system, int startItem, 
             break;
         }
         if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
+            TranslateMessage(&msg);
             Menu* mm = MenuOf(bar);
             if (!mm) break;
             int n = static_cast<int>(mm->items.size());
