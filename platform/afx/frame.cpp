@@ -107,7 +107,7 @@ void CFrameWnd::RecalcLayout() {
     POSITION pos = m_listControlBars.GetHeadPosition();
     while (pos) {
         auto* bar = (CControlBar*)m_listControlBars.GetNext(pos);
-        if (!bar->m_hWnd || !bar->IsWindowVisible()) continue;
+        if (!bar->m_hWnd || !(bar->GetStyle() & WS_VISIBLE)) continue;
         int h = bar->GetBarHeight();
         if (bar->m_bAlignTop) {
             bar->MoveWindow(client.left, client.top, client.Width(), h);
@@ -141,7 +141,7 @@ void CFrameWnd::OnUpdateControlBars() {
     POSITION pos = m_listControlBars.GetHeadPosition();
     while (pos) {
         auto* bar = (CControlBar*)m_listControlBars.GetNext(pos);
-        if (bar->m_hWnd && bar->IsWindowVisible()) bar->OnUpdateCmdUI(this, TRUE);
+        if (bar->m_hWnd && (bar->GetStyle() & WS_VISIBLE)) bar->OnUpdateCmdUI(this, TRUE);
     }
 }
 

@@ -1,0 +1,300 @@
+// A small framework program, headless: a frame with a menu, a tool bar and a status bar, message
+// maps with chaining, update handlers, a file failure ending a command, self-deleting frames.
+#include "temp_machine.h"
+#include "tq/afx.h"
+#include "tq/dialogs.h"
+#include "tq/host.h"
+
+#include <afxext.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+enum { ID_OPEN = 100, ID_SAVE = 101, ID_PLAIN = 102, ID_CHECKED = 103, ID_MISSING = 104 };
+
+std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+class CBaseFrame : public CFrameWnd {
+public:
+    afx_msg void OnSize(UINT type, int cx, int cy) {
+        Calls().push_back("base size");
+        CFrameWnd::OnSize(type, cx, cy);
+    }
+    afx_msg void OnOpen() { Calls().push_back("base open"); }
+    afx_msg void OnTimer(UINT id) { Calls().push_back("base timer " + std::to_string(id)); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CBaseFrame, CFrameWnd)
+    ON_WM_SIZE()
+    ON_WM_TIMER()
+    ON_COMMAND(ID_OPEN, OnOpen)
+END_MESSAGE_MAP()
+
+class CTestFrame : public CBaseFrame {
+public:
+    CToolBar toolBar;
+    CStatusBar statusBar;
+    BOOL saveEnabled = FALSE;
+    int commandsSeen = 0;
+
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        ++commandsSeen; // before any routing
+        return CBaseFrame::OnCommand(wParam, lParam);
+    }
+    afx_msg int OnCreate(LPCREATESTRUCT cs) {
+        if (CBaseFrame::OnCreate(cs) == -1) return -1;
+        static const UINT buttons[] = {ID_OPEN, ID_SEPARATOR, ID_SAVE};
+        static const UINT panes[] = {ID_SEPARATOR};
+        if (!toolBar.Create(this) || !toolBar.SetButtons(buttons, 3)) return -1;
+        if (!statusBar.Create(this) || !statusBar.SetIndicators(panes, 1)) return -1;
+        return 0;
+    }
+    afx_msg void OnSize(UINT type, int cx, int cy) {
+        Calls().push_back("derived size");
+        CBaseFrame::OnSize(type, cx, cy);
+    }
+    afx_msg void OnSave() {
+        // The framework's file class throws; the command ends in the framework's handler.
+        CFile f("C:\\NODIR\\OUT.DAT", CFile::modeRead);
+        Calls().push_back("not reached");
+    }
+    afx_msg void OnUpdateSave(CCmdUI* ui) { ui->Enable(saveEnabled); }
+    afx_msg void OnUpdateChecked(CCmdUI* ui) { ui->SetCheck(1); }
+    afx_msg LRESULT OnPing(WPARAM w, LPARAM) { return (LRESULT)w + 1; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTestFrame, CBaseFrame)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+    ON_COMMAND(ID_SAVE, OnSave)
+    ON_UPDATE_COMMAND_UI(ID_SAVE, OnUpdateSave)
+    ON_UPDATE_COMMAND_UI(ID_CHECKED, OnUpdateChecked)
+    ON_MESSAGE(WM_USER + 5, OnPing)
+END_MESSAGE_MAP()
+
+class CTestApp : public CWinApp {
+public:
+    CTestApp() : CWinApp("Framework Test") {}
+};
+
+class AfxProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tq::host::StartForTest();
+        tq::afx::ResetForTest();
+        tq::dialogs::ClearMessageBoxes();
+        tq::dialogs::ClearAnswers();
+        Calls().clear();
+        app = new CTestApp;
+        AfxWinInit(nullptr, nullptr, nullptr, SW_SHOWNORMAL);
+    }
+    void TearDown() override {
+        if (app->m_pMainWnd) app->m_pMainWnd->DestroyWindow();
+        tq::afx::DeleteTempMaps();
+        delete app;
+        tq::host::StartForTest();
+        tq::afx::ResetForTest();
+    }
+    CTestFrame* MakeFrame() {
+        auto* f = new CTestFrame;
+        EXPECT_TRUE(f->Create(nullptr, "Test", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                              CRect(0, 0, 400, 300)));
+        app->m_pMainWnd = f;
+        tq::host::RunUntilIdle();
+        return f;
+    }
+    CTestApp* app = nullptr;
+};
+
+TEST_F(AfxProgram, MessageMapsDispatchAndChainToTheBase) {
+    CTestFrame* f = MakeFrame();
+    Calls().clear();
+    f->MoveWindow(0, 0, 500, 350);
+    ASSERT_GE(Calls().size(), 2u);
+    EXPECT_EQ(Calls()[0], "derived size");
+    EXPECT_EQ(Calls()[1], "base size");
+
+    Calls().clear();
+    f->SendMessage(WM_TIMER, 7);                   // only the base map has it
+    f->SendMessage(WM_COMMAND, ID_OPEN, 0);        // a base command through the derived frame
+    EXPECT_EQ(f->SendMessage(WM_USER + 5, 41), 42); // ON_MESSAGE
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"base timer 7", "base open"}));
+    EXPECT_EQ(f->commandsSeen, 1);
+
+    // A command whose update handler disables it does nothing.
+    f->saveEnabled = FALSE;
+    f->SendMessage(WM_COMMAND, ID_SAVE, 0);
+    EXPECT_TRUE(tq::dialogs::MessageBoxes().empty());
+}
+
+TEST_F(AfxProgram, UpdateHandlersSetPopupItemsAndAutoEnable) {
+    CTestFrame* f = MakeFrame();
+    CMenu popup;
+    ASSERT_TRUE(popup.CreatePopupMenu());
+    popup.AppendMenu(MF_STRING | MF_GRAYED, ID_OPEN, "&Open");  // handler, no update handler
+    popup.AppendMenu(MF_STRING, ID_SAVE, "&Save");              // update handler disables it
+    popup.AppendMenu(MF_SEPARATOR);
+    popup.AppendMenu(MF_STRING, ID_PLAIN, "&Plain");            // no handler at all
+    popup.AppendMenu(MF_STRING, ID_CHECKED, "&Checked");        // update handler checks it
+    struct Case {
+        BOOL autoEnable;
+        UINT open, save, plain, checked; // wanted MF_GRAYED / MF_CHECKED bits
+    };
+    const Case cases[] = {
+        {TRUE, 0, MF_GRAYED, MF_GRAYED, MF_CHECKED},
+        // Without automatic enabling, items without a handler keep the state they have.
+        {FALSE, MF_GRAYED, MF_GRAYED, 0, MF_CHECKED},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.autoEnable);
+        popup.EnableMenuItem(ID_OPEN, MF_GRAYED);
+        popup.EnableMenuItem(ID_PLAIN, MF_ENABLED);
+        f->m_bAutoMenuEnable = c.autoEnable;
+        f->SendMessage(WM_INITMENUPOPUP, (WPARAM)popup.m_hMenu, MAKELPARAM(0, 0));
+        EXPECT_EQ(popup.GetMenuState(ID_OPEN, MF_BYCOMMAND) & MF_GRAYED, c.open);
+        EXPECT_EQ(popup.GetMenuState(ID_SAVE, MF_BYCOMMAND) & MF_GRAYED, c.save);
+        EXPECT_EQ(popup.GetMenuState(ID_PLAIN, MF_BYCOMMAND) & MF_GRAYED, c.plain);
+        EXPECT_EQ(popup.GetMenuState(ID_CHECKED, MF_BYCOMMAND) & MF_CHECKED, c.checked);
+    }
+}
+
+TEST_F(AfxProgram, ToolBarButtonsFollowUpdateHandlersAtIdle) {
+    CTestFrame* f = MakeFrame();
+    int save = f->toolBar.CommandToIndex(ID_SAVE);
+    EXPECT_EQ(save, 2);
+    EXPECT_EQ(f->toolBar.CommandToIndex(ID_PLAIN), -1);
+    f->saveEnabled = FALSE;
+    app->OnIdle(0);
+    EXPECT_TRUE(f->toolBar.GetButtonStyle(save) & TBBS_DISABLED);
+    EXPECT_FALSE(f->toolBar.GetButtonStyle(0) & TBBS_DISABLED); // ID_OPEN has a handler
+    f->saveEnabled = TRUE;
+    app->OnIdle(0);
+    EXPECT_FALSE(f->toolBar.GetButtonStyle(save) & TBBS_DISABLED);
+
+    // Bars sit at the edges: the tool bar on top, the status bar at the bottom.
+    CRect client, tool, status;
+    f->GetClientRect(&client);
+    f->toolBar.GetWindowRect(&tool);
+    f->statusBar.GetWindowRect(&status);
+    f->ScreenToClient(&tool);
+    f->ScreenToClient(&status);
+    EXPECT_EQ(tool.top, 0);
+    EXPECT_EQ(status.bottom, client.bottom);
+    EXPECT_EQ(status.Width(), client.Width());
+}
+
+TEST_F(AfxProgram, MenuPromptsGoToTheStatusBar) {
+    CTestFrame* f = MakeFrame();
+    f->statusBar.SetPaneText(0, "before");
+    // No string resource for the id: the pane is cleared, nothing else shown.
+    f->SendMessage(WM_MENUSELECT, ID_OPEN, MAKELPARAM(MF_STRING, 0));
+    EXPECT_STREQ(f->statusBar.GetPaneText(0), "");
+    f->SetMessageText("Ready");
+    EXPECT_STREQ(f->statusBar.GetPaneText(0), "Ready");
+    EXPECT_EQ(f->GetMessageBar(), &f->statusBar);
+}
+
+TEST_F(AfxProgram, FileFailureEndsTheCommandWithAMessageNamingTheFile) {
+    CTestFrame* f = MakeFrame();
+    f->saveEnabled = TRUE;
+    f->SendMessage(WM_COMMAND, ID_SAVE, 0);
+    ASSERT_EQ(tq::dialogs::MessageBoxes().size(), 1u);
+    EXPECT_NE(tq::dialogs::MessageBoxes()[0].text.find("C:\\NODIR\\OUT.DAT"), std::string::npos);
+    EXPECT_EQ(std::find(Calls().begin(), Calls().end(), "not reached"), Calls().end());
+    EXPECT_TRUE(::IsWindow(f->m_hWnd)); // the program goes on
+}
+
+TEST_F(AfxProgram, ClosedFramesDeleteThemselvesAndLeaveNoObject) {
+    int before = tq::afx::LiveWindowObjects();
+    CTestFrame* main = MakeFrame();
+    auto* second = new CTestFrame;
+    ASSERT_TRUE(second->Create(nullptr, "Second", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               CRect(20, 20, 300, 200)));
+    HWND secondWnd = second->m_hWnd;
+    EXPECT_EQ(CWnd::FromHandlePermanent(secondWnd), second);
+    EXPECT_GT(tq::afx::LiveWindowObjects(), before);
+
+    second->PostMessage(WM_CLOSE);
+    tq::host::RunUntilIdle();
+    EXPECT_FALSE(::IsWindow(secondWnd));
+    EXPECT_EQ(CWnd::FromHandlePermanent(secondWnd), nullptr);
+    EXPECT_FALSE(tq::QuitRequested()); // not the main window
+
+    // The main frame's close ends the program.
+    HWND mainWnd = main->m_hWnd;
+    main->SendMessage(WM_CLOSE);
+    EXPECT_FALSE(::IsWindow(mainWnd));
+    EXPECT_EQ(app->m_pMainWnd, nullptr);
+    MSG msg;
+    EXPECT_FALSE(::GetMessage(&msg, nullptr, 0, 0)); // WM_QUIT
+    tq::afx::DeleteTempMaps();
+    EXPECT_EQ(tq::afx::LiveWindowObjects(), before);
+}
+
+TEST_F(AfxProgram, TemporaryObjectsForOtherWindowsGoAtIdle) {
+    HWND plain = ::CreateWindow("STATIC", "x", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                nullptr);
+    int before = tq::afx::LiveWindowObjects();
+    CWnd* temp = CWnd::FromHandle(plain);
+    ASSERT_NE(temp, nullptr);
+    EXPECT_EQ(CWnd::FromHandle(plain), temp);
+    EXPECT_EQ(CWnd::FromHandlePermanent(plain), nullptr);
+    EXPECT_EQ(tq::afx::LiveWindowObjects(), before + 1);
+    app->OnIdle(1);
+    EXPECT_EQ(tq::afx::LiveWindowObjects(), before);
+    EXPECT_TRUE(::IsWindow(plain)); // the window stays
+    ::DestroyWindow(plain);
+}
+
+TEST_F(AfxProgram, InitInstanceFalseEndsBeforeTheLoop) {
+    struct Refusing : CWinApp {
+        bool ran = false;
+        BOOL InitInstance() override { return FALSE; }
+        int Run() override {
+            ran = true;
+            return 0;
+        }
+    };
+    delete app;
+    auto* r = new Refusing;
+    AfxWinMain(nullptr, nullptr, nullptr, SW_SHOW);
+    EXPECT_FALSE(r->ran);
+    app = nullptr;
+    delete r;
+    app = new CTestApp;
+}
+
+TEST_F(AfxProgram, WinHelpShowsTopicsOrSaysTheFileCannotBeFound) {
+    TempMachine m;
+    m.WriteDosFile("C:\\HELP\\T.HLP",
+                   "TQHELP 1\r\n#topic 1 Contents\r\nThe index.\r\n#topic 7 Memory\r\nMem.\r\n");
+    EXPECT_FALSE(::WinHelp(nullptr, "C:\\HELP\\MISSING.HLP", HELP_INDEX, 0));
+    ASSERT_EQ(tq::dialogs::MessageBoxes().size(), 1u);
+    EXPECT_NE(tq::dialogs::MessageBoxes()[0].text.find("MISSING.HLP"), std::string::npos);
+
+    HELPWININFO pos{14, 0, 0, 512, 512, 0, {0, 0}};
+    EXPECT_TRUE(::WinHelp(nullptr, nullptr, HELP_SETWINPOS, (UINT_PTR)&pos));
+    EXPECT_TRUE(::WinHelp(nullptr, "C:\\HELP\\T.HLP", HELP_INDEX, 0));
+    HWND help = tq::help::HelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(tq::help::CurrentTopicTitle(), "Contents");
+    RECT r;
+    ::GetWindowRect(help, &r);
+    EXPECT_EQ(r.right - r.left, ::GetSystemMetrics(SM_CXSCREEN) / 2);
+    EXPECT_TRUE(::WinHelp(nullptr, "C:\\HELP\\T.HLP", HELP_CONTEXT, 7));
+    EXPECT_EQ(tq::help::CurrentTopicTitle(), "Memory");
+    EXPECT_TRUE(::WinHelp(nullptr, nullptr, HELP_QUIT, 0));
+    EXPECT_EQ(tq::help::HelpWindow(), nullptr);
+    EXPECT_FALSE(::IsWindow(help));
+}
+
+} // namespace
