@@ -64,7 +64,8 @@ bool Execute(const std::string& raw, std::string& error, long& waitMs) {
         }
     } else if (cmd == "type") {
         TypeText(rest);
-    } else if (cmd == "click" || cmd == "rclick" || cmd == "dclick" || cmd == "move") {
+    } else if (cmd == "click" || cmd == "rclick" || cmd == "dclick" || cmd == "move" ||
+               cmd == "down" || cmd == "up") {
         if (!numbers(2, 65535)) {
             error = cmd + " needs X Y";
             return false;
@@ -76,6 +77,10 @@ bool Execute(const std::string& raw, std::string& error, long& waitMs) {
             Click(x, y, 1);
         else if (cmd == "dclick")
             DoubleClick(x, y);
+        else if (cmd == "down")
+            tq::InjectMouseButton(0, true, x, y);
+        else if (cmd == "up")
+            tq::InjectMouseButton(0, false, x, y);
         else
             MoveMouse(x, y);
     } else if (cmd == "drag") {

@@ -59,7 +59,8 @@ bool Screenshot(const std::string& hostPath);
 std::string DumpJson();
 bool DumpJsonToFile(const std::string& hostPath);
 
-// Script commands (key, type, click, dclick, drag, wait, idle, screenshot, dump, quit). Queued
+// Script commands (key, type, click, rclick, dclick, drag, move, down and up of the left button,
+// wait, idle, screenshot, dump, quit). Queued
 // commands run one at a time whenever the program waits for input, also inside modal loops, so
 // a modal-loop hook can answer a dialog by queueing commands.
 void QueueCommands(const std::vector<std::string>& lines);

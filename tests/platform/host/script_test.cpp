@@ -293,3 +293,36 @@ TEST_F(HostTest, DosBoxStyleWindowIsFoundByTitle) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HostTest, HeldScrollArrowRepeatsOnTheVirtualClock) {
+    static std::vector<WPARAM> codes;
+    codes.clear();
+    WNDCLASS wc{};
+    wc.lpfnWndProc = [](HWND h, UINT msg, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (msg == WM_VSCROLL) codes.push_back(wParam);
+        return DefWindowProc(h, msg, wParam, lParam);
+    };
+    wc.lpszClassName = "Held";
+    RegisterClass(&wc);
+    HWND h = CreateWindow("Held", "held", WS_POPUP | WS_VSCROLL | WS_VISIBLE, 0, 0, 200, 200,
+                          nullptr, nullptr, nullptr, nullptr);
+    tq::host::RunUntilIdle();
+    // The press starts the tracking loop; the hook lets a second pass, then releases.
+    tq::SetModalLoopHook(
+        [](HWND, tq::ModalKind kind, void*) {
+            if (kind == tq::ModalKind::ScrollTrack)
+                tq::host::QueueCommands({"wait 1000", "up 190 190"});
+        },
+        nullptr);
+    tq::InjectMouseButton(0, true, 190, 190); // the down arrow, bottom right
+    tq::host::RunUntilIdle();
+    // One step on the press, repeats from 400 ms every 100 ms, then the end.
+    std::vector<WPARAM> want(8, SB_LINEDOWN);
+    want.push_back(SB_ENDSCROLL);
+    EXPECT_EQ(codes, want);
+    (void)h;
+}
+
+} // namespace
