@@ -115,6 +115,8 @@ void TypeInto(HWND ctl, const std::string& text) {
 }
 
 bool ChooseMenuItem(UINT id) { return controls::MenuLoopChoose(id, false); }
+HWND OpenPopupWindow() { return controls::MenuLoopPopup(); }
+std::vector<RECT> PopupItemRects(HMENU menu) { return controls::MenuPopupItemRects(menu); }
 
 const std::vector<MessageBoxRecord>& MessageBoxes() { return Log(); }
 void ClearMessageBoxes() { Log().clear(); }

@@ -50,5 +50,7 @@ void LogMessageBox(const tq::dialogs::MessageBoxRecord& record);
 // loop runs.
 bool MenuLoopChoose(UINT id, bool cancel);
 bool MenuLoopRunning();
+HWND MenuLoopPopup();
+std::vector<RECT> MenuPopupItemRects(HMENU menu);
 
 } // namespace tq::controls

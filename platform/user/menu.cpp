@@ -157,8 +157,165 @@ void DrawBar(HWND hwnd, HMENU menu, HDC hdc, const RECT& bar) {
 }
 
 
+// ---- Popups ----
+// A popup's items in columns: MF_MENUBREAK and MF_MENUBARBREAK start a new column, the latter
+// with a dividing line.
+struct PopupLayout {
+    std::vector<RECT> items; // client coordinates
+    std::vector<int> dividers; // x of each dividing line
+    SIZE size{0, 0};
+    int accelX = 0;
+};
+
+struct PopupView {
+    HMENU menu = nullptr;
+    int hilite = -1;
+    PopupLayout layout;
+};
+
+StateMap<PopupView>& Popups() {
+    static StateMap<PopupView> map;
+    return map;
+}
+
+int SeparatorHeight() { return GetSystemMetrics(SM_CYMENU) / 2; }
+int CheckWidth() { return LOWORD(GetMenuCheckMarkDimensions()) + 4; }
+
+PopupLayout LayoutPopup(HMENU menu) {
+    PopupLayout out;
+    Menu* m = MenuOf(menu);
+    if (!m) return out;
+    HDC hdc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(hdc, MenuFont());
+    int rowH = GetSystemMetrics(SM_CYMENU);
+    struct Col {
+        size_t first, last;
+        int textW = 0, accelW = 0;
+        bool bar = false;
+    };
+    std::vector<Col> cols;
+    for (size_t i = 0; i < m->items.size(); ++i) {
+        const MenuItem& it = m->items[i];
+        if (cols.empty() || (i > 0 && (it.flags & (MF_MENUBREAK | MF_MENUBARBREAK)))) {
+            cols.push_back(Col{i, i});
+            cols.back().bar = (it.flags & MF_MENUBARBREAK) != 0;
+        }
+        Col& c = cols.back();
+        c.last = i;
+        size_t tab = it.text.find('\t');
+        std::string main = tab == std::string::npos ? it.text : it.text.substr(0, tab);
+        std::string accel = tab == std::string::npos ? "" : it.text.substr(tab + 1);
+        RECT r{0, 0, 0, 0};
+        DrawText(hdc, main.c_str(), static_cast<int>(main.size()), &r, DT_SINGLELINE | DT_CALCRECT);
+        c.textW = std::max(c.textW, static_cast<int>(r.right));
+        if (!accel.empty()) {
+            RECT a{0, 0, 0, 0};
+            DrawText(hdc, accel.c_str(), static_cast<int>(accel.size()), &a, DT_SINGLELINE | DT_CALCRECT | DT_NOPREFIX);
+            c.accelW = std::max(c.accelW, static_cast<int>(a.right));
+        }
+    }
+    out.items.resize(m->items.size());
+    int x = 1;
+    int maxH = 0;
+    for (const Col& c : cols) {
+        if (c.bar && x > 1) {
+            out.dividers.push_back(x);
+            x += 2;
+        }
+        int w = CheckWidth() + c.textW + (c.accelW ? c.accelW + 16 : 0) + 16;
+        int y = 1;
+        for (size_t i = c.first; i <= c.last; ++i) {
+            int h = (m->items[i].flags & MF_SEPARATOR) ? SeparatorHeight() : rowH;
+            out.items[i] = RECT{x, y, x + w, y + h};
+            y += h;
+        }
+        maxH = std::max(maxH, y);
+        x += w;
+    }
+    out.size = SIZE{x + 1, maxH + 1};
+    SelectObject(hdc, old);
+    ReleaseDC(nullptr, hdc);
+    return out;
+}
+
+void PaintPopup(HWND h, HDC hdc) {
+    PopupView* v = Popups().Get(h);
+    RECT client;
+    GetClientRect(h, &client);
+    user::FillSolid(hdc, client, GetSysColor(COLOR_MENU));
+    FrameRect(hdc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    Menu* m = v ? MenuOf(v->menu) : nullptr;
+    if (!m) return;
+    HGDIOBJ old = SelectObject(hdc, MenuFont());
+    SetBkMode(hdc, TRANSPARENT);
+    for (int x : v->layout.dividers) user::FillSolid(hdc, RECT{x, 1, x + 1, client.bottom - 1}, RGB(0, 0, 0));
+    for (size_t i = 0; i < m->items.size() && i < v->layout.items.size(); ++i) {
+        const MenuItem& it = m->items[i];
+        RECT r = v->layout.items[i];
+        if (it.flags & MF_SEPARATOR) {
+            int y = (r.top + r.bottom) / 2;
+            user::FillSolid(hdc, RECT{r.left, y, r.right, y + 1}, RGB(0, 0, 0));
+            continue;
+        }
+        bool hi = static_cast<int>(i) == v->hilite;
+        if (hi) user::FillSolid(hdc, r, GetSysColor(COLOR_HIGHLIGHT));
+        SetTextColor(hdc, (it.flags & MF_GRAYED) ? GrayText() : GetSysColor(hi ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
+        if (it.flags & MF_CHECKED) {
+            // A check mark: two strokes.
+            COLORREF c = GetTextColor(hdc);
+            int cx = r.left + 3, cy = (r.top + r.bottom) / 2;
+            for (int k = 0; k < 3; ++k) SetPixel(hdc, cx + k, cy + k, c), SetPixel(hdc, cx + k, cy + k + 1, c);
+            for (int k = 0; k < 6; ++k) SetPixel(hdc, cx + 2 + k, cy + 2 - k, c), SetPixel(hdc, cx + 2 + k, cy + 3 - k, c);
+        }
+        size_t tab = it.text.find('\t');
+        std::string main = tab == std::string::npos ? it.text : it.text.substr(0, tab);
+        RECT tr{r.left + CheckWidth(), r.top, r.right - 8, r.bottom};
+        DrawText(hdc, main.c_str(), static_cast<int>(main.size()), &tr, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+        if (tab != std::string::npos) {
+            std::string accel = it.text.substr(tab + 1);
+            DrawText(hdc, accel.c_str(), static_cast<int>(accel.size()), &tr, DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
+        }
+        if (it.popup) user::DrawArrow(hdc, RECT{r.right - 8, r.top, r.right - 2, r.bottom}, 3, GetTextColor(hdc));
+    }
+    SelectObject(hdc, old);
+}
+
+HWND ShowPopup(HWND owner, HMENU menu, int x, int y) {
+    PopupLayout layout = LayoutPopup(menu);
+    int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+    x = std::max(0, std::min(x, sw - static_cast<int>(layout.size.cx)));
+    y = std::max(0, std::min(y, sh - static_cast<int>(layout.size.cy)));
+    HWND p = CreateWindowEx(WS_EX_TOPMOST, "#32768", "", WS_POPUP, x, y, layout.size.cx, layout.size.cy, owner, nullptr,
+                            nullptr, nullptr);
+    if (!p) return nullptr;
+    PopupView* v = Popups().Make(p);
+    v->menu = menu;
+    v->layout = std::move(layout);
+    SetWindowPos(p, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    return p;
+}
+
+void SetPopupHilite(HWND p, int index) {
+    PopupView* v = Popups().Get(p);
+    if (!v || v->hilite == index) return;
+    v->hilite = index;
+    InvalidateRect(p, nullptr, FALSE);
+}
+
+// The popup item under a screen point, -1 when none.
+int PopupItemAt(HWND p, POINT screen) {
+    PopupView* v = Popups().Get(p);
+    if (!v) return -1;
+    POINT c = screen;
+    ScreenToClient(p, &c);
+    for (size_t i = 0; i < v->layout.items.size(); ++i)
+        if (user::PointIn(v->layout.items[i], c)) return static_cast<int>(i);
+    return -1;
+}
+
 // ---- The menu loop ----
 struct Loop {
+    HWND popup = nullptr;
     bool running = false;
     bool done = false;
     UINT chosen = 0;
@@ -177,7 +334,9 @@ void SendCommand(HWND owner, UINT id, bool system) {
 
 // Runs the menu loop over menu for owner: keyboard over the bar and its popups, and answers
 // from the test hooks. Returns the chosen command (0: none).
-UINT RunMenuLoop(HWND owner, HMENU bar, bool isBar, bool system, int startItem, bool openAtStart) {
+UINT RunMenuLoop(HWND owner, HMENU bar, bool isBar, bool system, int startItem, bool openAtStart, int popupX = 0,
+                 int popupY = 0) {
+    HMENU bar_ = bar;
     Menu* m = MenuOf(bar);
     if (!m || m->items.empty()) return 0;
     loop = Loop{};
@@ -187,6 +346,22 @@ UINT RunMenuLoop(HWND owner, HMENU bar, bool isBar, bool system, int startItem, 
     int cur = std::clamp(startItem, 0, static_cast<int>(m->items.size()) - 1);
     int sub = -1; // highlighted item in the open popup
     bool open = false;
+    HWND popupWnd = nullptr;
+    auto barItemRect = [&](int i) -> RECT {
+        // Screen coordinates of a bar item; for a popup alone, the point it opens at.
+        user::Window* w = user::GetWindowPtr(owner);
+        if (!w || !isBar) return RECT{popupX, popupY, popupX, popupY};
+        RECT bar = user::MenuBarRect(w);
+        RECT wr = user::WindowRectOnScreen(w);
+        auto rects = BarLayout(bar_, bar.right - bar.left);
+        if (i < 0 || i >= static_cast<int>(rects.size())) return RECT{0, 0, 0, 0};
+        return user::RectOffset(rects[static_cast<size_t>(i)], wr.left + bar.left, wr.top + bar.top);
+    };
+    auto closePopup = [&]() {
+        if (popupWnd && IsWindow(popupWnd)) DestroyWindow(popupWnd);
+        popupWnd = nullptr;
+        open = false;
+    };
     auto select = [&]() {
         Menu* mm = MenuOf(bar);
         if (!mm || cur >= static_cast<int>(mm->items.size())) return;
@@ -200,6 +375,7 @@ UINT RunMenuLoop(HWND owner, HMENU bar, bool isBar, bool system, int startItem, 
             SendMessage(owner, WM_MENUSELECT, it.popup ? reinterpret_cast<WPARAM>(it.popup) : it.id,
                         MAKELPARAM(it.flags | (it.popup ? MF_POPUP : 0) | (system ? MF_SYSMENU : 0), HandleValue(bar)));
         }
+        if (popupWnd) SetPopupHilite(popupWnd, sub);
         if (isBar) {
             hilitedBarItem = cur;
             hilitedBarWindow = owner;
@@ -210,7 +386,15 @@ UINT RunMenuLoop(HWND owner, HMENU bar, bool isBar, bool system, int startItem, 
         Menu* mm = MenuOf(bar);
         const MenuItem& it = mm->items[static_cast<size_t>(cur)];
         if (!it.popup) return;
-        SendMessage(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(it.popup), MAKELPARAM(cur, system ? 1 : 0));
+        if (popupWnd && IsWindow(popupWnd)) DestroyWindow(popupWnd);
+        popupWnd = nullptr;
+        HMENU popupMenu = it.popup;
+        int at = cur;
+        SendMessage(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popupMenu), MAKELPARAM(at, system ? 1 : 0));
+        if (!IsWindow(owner) || !MenuOf(popupMenu)) return;
+        RECT br = barItemRect(at);
+        popupWnd = ShowPopup(owner, popupMenu, br.left, br.bottom);
+        loop.popup = popupWnd;
         open = true;
         sub = -1;
         if (Menu* pm = MenuOf(it.popup))
@@ -225,6 +409,7 @@ UINT RunMenuLoop(HWND owner, HMENU bar, bool isBar, bool system, int startItem, 
         openPopup();
         select();
     }
+    SetCapture(owner);
     tq::NotifyModalLoopStart(owner, tq::ModalKind::Menu);
     UINT result = 0;
     while (!loop.done && IsWindow(owner)) {
@@ -253,7 +438,7 @@ UINT RunMenuLoop(HWND owner, HMENU bar, bool isBar, bool system, int startItem, 
             Menu* pm = open && it.popup ? MenuOf(it.popup) : nullptr;
             switch (msg.wParam) {
             case VK_ESCAPE:
-                if (open && isBar) open = false;
+                if (open && isBar) closePopup();
                 else loop.done = true;
                 break;
             case VK_MENU:
@@ -324,14 +509,61 @@ UINT RunMenuLoop(HWND owner, HMENU bar, bool isBar, bool system, int startItem, 
             continue;
         }
         if (msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP) continue;
-        if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) {
-            if (msg.message == WM_LBUTTONDOWN || msg.message == WM_RBUTTONDOWN) loop.done = true;
+        if ((msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) ||
+            (msg.message >= WM_NCMOUSEMOVE && msg.message <= WM_NCMBUTTONDBLCLK)) {
+            POINT pt = msg.pt;
+            int overPopup = popupWnd ? PopupItemAt(popupWnd, pt) : -1;
+            RECT pr{0, 0, 0, 0};
+            if (popupWnd) GetWindowRect(popupWnd, &pr);
+            bool inPopup = popupWnd && user::PointIn(pr, pt);
+            int overBar = -1;
+            if (isBar)
+                for (int i = 0; i < static_cast<int>(MenuOf(bar)->items.size()); ++i)
+                    if (user::PointIn(barItemRect(i), pt)) overBar = i;
+            bool down = msg.message == WM_LBUTTONDOWN || msg.message == WM_NCLBUTTONDOWN ||
+                        msg.message == WM_RBUTTONDOWN || msg.message == WM_NCRBUTTONDOWN;
+            bool up = msg.message == WM_LBUTTONUP || msg.message == WM_NCLBUTTONUP ||
+                      msg.message == WM_RBUTTONUP || msg.message == WM_NCRBUTTONUP;
+            bool move = msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE;
+            if (overBar >= 0 && (move || down)) {
+                if (overBar != cur || (down && !open)) {
+                    cur = overBar;
+                    if (open || down) openPopup();
+                } else if (down && open && !popupWnd) {
+                    openPopup();
+                }
+            } else if (inPopup && (move || down)) {
+                if (overPopup >= 0) sub = overPopup;
+            } else if (down && !inPopup && overBar < 0) {
+                loop.done = true;
+            }
+            if (up) {
+                Menu* mm = MenuOf(bar);
+                if (inPopup && overPopup >= 0) {
+                    const MenuItem& it = mm->items[static_cast<size_t>(cur)];
+                    Menu* pm = it.popup ? MenuOf(it.popup) : nullptr;
+                    if (pm && overPopup < static_cast<int>(pm->items.size())) {
+                        const MenuItem& si = pm->items[static_cast<size_t>(overPopup)];
+                        if (Selectable(si) && !si.popup) {
+                            result = si.id;
+                            loop.done = true;
+                        }
+                    }
+                } else if (overBar >= 0 && !mm->items[static_cast<size_t>(overBar)].popup &&
+                           Selectable(mm->items[static_cast<size_t>(overBar)])) {
+                    result = mm->items[static_cast<size_t>(overBar)].id;
+                    loop.done = true;
+                }
+            }
+            if (!loop.done) select();
             continue;
         }
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }
     if (loop.haveChoice) result = loop.chosen;
+    closePopup();
+    ReleaseCapture();
     tq::NotifyModalLoopEnd(owner, tq::ModalKind::Menu);
     loop.running = false;
     hilitedBarItem = -1;
@@ -379,7 +611,10 @@ void Track(HWND hwnd, UINT command, LPARAM lParam) {
         // The system menu is one popup: run it as the bar's only item.
         HMENU wrapper = NewMenu(false);
         AppendMenu(wrapper, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), "");
-        UINT id = RunMenuLoop(top, wrapper, false, true, 0, true);
+        RECT wr;
+        GetWindowRect(top, &wr);
+        RECT box = user::SysMenuBoxRect(t);
+        UINT id = RunMenuLoop(top, wrapper, false, true, 0, true, wr.left + box.left, wr.top + box.bottom);
         if (Menu* wm = MenuOf(wrapper)) wm->items.clear();
         Menus().Remove(HandleValue(wrapper));
         if (id) SendCommand(top, id, true);
@@ -439,6 +674,22 @@ std::string DumpMenu(HMENU menu) {
 } // namespace
 
 LRESULT CALLBACK MenuPopupProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_MOUSEACTIVATE:
+        return MA_NOACTIVATE;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC hdc = BeginPaint(h, &ps);
+        PaintPopup(h, hdc);
+        EndPaint(h, &ps);
+        return 0;
+    }
+    case WM_NCDESTROY:
+        Popups().Drop(h);
+        break;
+    }
     return DefWindowProc(h, msg, wParam, lParam);
 }
 
@@ -467,6 +718,8 @@ bool MenuLoopChoose(UINT id, bool cancel) {
 }
 
 bool MenuLoopRunning() { return loop.running; }
+HWND MenuLoopPopup() { return loop.running && IsWindow(loop.popup) ? loop.popup : nullptr; }
+std::vector<RECT> MenuPopupItemRects(HMENU menu) { return LayoutPopup(menu).items; }
 
 } // namespace tq::controls
 
@@ -651,11 +904,14 @@ void DrawMenuBar(HWND hwnd) {
     }
 }
 
-BOOL TrackPopupMenu(HMENU menu, UINT, int, int, int, HWND owner, const RECT*) {
+BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*) {
     if (!MenuOf(menu) || !IsWindow(owner)) return FALSE;
+    SIZE size = LayoutPopup(menu).size;
+    if (flags & TPM_CENTERALIGN) x -= size.cx / 2;
+    else if (flags & TPM_RIGHTALIGN) x -= size.cx;
     HMENU wrapper = NewMenu(false);
     AppendMenu(wrapper, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), "");
-    UINT id = RunMenuLoop(owner, wrapper, false, false, 0, true);
+    UINT id = RunMenuLoop(owner, wrapper, false, false, 0, true, x, y);
     if (Menu* w = MenuOf(wrapper)) w->items.clear();
     Menus().Remove(HandleValue(wrapper));
     if (id) PostMessage(owner, WM_COMMAND, id, 0);

@@ -37,6 +37,10 @@ void ClickControl(HWND ctl);
 void TypeInto(HWND ctl, const std::string& text);
 // Chooses a menu command in the running menu loop (false when none runs).
 bool ChooseMenuItem(UINT id);
+// The open popup menu window of the running menu loop (nullptr when none) and where its items
+// lie (client coordinates of that window).
+HWND OpenPopupWindow();
+std::vector<RECT> PopupItemRects(HMENU menu);
 
 // Message boxes shown since the last clear, in order, with what they answered.
 struct MessageBoxRecord {

@@ -172,7 +172,9 @@ TEST_F(DialogTest, EnterEscSpaceAndMnemonics) {
         } else {
             for (auto& cmd : log.commands) EXPECT_NE(cmd.second, BN_CLICKED);
         }
-        if (c.focusAfter > 0) EXPECT_EQ(FocusId(), c.focusAfter);
+        if (c.focusAfter > 0) {
+            EXPECT_EQ(FocusId(), c.focusAfter);
+        }
         ShowWindow(dlg, SW_SHOW);
     }
     EXPECT_EQ(IsDlgButtonChecked(dlg, kRadio2), 1u);

@@ -249,3 +249,46 @@ TEST_F(MenuTest, Accelerators) {
         EXPECT_EQ(s.commands, c.commands);
     }
 }
+
+TEST_F(MenuTest, PopupColumnsAfterBarBreak) {
+    auto r = tq::dialogs::PopupItemRects(GetSubMenu(menu, 1));
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_GT(r[1].left, r[0].right); // a new column, past the dividing line
+    EXPECT_EQ(r[1].top, r[0].top);
+    EXPECT_EQ(r[2].left, r[1].left); // the next item stays in that column
+    EXPECT_EQ(r[2].top, r[1].bottom);
+    auto file = tq::dialogs::PopupItemRects(GetSubMenu(menu, 0));
+    ASSERT_EQ(file.size(), 4u);
+    EXPECT_LT(file[2].bottom - file[2].top, file[0].bottom - file[0].top); // the separator is thin
+}
+
+TEST_F(MenuTest, MouseOnTheBarAndThePopup) {
+    RECT wr;
+    GetWindowRect(frame, &wr);
+    RECT client;
+    GetClientRect(frame, &client);
+    POINT origin{0, 0};
+    ClientToScreen(frame, &origin);
+    int barY = origin.y - (GetSystemMetrics(SM_CYMENU) + 1) / 2; // the middle of the bar
+    RECT popupRect{}, exitRect{};
+    tq::dialogs::QueueAnswer([&](HWND, tq::ModalKind kind) {
+        EXPECT_EQ(kind, tq::ModalKind::Menu);
+        HWND popup = tq::dialogs::OpenPopupWindow();
+        ASSERT_TRUE(popup);
+        GetWindowRect(popup, &popupRect);
+        exitRect = tq::dialogs::PopupItemRects(GetSubMenu(menu, 0))[3];
+        tq::host::Click(popupRect.left + (exitRect.left + exitRect.right) / 2, popupRect.top + (exitRect.top + exitRect.bottom) / 2);
+    });
+    tq::host::Click(origin.x + 12, barY);
+    tq::host::RunUntilIdle();
+    EXPECT_EQ(s.commands, (std::vector<UINT>{kExit}));
+    EXPECT_EQ(s.initPopups, (std::vector<int>{0}));
+    EXPECT_GE(popupRect.top, barY); // the popup drops below the bar
+    EXPECT_FALSE(tq::dialogs::OpenPopupWindow());
+    // A click outside closes the menu without a command.
+    s = Seen{};
+    tq::dialogs::QueueAnswer([&](HWND, tq::ModalKind) { tq::host::Click(wr.right - 20, wr.bottom - 20); });
+    tq::host::Click(origin.x + 12, barY);
+    tq::host::RunUntilIdle();
+    EXPECT_TRUE(s.commands.empty());
+}
