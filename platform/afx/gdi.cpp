@@ -38,7 +38,11 @@ IMPLEMENT_DYNAMIC(CMetaFileDC, CDC)
 CGdiObject::~CGdiObject() { DeleteObject(); }
 
 CGdiObject* CGdiObject::FromHandle(HGDIOBJ handle) {
-    return GdiMap().FromHandle(handle, [] { return new CGdiObject; });
+    return GdiMap().FromHandle(handle, [handle] {
+        auto* o = new CGdiObject;
+        o->m_hObject = handle;
+        return o;
+    });
 }
 void CGdiObject::DeleteTempMap() { GdiMap().DeleteTemp(); }
 
@@ -83,7 +87,11 @@ CDC::~CDC() {
 void CDC::ReleaseAttached() { DeleteDC(); }
 
 CDC* CDC::FromHandle(HDC hdc) {
-    return DcMap().FromHandle(hdc, [] { return new CDC; });
+    return DcMap().FromHandle(hdc, [hdc] {
+        auto* dc = new CDC;
+        dc->m_hDC = dc->m_hAttribDC = hdc;
+        return dc;
+    });
 }
 void CDC::DeleteTempMap() { DcMap().DeleteTemp(); }
 

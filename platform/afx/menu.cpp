@@ -9,7 +9,11 @@ CMenu::~CMenu() { DestroyMenu(); }
 
 CMenu* CMenu::FromHandle(HMENU menu) {
     if (!menu) return nullptr;
-    return S().menus.FromHandle(menu, [] { return new CMenu; });
+    return S().menus.FromHandle(menu, [menu] {
+        auto* m = new CMenu;
+        m->m_hMenu = menu;
+        return m;
+    });
 }
 void CMenu::DeleteTempMap() { S().menus.DeleteTemp(); }
 

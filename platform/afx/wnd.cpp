@@ -71,7 +71,11 @@ CWnd::~CWnd() {
 // ---- The handle map ----
 CWnd* CWnd::FromHandle(HWND hwnd) {
     if (!hwnd || !::IsWindow(hwnd)) return nullptr;
-    return S().windows.FromHandle(hwnd, [] { return new CWnd; });
+    return S().windows.FromHandle(hwnd, [hwnd] {
+        auto* w = new CWnd;
+        w->m_hWnd = hwnd;
+        return w;
+    });
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hwnd) {

@@ -247,6 +247,10 @@ TEST_F(AfxProgram, TemporaryObjectsForOtherWindowsGoAtIdle) {
     CWnd* temp = CWnd::FromHandle(plain);
     ASSERT_NE(temp, nullptr);
     EXPECT_EQ(CWnd::FromHandle(plain), temp);
+    EXPECT_EQ(temp->m_hWnd, plain);
+    CString text;
+    temp->GetWindowText(text);
+    EXPECT_STREQ(text, "x");
     EXPECT_EQ(CWnd::FromHandlePermanent(plain), nullptr);
     EXPECT_EQ(tq::afx::LiveWindowObjects(), before + 1);
     app->OnIdle(1);
