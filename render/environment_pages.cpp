@@ -17,13 +17,14 @@
 void WriteEnvironmentPage(CTextOutput& out) {
     const SectionBlock& block = CurrentLists.environment;
     if (!block.Present()) return;
+    // Variables end at a line feed; a block kept in the environment's own form, each string
+    // ending in a NUL, splits the same way.
     std::string copy(reinterpret_cast<const char*>(block.data), block.size);
-    copy.resize(std::strlen(copy.c_str()));   // the block is text up to its first NUL
 
     int k = 0;
     size_t start = 0;
     while (start < copy.size()) {
-        size_t end = copy.find('\n', start);
+        size_t end = copy.find_first_of(std::string("\n\0", 2), start);
         if (end == std::string::npos) end = copy.size();
         std::string variable = copy.substr(start, end - start);
         start = end + 1;

@@ -55,6 +55,14 @@ TEST_F(EnvironmentPages, APageTallerThanSixteenBitsSaturates) {
     for (const DrawnText& t : page.texts) EXPECT_GE(t.y, 0);
 }
 
+TEST_F(EnvironmentPages, StringsEndingInNulsAreVariablesToo) {
+    Load([](tqtest::DataFileBuilder& b) {
+        b.Add(SECTION_ENVIRONMENT, "COMSPEC=C:\\COMMAND.COM\0PROMPT=$P$G\0\0", 35);
+    });
+    EXPECT_EQ(WriteToFile([](CFileOutput& o) { WriteEnvironmentPage(o); }),
+              "COMSPEC=C:\\COMMAND.COM\r\nPROMPT=$P$G\r\n");
+}
+
 TEST_F(EnvironmentPages, NoEnvironmentBlockNoLines) {
     Load();
     EXPECT_EQ(WriteToFile([](CFileOutput& o) { WriteEnvironmentPage(o); }), "");
