@@ -205,6 +205,12 @@ LRESULT AfxCallWndProc(CWnd* wnd, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
     wnd->m_currentMsg = saved;
     if (msg == WM_NCDESTROY && wnd->m_hWnd == hwnd) {
         // The window is gone: the map forgets the object, then the object may delete itself.
+        CWinApp* app = AfxGetApp();
+        if (app && app->m_pMainWnd == wnd) {
+            // Losing the main window ends the program.
+            app->m_pMainWnd = nullptr;
+            ::PostQuitMessage(0);
+        }
         wnd->Detach();
         wnd->m_pfnSuper = nullptr;
         wnd->PostNcDestroy();

@@ -302,3 +302,137 @@ TEST_F(AfxProgram, WinHelpShowsTopicsOrSaysTheFileCannotBeFound) {
 }
 
 } // namespace
+
+namespace {
+
+// The program's start: WinMain calls the application in the framework's order and the loop
+// idles between messages.
+TEST_F(AfxProgram, WinMainRunsTheApplicationInOrder) {
+    struct OrderedApp : CWinApp {
+        std::vector<std::string> steps;
+        int idles = 0;
+        BOOL InitApplication() override {
+            steps.push_back("InitApplication");
+            return TRUE;
+        }
+        BOOL InitInstance() override {
+            steps.push_back("InitInstance");
+            auto* f = new CTestFrame;
+            f->Create(nullptr, "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200));
+            m_pMainWnd = f;
+            return TRUE;
+        }
+        // The queue ran dry: the user closes the main window now.
+        BOOL OnIdle(LONG count) override {
+            if (count == 0 && ++idles == 1) m_pMainWnd->PostMessage(WM_CLOSE);
+            return CWinApp::OnIdle(count);
+        }
+        int ExitInstance() override {
+            steps.push_back("ExitInstance");
+            return 3;
+        }
+    };
+    delete app;
+    auto* ordered = new OrderedApp;
+    app = nullptr;
+    int before = tq::afx::LiveWindowObjects();
+    EXPECT_EQ(AfxWinMain(nullptr, nullptr, nullptr, SW_SHOW), 3);
+    EXPECT_EQ(ordered->steps,
+              (std::vector<std::string>{"InitApplication", "InitInstance", "ExitInstance"}));
+    EXPECT_EQ(ordered->idles, 1);
+    EXPECT_EQ(ordered->m_pMainWnd, nullptr);
+    EXPECT_EQ(tq::afx::LiveWindowObjects(), before); // the frame deleted itself
+    delete ordered;
+    tq::host::StartForTest();
+    app = new CTestApp;
+}
+
+// A control made through the framework is subclassed: its map sees the messages first, and
+// what it passes on reaches the control's own procedure.
+class CUpperEdit : public CEdit {
+public:
+    int chars = 0;
+    afx_msg void OnChar(UINT ch, UINT repeat, UINT flags) {
+        ++chars;
+        if (ch >= 'a' && ch <= 'z') ch -= 32;
+        m_currentMsg.wParam = ch;
+        CEdit::OnChar(ch, repeat, flags);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CUpperEdit, CEdit)
+    ON_WM_CHAR()
+END_MESSAGE_MAP()
+
+TEST_F(AfxProgram, ControlsAreSubclassedAndKeepTheirOwnBehaviour) {
+    CTestFrame* f = MakeFrame();
+    CUpperEdit edit;
+    ASSERT_TRUE(edit.Create(WS_VISIBLE | WS_BORDER, CRect(10, 40, 200, 60), f, 55));
+    EXPECT_EQ(CWnd::FromHandlePermanent(edit.m_hWnd), &edit);
+    EXPECT_EQ(f->GetDlgItem(55), &edit);
+    edit.SendMessage(WM_CHAR, 'a', 1);
+    edit.SendMessage(WM_CHAR, 'b', 1);
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_STREQ(text, "AB");
+    EXPECT_EQ(edit.chars, 2);
+
+    CListBox list;
+    ASSERT_TRUE(list.Create(WS_VISIBLE | LBS_NOTIFY, CRect(10, 70, 200, 150), f, 56));
+    list.AddString("one");
+    list.AddString("two");
+    CString item;
+    list.GetText(1, item);
+    EXPECT_STREQ(item, "two");
+    EXPECT_EQ(list.GetCount(), 2);
+    HWND listWnd = list.m_hWnd;
+    list.DestroyWindow();
+    EXPECT_EQ(list.m_hWnd, nullptr);
+    EXPECT_EQ(CWnd::FromHandlePermanent(listWnd), nullptr);
+}
+
+TEST_F(AfxProgram, SelectObjectGivesBackThePreviousObject) {
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CPen pen(PS_SOLID, 2, RGB(255, 0, 0));
+    CPen* old = dc.SelectObject(&pen);
+    ASSERT_NE(old, nullptr);
+    EXPECT_EQ(old->m_hObject, ::GetStockObject(BLACK_PEN));
+    EXPECT_EQ(dc.SelectObject(old), &pen); // the attached object itself, not a copy
+    CGdiObject* brush = dc.SelectStockObject(GRAY_BRUSH);
+    ASSERT_NE(brush, nullptr);
+    EXPECT_EQ(brush->m_hObject, ::GetStockObject(WHITE_BRUSH));
+    tq::afx::DeleteTempMaps(); // the temporary objects go; the handles stay
+    EXPECT_NE(::GetStockObject(BLACK_PEN), nullptr);
+    EXPECT_EQ(CDC::FromHandle(dc.m_hDC), &dc);
+
+    CMetaFileDC mf;
+    ASSERT_TRUE(mf.Create());
+    mf.TextOut(0, 0, CString("x"));
+    HMETAFILE h = mf.Close();
+    EXPECT_NE(h, nullptr);
+    EXPECT_EQ(mf.m_hDC, nullptr);
+    ::DeleteMetaFile(h);
+}
+
+TEST(AfxBitmapButton, StateChoosesTheBitmap) {
+    struct Case {
+        UINT state;
+        BOOL down, focus, disabled;
+        int want;
+    };
+    const Case cases[] = {
+        {0, TRUE, TRUE, TRUE, 0},
+        {ODS_SELECTED, TRUE, TRUE, TRUE, 1},
+        {ODS_SELECTED, FALSE, TRUE, TRUE, 0},
+        {ODS_FOCUS, TRUE, TRUE, TRUE, 2},
+        {ODS_SELECTED | ODS_FOCUS, TRUE, TRUE, TRUE, 1},
+        {ODS_DISABLED, TRUE, TRUE, TRUE, 3},
+        {ODS_DISABLED, TRUE, TRUE, FALSE, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CBitmapButton::BitmapForState(c.state, c.down, c.focus, c.disabled), c.want)
+            << c.state;
+}
+
+} // namespace
