@@ -10,13 +10,21 @@ using tq::afx::S;
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
-CWinApp* AfxGetApp() { return S().app; }
+CWinApp* AfxGetApp() {
+    return S().app;
+}
 const char* AfxGetAppName() {
     return S().app && S().app->m_pszAppName ? S().app->m_pszAppName : "";
 }
-HINSTANCE AfxGetInstanceHandle() { return S().instance; }
-HINSTANCE AfxGetResourceHandle() { return S().resources ? S().resources : S().instance; }
-void AfxSetResourceHandle(HINSTANCE instance) { S().resources = instance; }
+HINSTANCE AfxGetInstanceHandle() {
+    return S().instance;
+}
+HINSTANCE AfxGetResourceHandle() {
+    return S().resources ? S().resources : S().instance;
+}
+void AfxSetResourceHandle(HINSTANCE instance) {
+    S().resources = instance;
+}
 
 CWinApp::CWinApp(LPCSTR appName) : m_pszAppName(appName) {
     ASSERT(S().app == nullptr); // one application object
@@ -25,20 +33,27 @@ CWinApp::CWinApp(LPCSTR appName) : m_pszAppName(appName) {
 
 CWinApp::~CWinApp() {
     POSITION pos = m_templateList.GetHeadPosition();
-    while (pos) delete (CDocTemplate*)m_templateList.GetNext(pos);
+    while (pos)
+        delete (CDocTemplate*)m_templateList.GetNext(pos);
     m_templateList.RemoveAll();
     if (m_hDlgBkBrush) ::DeleteObject(m_hDlgBkBrush);
     if (S().app == this) S().app = nullptr;
 }
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
-    ON_COMMAND(ID_APP_EXIT, OnAppExit)
-    ON_COMMAND(ID_HELP_INDEX, OnHelpIndex)
+ON_COMMAND(ID_APP_EXIT, OnAppExit)
+ON_COMMAND(ID_HELP_INDEX, OnHelpIndex)
 END_MESSAGE_MAP()
 
-BOOL CWinApp::InitApplication() { return TRUE; }
-BOOL CWinApp::InitInstance() { return TRUE; }
-int CWinApp::ExitInstance() { return (int)m_msgCur.wParam; }
+BOOL CWinApp::InitApplication() {
+    return TRUE;
+}
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
+int CWinApp::ExitInstance() {
+    return (int)m_msgCur.wParam;
+}
 
 BOOL CWinApp::PreTranslateMessage(MSG* msg) {
     // The window the message is for and its parents, up to the main window, may take it.
@@ -93,14 +108,18 @@ void CWinApp::OnAppExit() {
     if (m_pMainWnd) m_pMainWnd->SendMessage(WM_CLOSE);
 }
 
-void CWinApp::OnHelpIndex() { WinHelp(0, HELP_INDEX); }
+void CWinApp::OnHelpIndex() {
+    WinHelp(0, HELP_INDEX);
+}
 
 void CWinApp::WinHelp(DWORD data, UINT command) {
     HWND owner = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
     ::WinHelp(owner, m_pszHelpFilePath, command, data);
 }
 
-HICON CWinApp::LoadIcon(LPCSTR name) const { return ::LoadIcon(AfxGetResourceHandle(), name); }
+HICON CWinApp::LoadIcon(LPCSTR name) const {
+    return ::LoadIcon(AfxGetResourceHandle(), name);
+}
 HCURSOR CWinApp::LoadCursor(LPCSTR name) const {
     return ::LoadCursor(AfxGetResourceHandle(), name);
 }
@@ -113,7 +132,8 @@ void CWinApp::SetDialogBkColor(COLORREF background, COLORREF text) {
 
 void CWinApp::DoWaitCursor(int code) {
     if (code > 0) {
-        if (m_nWaitCursorCount++ == 0) m_hcurWaitRestore = ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
+        if (m_nWaitCursorCount++ == 0)
+            m_hcurWaitRestore = ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
     } else if (code < 0) {
         if (m_nWaitCursorCount > 0 && --m_nWaitCursorCount == 0) ::SetCursor(m_hcurWaitRestore);
     } else if (m_nWaitCursorCount > 0) {
@@ -142,7 +162,8 @@ CString CWinApp::GetProfileString(LPCSTR section, LPCSTR entry, LPCSTR defaultVa
     return CString(buf);
 }
 BOOL CWinApp::WriteProfileString(LPCSTR section, LPCSTR entry, LPCSTR value) {
-    if (m_pszProfileName) return ::WritePrivateProfileString(section, entry, value, m_pszProfileName);
+    if (m_pszProfileName)
+        return ::WritePrivateProfileString(section, entry, value, m_pszProfileName);
     return ::WriteProfileString(section, entry, value);
 }
 
@@ -234,10 +255,15 @@ int AfxMessageBox(LPCSTR text, UINT type, UINT helpId) {
     if ((type & MB_ICONMASK) == 0) {
         switch (type & MB_TYPEMASK) {
         case MB_OK:
-        case MB_OKCANCEL: type |= MB_ICONEXCLAMATION; break;
+        case MB_OKCANCEL:
+            type |= MB_ICONEXCLAMATION;
+            break;
         case MB_YESNO:
-        case MB_YESNOCANCEL: type |= MB_ICONQUESTION; break;
-        default: break;
+        case MB_YESNOCANCEL:
+            type |= MB_ICONQUESTION;
+            break;
+        default:
+            break;
         }
     }
     int result = ::MessageBox(owner, text, AfxGetAppName(), type);
@@ -256,21 +282,32 @@ namespace tq::afx {
 // The framework's words for each cause, with the file named.
 static const char* FileErrorFormat(int cause) {
     switch (cause) {
-    case CFileException::fileNotFound: return "%s was not found.";
-    case CFileException::badPath: return "%s contains an invalid path.";
+    case CFileException::fileNotFound:
+        return "%s was not found.";
+    case CFileException::badPath:
+        return "%s contains an invalid path.";
     case CFileException::tooManyOpenFiles:
         return "%s could not be opened because there are too many open files.";
-    case CFileException::accessDenied: return "Access to %s was denied.";
-    case CFileException::invalidFile: return "An unsupported operation was attempted on %s.";
+    case CFileException::accessDenied:
+        return "Access to %s was denied.";
+    case CFileException::invalidFile:
+        return "An unsupported operation was attempted on %s.";
     case CFileException::directoryFull:
         return "%s could not be created because the directory is full.";
-    case CFileException::badSeek: return "A seek error occurred on %s.";
-    case CFileException::hardIO: return "A hardware I/O error was reported while accessing %s.";
-    case CFileException::sharingViolation: return "A sharing violation occurred while accessing %s.";
-    case CFileException::lockViolation: return "A locking violation occurred while accessing %s.";
-    case CFileException::diskFull: return "Disk full while accessing %s.";
-    case CFileException::endOfFile: return "An attempt was made to access %s past its end.";
-    default: return "An unexpected error occurred while accessing %s.";
+    case CFileException::badSeek:
+        return "A seek error occurred on %s.";
+    case CFileException::hardIO:
+        return "A hardware I/O error was reported while accessing %s.";
+    case CFileException::sharingViolation:
+        return "A sharing violation occurred while accessing %s.";
+    case CFileException::lockViolation:
+        return "A locking violation occurred while accessing %s.";
+    case CFileException::diskFull:
+        return "Disk full while accessing %s.";
+    case CFileException::endOfFile:
+        return "An attempt was made to access %s past its end.";
+    default:
+        return "An unexpected error occurred while accessing %s.";
     }
 }
 

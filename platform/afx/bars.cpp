@@ -42,10 +42,10 @@ CToolBar::CToolBar() = default;
 CToolBar::~CToolBar() = default;
 
 BEGIN_MESSAGE_MAP(CToolBar, CControlBar)
-    ON_WM_PAINT()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_MOUSEMOVE()
-    ON_WM_LBUTTONUP()
+ON_WM_PAINT()
+ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 BOOL CToolBar::Create(CWnd* parent, DWORD style, UINT id) {
@@ -69,8 +69,10 @@ BOOL CToolBar::SetButtons(const UINT* ids, int count) {
     int image = 0;
     for (int i = 0; i < count; ++i) {
         UINT id = ids ? ids[i] : ID_SEPARATOR;
-        if (id == ID_SEPARATOR) m_buttons.push_back({0, TBBS_SEPARATOR, -1});
-        else m_buttons.push_back({id, TBBS_BUTTON, image++});
+        if (id == ID_SEPARATOR)
+            m_buttons.push_back({0, TBBS_SEPARATOR, -1});
+        else
+            m_buttons.push_back({id, TBBS_BUTTON, image++});
     }
     Invalidate();
     return TRUE;
@@ -150,8 +152,10 @@ public:
     }
     void SetCheck(int check) override {
         UINT s = bar->GetButtonStyle((int)m_nIndex) & ~(UINT)(TBBS_CHECKED | TBBS_INDETERMINATE);
-        if (check == 1) s |= TBBS_CHECKED;
-        else if (check == 2) s |= TBBS_INDETERMINATE;
+        if (check == 1)
+            s |= TBBS_CHECKED;
+        else if (check == 2)
+            s |= TBBS_INDETERMINATE;
         bar->SetButtonStyle((int)m_nIndex, s | TBBS_CHECKBOX);
     }
     void SetText(LPCSTR) override {}
@@ -236,8 +240,10 @@ void CToolBar::OnLButtonDown(UINT, CPoint point) {
 void CToolBar::OnMouseMove(UINT, CPoint point) {
     if (m_tracking < 0) return;
     UINT s = GetButtonStyle(m_tracking);
-    if (HitTest(point) == m_tracking) s |= TBBS_PRESSED;
-    else s &= ~(UINT)TBBS_PRESSED;
+    if (HitTest(point) == m_tracking)
+        s |= TBBS_PRESSED;
+    else
+        s &= ~(UINT)TBBS_PRESSED;
     SetButtonStyle(m_tracking, s);
 }
 
@@ -260,10 +266,10 @@ CStatusBar::~CStatusBar() {
 }
 
 BEGIN_MESSAGE_MAP(CStatusBar, CControlBar)
-    ON_WM_PAINT()
-    ON_WM_SIZE()
-    ON_MESSAGE(WM_SETTEXT, OnSetText)
-    ON_MESSAGE(WM_GETTEXT, OnGetText)
+ON_WM_PAINT()
+ON_WM_SIZE()
+ON_MESSAGE(WM_SETTEXT, OnSetText)
+ON_MESSAGE(WM_GETTEXT, OnGetText)
 END_MESSAGE_MAP()
 
 BOOL CStatusBar::Create(CWnd* parent, DWORD style, UINT id) {
@@ -426,8 +432,8 @@ void CStatusBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) {
         ui.m_nIndex = (UINT)i;
         ui.m_nID = m_panes[(size_t)i].id;
         if (ui.DoUpdate(target, FALSE)) continue;
-        int vk = ui.m_nID == ID_INDICATOR_CAPS  ? VK_CAPITAL
-                 : ui.m_nID == ID_INDICATOR_NUM ? VK_NUMLOCK
+        int vk = ui.m_nID == ID_INDICATOR_CAPS   ? VK_CAPITAL
+                 : ui.m_nID == ID_INDICATOR_NUM  ? VK_NUMLOCK
                  : ui.m_nID == ID_INDICATOR_SCRL ? VK_SCROLL
                                                  : 0;
         if (vk) ui.Enable((::GetKeyState(vk) & 1) != 0);
@@ -460,7 +466,8 @@ void CStatusBar::OnPaint() {
         if (p.style & SBPS_DISABLED) continue;
         CRect text = r;
         text.InflateRect(-2, -1);
-        ::DrawText(dc, p.text, p.text.GetLength(), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        ::DrawText(dc, p.text, p.text.GetLength(), &text,
+                   DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
     ::SelectObject(dc, oldPen);
     if (oldFont) ::SelectObject(dc, oldFont);
@@ -510,9 +517,9 @@ int CBitmapButton::BitmapForState(UINT state, BOOL haveDown, BOOL haveFocus, BOO
 
 void CBitmapButton::DrawItem(LPDRAWITEMSTRUCT item) {
     CBitmap* bitmaps[] = {&m_bitmap, &m_bitmapSel, &m_bitmapFocus, &m_bitmapDisabled};
-    int which = BitmapForState(item->itemState, m_bitmapSel.m_hObject != nullptr,
-                               m_bitmapFocus.m_hObject != nullptr,
-                               m_bitmapDisabled.m_hObject != nullptr);
+    int which =
+        BitmapForState(item->itemState, m_bitmapSel.m_hObject != nullptr,
+                       m_bitmapFocus.m_hObject != nullptr, m_bitmapDisabled.m_hObject != nullptr);
     CBitmap* bitmap = bitmaps[which];
     if (!bitmap->m_hObject) return;
     HDC mem = ::CreateCompatibleDC(item->hDC);

@@ -11,10 +11,12 @@ const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
     static const AFX_MSGMAP map = {nullptr, &entries[0]};
     return &map;
 }
-const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
+const AFX_MSGMAP* CCmdTarget::GetMessageMap() const {
+    return GetThisMessageMap();
+}
 
-BOOL CCmdTarget::DispatchCmdMsg(CCmdTarget* target, UINT nID, int nCode, AFX_PMSG pfn,
-                                void* pExtra, UINT nSig) {
+BOOL CCmdTarget::DispatchCmdMsg(CCmdTarget* target, UINT nID, int nCode, AFX_PMSG pfn, void* pExtra,
+                                UINT nSig) {
     (void)nCode;
     switch (nSig) {
     case AfxSig_cmdui: {
@@ -65,7 +67,8 @@ void CCmdTarget::RestoreWaitCursor() {
 // own CCmdUI with m_pOther set.
 void CCmdUI::Enable(BOOL bOn) {
     if (m_pMenu) {
-        m_pMenu->EnableMenuItem(m_nIndex, MF_BYPOSITION | (bOn ? MF_ENABLED : (MF_DISABLED | MF_GRAYED)));
+        m_pMenu->EnableMenuItem(m_nIndex,
+                                MF_BYPOSITION | (bOn ? MF_ENABLED : (MF_DISABLED | MF_GRAYED)));
     } else if (m_pOther) {
         m_pOther->EnableWindow(bOn);
     }

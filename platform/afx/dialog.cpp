@@ -16,10 +16,10 @@ CDialog::CDialog(UINT templateId, CWnd* parent)
 CDialog::~CDialog() = default;
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
-    ON_COMMAND(IDOK, OnOK)
-    ON_COMMAND(IDCANCEL, OnCancel)
-    ON_WM_CTLCOLOR()
-    ON_WM_DRAWITEM()
+ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(IDCANCEL, OnCancel)
+ON_WM_CTLCOLOR()
+ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
 // The dialog manager calls this for every message; the first one attaches the object and routes
@@ -46,7 +46,9 @@ BOOL CALLBACK AfxDlgProc(HWND hwnd, UINT msg, WPARAM, LPARAM) {
     return FALSE;
 }
 
-WNDPROC* CDialog::GetSuperWndProcAddr() { return &m_pfnSuper; }
+WNDPROC* CDialog::GetSuperWndProcAddr() {
+    return &m_pfnSuper;
+}
 
 LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!m_hWnd) return 0;
@@ -78,16 +80,18 @@ BOOL CDialog::Create(LPCSTR templateName, CWnd* parent) {
     m_bModal = FALSE;
     CWnd* outer = S().wndInit;
     S().wndInit = this;
-    HWND h = ::CreateDialogParam(AfxGetResourceHandle(), templateName, ParentOf(parent),
-                                 &AfxDlgProc, 0);
+    HWND h =
+        ::CreateDialogParam(AfxGetResourceHandle(), templateName, ParentOf(parent), &AfxDlgProc, 0);
     if (S().wndInit == this) S().wndInit = outer;
     return h != nullptr && m_hWnd == h;
 }
 
 void CDialog::EndDialog(int result) {
     m_nModalResult = result;
-    if (m_bModal) ::EndDialog(m_hWnd, result);
-    else DestroyWindow();
+    if (m_bModal)
+        ::EndDialog(m_hWnd, result);
+    else
+        DestroyWindow();
 }
 
 BOOL CDialog::OnInitDialog() {
@@ -100,7 +104,9 @@ void CDialog::OnOK() {
     EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 BOOL CDialog::PreTranslateMessage(MSG* msg) {
     if (!m_bModal && m_hWnd && msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST)
@@ -157,7 +163,8 @@ void DDX_Text(CDataExchange* dx, int id, CString& value) {
 }
 
 static bool ParseLong(const char* text, long minValue, long maxValue, long* out) {
-    while (*text == ' ') ++text;
+    while (*text == ' ')
+        ++text;
     const char* p = text;
     bool negative = false;
     if (*p == '-' || *p == '+') negative = *p++ == '-';
@@ -167,7 +174,8 @@ static bool ParseLong(const char* text, long minValue, long maxValue, long* out)
         v = v * 10 + (*p - '0');
         if (v > 0xFFFFFFFFLL) return false;
     }
-    while (*p == ' ') ++p;
+    while (*p == ' ')
+        ++p;
     if (*p) return false;
     if (negative) v = -v;
     if (v < minValue || v > maxValue) return false;
@@ -214,8 +222,10 @@ void DDX_Check(CDataExchange* dx, int id, int& value) {
     if (dx->m_bFailed) return;
     HWND control = dx->PrepareCtrl(id);
     if (!control) return;
-    if (dx->m_bSaveAndValidate) value = (int)::SendMessage(control, BM_GETCHECK, 0, 0);
-    else ::SendMessage(control, BM_SETCHECK, (WPARAM)value, 0);
+    if (dx->m_bSaveAndValidate)
+        value = (int)::SendMessage(control, BM_GETCHECK, 0, 0);
+    else
+        ::SendMessage(control, BM_SETCHECK, (WPARAM)value, 0);
 }
 
 // A group of radio buttons starting at id: value is the index of the checked one (-1: none).
@@ -237,7 +247,8 @@ void DDX_Radio(CDataExchange* dx, int id, int& value) {
 
 void DDV_MaxChars(CDataExchange* dx, const CString& value, int count) {
     if (!dx->m_bSaveAndValidate) {
-        if (dx->m_hWndLastControl) ::SendMessage(dx->m_hWndLastControl, EM_LIMITTEXT, (WPARAM)count, 0);
+        if (dx->m_hWndLastControl)
+            ::SendMessage(dx->m_hWndLastControl, EM_LIMITTEXT, (WPARAM)count, 0);
         return;
     }
     if (value.GetLength() > count) {

@@ -14,29 +14,47 @@ CFileException::CFileException(int cause, LONG osError, const char* fileName)
 }
 CFileException::~CFileException() = default;
 
-const char* CFileException::GetFileName() const { return m_fileName.c_str(); }
-void CFileException::SetFileName(const char* fileName) { m_fileName = fileName ? fileName : ""; }
+const char* CFileException::GetFileName() const {
+    return m_fileName.c_str();
+}
+void CFileException::SetFileName(const char* fileName) {
+    m_fileName = fileName ? fileName : "";
+}
 
 // DOS error codes to causes.
 int CFileException::OsErrorToException(LONG osError) {
     switch (osError) {
-    case 0: return none;
-    case 2: return fileNotFound;
-    case 3: return badPath;
-    case 4: return tooManyOpenFiles;
-    case 5: return accessDenied;
-    case 6: return invalidFile;
-    case 16: return removeCurrentDir;
-    case 18: return directoryFull;
-    case 25: return badSeek;
+    case 0:
+        return none;
+    case 2:
+        return fileNotFound;
+    case 3:
+        return badPath;
+    case 4:
+        return tooManyOpenFiles;
+    case 5:
+        return accessDenied;
+    case 6:
+        return invalidFile;
+    case 16:
+        return removeCurrentDir;
+    case 18:
+        return directoryFull;
+    case 25:
+        return badSeek;
     case 29:
     case 30:
-    case 31: return hardIO;
-    case 32: return sharingViolation;
-    case 33: return lockViolation;
+    case 31:
+        return hardIO;
+    case 32:
+        return sharingViolation;
+    case 33:
+        return lockViolation;
     case 39:
-    case 112: return diskFull;
-    default: return generic;
+    case 112:
+        return diskFull;
+    default:
+        return generic;
     }
 }
 
@@ -107,8 +125,8 @@ UINT CFile::Read(void* buffer, UINT count) {
     ASSERT(m_hFile != hFileNull);
     if (count == 0) return 0;
     UINT n = ::_lread(m_hFile, buffer, count);
-    if (n == (UINT)HFILE_ERROR) CFileException::ThrowOsError(m_hFile == hFileNull ? 6 : 5,
-                                                             m_fileName.c_str());
+    if (n == (UINT)HFILE_ERROR)
+        CFileException::ThrowOsError(m_hFile == hFileNull ? 6 : 5, m_fileName.c_str());
     return n;
 }
 

@@ -15,18 +15,18 @@ CFrameWnd::~CFrameWnd() {
 }
 
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
-    ON_WM_CLOSE()
-    ON_WM_DESTROY()
-    ON_WM_SIZE()
-    ON_WM_MENUSELECT()
-    ON_WM_INITMENUPOPUP()
-    ON_WM_ERASEBKGND()
-    ON_WM_SETFOCUS()
-    ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
+ON_WM_CLOSE()
+ON_WM_DESTROY()
+ON_WM_SIZE()
+ON_WM_MENUSELECT()
+ON_WM_INITMENUPOPUP()
+ON_WM_ERASEBKGND()
+ON_WM_SETFOCUS()
+ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
 END_MESSAGE_MAP()
 
-BOOL CFrameWnd::Create(LPCSTR className, LPCSTR title, DWORD style, const RECT& rect,
-                       CWnd* parent, LPCSTR menuName, DWORD exStyle, void* context) {
+BOOL CFrameWnd::Create(LPCSTR className, LPCSTR title, DWORD style, const RECT& rect, CWnd* parent,
+                       LPCSTR menuName, DWORD exStyle, void* context) {
     HMENU menu = nullptr;
     if (menuName) {
         menu = ::LoadMenu(AfxGetResourceHandle(), menuName);
@@ -56,7 +56,9 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, void* cont
     return TRUE;
 }
 
-void CFrameWnd::PostNcDestroy() { delete this; }
+void CFrameWnd::PostNcDestroy() {
+    delete this;
+}
 
 BOOL CFrameWnd::PreTranslateMessage(MSG* msg) {
     if (m_hAccelTable && msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST)
@@ -72,7 +74,9 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) 
     return app && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
-BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) { return CWnd::OnCommand(wParam, lParam); }
+BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    return CWnd::OnCommand(wParam, lParam);
+}
 
 CDocument* CFrameWnd::GetActiveDocument() {
     return m_pViewActive ? m_pViewActive->GetDocument() : nullptr;
@@ -133,8 +137,10 @@ BOOL CFrameWnd::OnEraseBkgnd(CDC* dc) {
 }
 
 void CFrameWnd::OnSetFocus(CWnd* old) {
-    if (m_pViewActive && m_pViewActive->m_hWnd) m_pViewActive->SetFocus();
-    else CWnd::OnSetFocus(old);
+    if (m_pViewActive && m_pViewActive->m_hWnd)
+        m_pViewActive->SetFocus();
+    else
+        CWnd::OnSetFocus(old);
 }
 
 void CFrameWnd::OnUpdateControlBars() {
@@ -145,7 +151,9 @@ void CFrameWnd::OnUpdateControlBars() {
     }
 }
 
-CWnd* CFrameWnd::GetMessageBar() { return GetDlgItem(AFX_IDW_STATUS_BAR); }
+CWnd* CFrameWnd::GetMessageBar() {
+    return GetDlgItem(AFX_IDW_STATUS_BAR);
+}
 
 void CFrameWnd::GetMessageString(UINT id, CString& message) const {
     if (!message.LoadString(id)) message.Empty();
@@ -163,8 +171,10 @@ void CFrameWnd::SetMessageText(LPCSTR text) {
 
 LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam) {
     CString message;
-    if (lParam) message = (LPCSTR)lParam;
-    else if (wParam) GetMessageString((UINT)wParam, message);
+    if (lParam)
+        message = (LPCSTR)lParam;
+    else if (wParam)
+        GetMessageString((UINT)wParam, message);
     SetMessageText(message);
     m_nIDTracking = (UINT)wParam;
     return 0;
@@ -177,7 +187,7 @@ void CFrameWnd::OnMenuSelect(UINT itemID, UINT flags, HMENU menu) {
         return;
     }
     if (flags & (MF_POPUP | MF_SEPARATOR | MF_SYSMENU)) {
-        OnSetMessageString(0, (LPARAM)"");
+        OnSetMessageString(0, (LPARAM) "");
         return;
     }
     OnSetMessageString(itemID, 0);

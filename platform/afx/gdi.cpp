@@ -35,7 +35,9 @@ IMPLEMENT_DYNAMIC(CClientDC, CDC)
 IMPLEMENT_DYNAMIC(CWindowDC, CDC)
 IMPLEMENT_DYNAMIC(CMetaFileDC, CDC)
 
-CGdiObject::~CGdiObject() { DeleteObject(); }
+CGdiObject::~CGdiObject() {
+    DeleteObject();
+}
 
 CGdiObject* CGdiObject::FromHandle(HGDIOBJ handle) {
     return GdiMap().FromHandle(handle, [handle] {
@@ -44,7 +46,9 @@ CGdiObject* CGdiObject::FromHandle(HGDIOBJ handle) {
         return o;
     });
 }
-void CGdiObject::DeleteTempMap() { GdiMap().DeleteTemp(); }
+void CGdiObject::DeleteTempMap() {
+    GdiMap().DeleteTemp();
+}
 
 BOOL CGdiObject::Attach(HGDIOBJ handle) {
     ASSERT(m_hObject == nullptr);
@@ -69,22 +73,34 @@ BOOL CGdiObject::DeleteObject() {
     return temporary ? FALSE : ::DeleteObject(h);
 }
 
-BOOL CGdiObject::CreateStockObject(int index) { return Attach(::GetStockObject(index)); }
+BOOL CGdiObject::CreateStockObject(int index) {
+    return Attach(::GetStockObject(index));
+}
 
-CPen::CPen(int style, int width, COLORREF color) { CreatePen(style, width, color); }
-CBrush::CBrush(COLORREF color) { CreateSolidBrush(color); }
+CPen::CPen(int style, int width, COLORREF color) {
+    CreatePen(style, width, color);
+}
+CBrush::CBrush(COLORREF color) {
+    CreateSolidBrush(color);
+}
 
-BOOL CBitmap::LoadBitmap(LPCSTR name) { return Attach(::LoadBitmap(AfxGetResourceHandle(), name)); }
+BOOL CBitmap::LoadBitmap(LPCSTR name) {
+    return Attach(::LoadBitmap(AfxGetResourceHandle(), name));
+}
 BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
     return Attach(::CreateCompatibleBitmap(CDC::SafeHdcOf(dc), width, height));
 }
 
 CDC::~CDC() {
-    if (m_hDC && !DcMap().IsTemporary(m_hDC, this)) ReleaseAttached();
-    else Detach();
+    if (m_hDC && !DcMap().IsTemporary(m_hDC, this))
+        ReleaseAttached();
+    else
+        Detach();
 }
 
-void CDC::ReleaseAttached() { DeleteDC(); }
+void CDC::ReleaseAttached() {
+    DeleteDC();
+}
 
 CDC* CDC::FromHandle(HDC hdc) {
     return DcMap().FromHandle(hdc, [hdc] {
@@ -93,7 +109,9 @@ CDC* CDC::FromHandle(HDC hdc) {
         return dc;
     });
 }
-void CDC::DeleteTempMap() { DcMap().DeleteTemp(); }
+void CDC::DeleteTempMap() {
+    DcMap().DeleteTemp();
+}
 
 BOOL CDC::Attach(HDC hdc) {
     ASSERT(m_hDC == nullptr);
@@ -144,12 +162,16 @@ CPaintDC::~CPaintDC() {
     }
 }
 
-CClientDC::CClientDC(CWnd* wnd) : m_hWnd(CWnd::SafeHwndOf(wnd)) { Attach(::GetDC(m_hWnd)); }
+CClientDC::CClientDC(CWnd* wnd) : m_hWnd(CWnd::SafeHwndOf(wnd)) {
+    Attach(::GetDC(m_hWnd));
+}
 CClientDC::~CClientDC() {
     if (m_hDC) ::ReleaseDC(m_hWnd, Detach());
 }
 
-CWindowDC::CWindowDC(CWnd* wnd) : m_hWnd(CWnd::SafeHwndOf(wnd)) { Attach(::GetWindowDC(m_hWnd)); }
+CWindowDC::CWindowDC(CWnd* wnd) : m_hWnd(CWnd::SafeHwndOf(wnd)) {
+    Attach(::GetWindowDC(m_hWnd));
+}
 CWindowDC::~CWindowDC() {
     if (m_hDC) ::ReleaseDC(m_hWnd, Detach());
 }

@@ -8,8 +8,7 @@
 
 namespace tq::afx {
 
-template <class H, class T>
-class HandleMap {
+template <class H, class T> class HandleMap {
 public:
     T* LookupPermanent(H h) const {
         auto it = permanent_.find(h);
@@ -21,8 +20,7 @@ public:
         return it == temporary_.end() ? nullptr : it->second;
     }
     // The permanent or temporary object of h; a new temporary one made by make() otherwise.
-    template <class Make>
-    T* FromHandle(H h, Make make) {
+    template <class Make> T* FromHandle(H h, Make make) {
         if (!h) return nullptr;
         if (T* p = Lookup(h)) return p;
         T* p = make();

@@ -5,7 +5,9 @@ using tq::afx::S;
 
 IMPLEMENT_DYNCREATE(CMenu, CObject)
 
-CMenu::~CMenu() { DestroyMenu(); }
+CMenu::~CMenu() {
+    DestroyMenu();
+}
 
 CMenu* CMenu::FromHandle(HMENU menu) {
     if (!menu) return nullptr;
@@ -15,7 +17,9 @@ CMenu* CMenu::FromHandle(HMENU menu) {
         return m;
     });
 }
-void CMenu::DeleteTempMap() { S().menus.DeleteTemp(); }
+void CMenu::DeleteTempMap() {
+    S().menus.DeleteTemp();
+}
 
 BOOL CMenu::Attach(HMENU menu) {
     ASSERT(m_hMenu == nullptr);
@@ -32,7 +36,9 @@ HMENU CMenu::Detach() {
     return h;
 }
 
-BOOL CMenu::LoadMenu(LPCSTR name) { return Attach(::LoadMenu(AfxGetResourceHandle(), name)); }
+BOOL CMenu::LoadMenu(LPCSTR name) {
+    return Attach(::LoadMenu(AfxGetResourceHandle(), name));
+}
 
 BOOL CMenu::DestroyMenu() {
     if (!m_hMenu) return FALSE;

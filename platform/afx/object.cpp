@@ -7,7 +7,9 @@
 
 CRuntimeClass CObject::classCObject = {"CObject", (int)sizeof(CObject), 0xFFFF, nullptr, nullptr};
 
-CRuntimeClass* CObject::GetRuntimeClass() const { return &classCObject; }
+CRuntimeClass* CObject::GetRuntimeClass() const {
+    return &classCObject;
+}
 
 CObject* CRuntimeClass::CreateObject() const {
     if (!m_pfnCreateObject) {
@@ -27,7 +29,9 @@ BOOL CObject::IsKindOf(const CRuntimeClass* pClass) const {
     return GetRuntimeClass()->IsDerivedFrom(pClass);
 }
 
-void CObject::AssertValid() const { ASSERT(this != nullptr); }
+void CObject::AssertValid() const {
+    ASSERT(this != nullptr);
+}
 
 void CObject::Dump(CDumpContext& dc) const {
     dc << "a " << GetRuntimeClass()->m_lpszClassName << " at " << (const void*)this << "\n";
@@ -62,8 +66,10 @@ void AfxTrace(const char* format, ...) {
 CDumpContext afxDump;
 
 static void DumpText(std::string* sink, const char* text) {
-    if (sink) sink->append(text);
-    else std::fputs(text, stderr);
+    if (sink)
+        sink->append(text);
+    else
+        std::fputs(text, stderr);
 }
 
 CDumpContext& CDumpContext::operator<<(const char* text) {
@@ -76,8 +82,12 @@ CDumpContext& CDumpContext::operator<<(const void* pointer) {
     DumpText(m_sink, buf);
     return *this;
 }
-CDumpContext& CDumpContext::operator<<(int value) { return *this << (long)value; }
-CDumpContext& CDumpContext::operator<<(unsigned int value) { return *this << (unsigned long)value; }
+CDumpContext& CDumpContext::operator<<(int value) {
+    return *this << (long)value;
+}
+CDumpContext& CDumpContext::operator<<(unsigned int value) {
+    return *this << (unsigned long)value;
+}
 CDumpContext& CDumpContext::operator<<(long value) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%ld", value);
@@ -100,4 +110,6 @@ CDumpContext& CDumpContext::operator<<(HWND hwnd) {
 IMPLEMENT_DYNAMIC(CException, CObject)
 IMPLEMENT_DYNAMIC(CMemoryException, CException)
 
-void AfxThrowMemoryException() { throw new CMemoryException; }
+void AfxThrowMemoryException() {
+    throw new CMemoryException;
+}

@@ -98,7 +98,9 @@ int CString::CompareNoCase(const char* text) const {
     }
 }
 
-CString CString::Mid(int first) const { return Mid(first, GetLength()); }
+CString CString::Mid(int first) const {
+    return Mid(first, GetLength());
+}
 CString CString::Mid(int first, int count) const {
     if (first < 0) first = 0;
     if (count < 0) count = 0;
@@ -106,7 +108,9 @@ CString CString::Mid(int first, int count) const {
     count = std::min(count, GetLength() - first);
     return CString(m_text.data() + first, count);
 }
-CString CString::Left(int count) const { return Mid(0, count); }
+CString CString::Left(int count) const {
+    return Mid(0, count);
+}
 CString CString::Right(int count) const {
     if (count < 0) count = 0;
     count = std::min(count, GetLength());
@@ -120,12 +124,16 @@ CString CString::SpanExcluding(const char* set) const {
 }
 
 void CString::MakeUpper() {
-    for (char& c : m_text) c = UpperOf(c);
+    for (char& c : m_text)
+        c = UpperOf(c);
 }
 void CString::MakeLower() {
-    for (char& c : m_text) c = LowerOf(c);
+    for (char& c : m_text)
+        c = LowerOf(c);
 }
-void CString::MakeReverse() { std::reverse(m_text.begin(), m_text.end()); }
+void CString::MakeReverse() {
+    std::reverse(m_text.begin(), m_text.end());
+}
 
 int CString::Find(char ch) const {
     size_t p = m_text.find(ch);
@@ -170,17 +178,45 @@ BOOL CString::LoadString(UINT id) {
     return TRUE;
 }
 
-bool operator==(const CString& a, const CString& b) { return a.Compare(b) == 0; }
-bool operator==(const CString& a, const char* b) { return a.Compare(b) == 0; }
-bool operator==(const char* a, const CString& b) { return b.Compare(a) == 0; }
-bool operator!=(const CString& a, const CString& b) { return a.Compare(b) != 0; }
-bool operator!=(const CString& a, const char* b) { return a.Compare(b) != 0; }
-bool operator!=(const char* a, const CString& b) { return b.Compare(a) != 0; }
-bool operator<(const CString& a, const CString& b) { return a.Compare(b) < 0; }
-bool operator<(const CString& a, const char* b) { return a.Compare(b) < 0; }
-bool operator>(const CString& a, const CString& b) { return a.Compare(b) > 0; }
-bool operator>(const CString& a, const char* b) { return a.Compare(b) > 0; }
-bool operator<=(const CString& a, const CString& b) { return a.Compare(b) <= 0; }
-bool operator<=(const CString& a, const char* b) { return a.Compare(b) <= 0; }
-bool operator>=(const CString& a, const CString& b) { return a.Compare(b) >= 0; }
-bool operator>=(const CString& a, const char* b) { return a.Compare(b) >= 0; }
+bool operator==(const CString& a, const CString& b) {
+    return a.Compare(b) == 0;
+}
+bool operator==(const CString& a, const char* b) {
+    return a.Compare(b) == 0;
+}
+bool operator==(const char* a, const CString& b) {
+    return b.Compare(a) == 0;
+}
+bool operator!=(const CString& a, const CString& b) {
+    return a.Compare(b) != 0;
+}
+bool operator!=(const CString& a, const char* b) {
+    return a.Compare(b) != 0;
+}
+bool operator!=(const char* a, const CString& b) {
+    return b.Compare(a) != 0;
+}
+bool operator<(const CString& a, const CString& b) {
+    return a.Compare(b) < 0;
+}
+bool operator<(const CString& a, const char* b) {
+    return a.Compare(b) < 0;
+}
+bool operator>(const CString& a, const CString& b) {
+    return a.Compare(b) > 0;
+}
+bool operator>(const CString& a, const char* b) {
+    return a.Compare(b) > 0;
+}
+bool operator<=(const CString& a, const CString& b) {
+    return a.Compare(b) <= 0;
+}
+bool operator<=(const CString& a, const char* b) {
+    return a.Compare(b) <= 0;
+}
+bool operator>=(const CString& a, const CString& b) {
+    return a.Compare(b) >= 0;
+}
+bool operator>=(const CString& a, const char* b) {
+    return a.Compare(b) >= 0;
+}

@@ -33,7 +33,9 @@ uint64_t SerialOf(const CWnd* wnd) {
     return it == S().live.end() ? 0 : it->second;
 }
 
-int LiveWindowObjects() { return (int)S().live.size(); }
+int LiveWindowObjects() {
+    return (int)S().live.size();
+}
 
 void DeleteTempMaps() {
     S().windows.DeleteTemp();
@@ -52,7 +54,9 @@ void ResetForTest() {
 
 } // namespace tq::afx
 
-CWnd::CWnd() { S().live[this] = S().nextSerial++; }
+CWnd::CWnd() {
+    S().live[this] = S().nextSerial++;
+}
 
 CWnd::~CWnd() {
     if (m_hWnd && S().windows.LookupPermanent(m_hWnd) == this) {
@@ -83,7 +87,9 @@ CWnd* CWnd::FromHandlePermanent(HWND hwnd) {
     return S().windows.LookupPermanent(hwnd);
 }
 
-void CWnd::DeleteTempMap() { S().windows.DeleteTemp(); }
+void CWnd::DeleteTempMap() {
+    S().windows.DeleteTemp();
+}
 
 BOOL CWnd::Attach(HWND hwnd) {
     ASSERT(m_hWnd == nullptr);
@@ -124,8 +130,8 @@ BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs) {
     return TRUE;
 }
 
-BOOL CWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect,
-                  CWnd* parent, UINT id, void* context) {
+BOOL CWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+                  UINT id, void* context) {
     (void)context;
     return CreateEx(0, className, windowName, style | WS_CHILD, rect.left, rect.top,
                     rect.right - rect.left, rect.bottom - rect.top, SafeHwndOf(parent),
@@ -154,9 +160,9 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     CWnd* outer = S().wndInit;
     S().wndInit = this;
     uint64_t serial = tq::afx::SerialOf(this);
-    HWND hwnd = ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, (DWORD)cs.style, cs.x,
-                                 cs.y, cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance,
-                                 cs.lpCreateParams);
+    HWND hwnd =
+        ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, (DWORD)cs.style, cs.x, cs.y,
+                         cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
     bool notReached = S().wndInit == this;
     S().wndInit = outer;
     if (!tq::afx::IsAlive(this, serial)) return FALSE;
@@ -226,7 +232,9 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return result;
 }
 
-WNDPROC* CWnd::GetSuperWndProcAddr() { return &m_pfnSuper; }
+WNDPROC* CWnd::GetSuperWndProcAddr() {
+    return &m_pfnSuper;
+}
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!m_hWnd) return 0;
@@ -239,7 +247,9 @@ LRESULT CWnd::Default() {
     return DefWindowProc(m_currentMsg.message, m_currentMsg.wParam, m_currentMsg.lParam);
 }
 
-const MSG* CWnd::GetCurrentMessage() { return &m_currentMsg; }
+const MSG* CWnd::GetCurrentMessage() {
+    return &m_currentMsg;
+}
 
 BOOL CWnd::PreTranslateMessage(MSG* msg) {
     (void)msg;
@@ -313,14 +323,14 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
         break;
     case AfxSig_vii:
         (this->*AfxPmsgCast<void (CWnd::*)(int, int)>(pfn))((SHORT)LOWORD(lParam),
-                                                                (SHORT)HIWORD(lParam));
+                                                            (SHORT)HIWORD(lParam));
         break;
     case AfxSig_vmmi:
         (this->*AfxPmsgCast<void (CWnd::*)(MINMAXINFO*)>(pfn))((MINMAXINFO*)lParam);
         break;
     case AfxSig_vwww:
-        (this->*AfxPmsgCast<void (CWnd::*)(UINT, UINT, UINT)>(pfn))(
-            (UINT)wParam, LOWORD(lParam), HIWORD(lParam));
+        (this->*AfxPmsgCast<void (CWnd::*)(UINT, UINT, UINT)>(pfn))((UINT)wParam, LOWORD(lParam),
+                                                                    HIWORD(lParam));
         break;
     case AfxSig_vW:
         (this->*AfxPmsgCast<void (CWnd::*)(CWnd*)>(pfn))(FromHandle((HWND)wParam));
@@ -347,8 +357,8 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
         r = (this->*AfxPmsgCast<BOOL (CWnd::*)(CDC*)>(pfn))(CDC::FromHandle((HDC)wParam));
         break;
     case AfxSig_viDI:
-        (this->*AfxPmsgCast<void (CWnd::*)(int, LPDRAWITEMSTRUCT)>(pfn))(
-            (int)wParam, (LPDRAWITEMSTRUCT)lParam);
+        (this->*AfxPmsgCast<void (CWnd::*)(int, LPDRAWITEMSTRUCT)>(pfn))((int)wParam,
+                                                                         (LPDRAWITEMSTRUCT)lParam);
         r = TRUE;
         break;
     case AfxSig_viMI:
@@ -394,34 +404,86 @@ const AFX_MSGMAP* CWnd::GetThisMessageMap() {
     static const AFX_MSGMAP map = {&CCmdTarget::GetThisMessageMap, &entries[0]};
     return &map;
 }
-const AFX_MSGMAP* CWnd::GetMessageMap() const { return GetThisMessageMap(); }
+const AFX_MSGMAP* CWnd::GetMessageMap() const {
+    return GetThisMessageMap();
+}
 
 // ---- Default handlers ----
-int CWnd::OnCreate(LPCREATESTRUCT) { return (int)Default(); }
-void CWnd::OnDestroy() { Default(); }
-void CWnd::OnNcDestroy() { Default(); }
-void CWnd::OnClose() { Default(); }
-void CWnd::OnPaint() { Default(); }
-void CWnd::OnSize(UINT, int, int) { Default(); }
-void CWnd::OnMove(int, int) { Default(); }
-void CWnd::OnGetMinMaxInfo(MINMAXINFO*) { Default(); }
-void CWnd::OnChar(UINT, UINT, UINT) { Default(); }
-void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
-void CWnd::OnKeyUp(UINT, UINT, UINT) { Default(); }
-void CWnd::OnSetFocus(CWnd*) { Default(); }
-void CWnd::OnKillFocus(CWnd*) { Default(); }
-void CWnd::OnTimer(UINT) { Default(); }
-HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return (HBRUSH)Default(); }
-BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) { return (BOOL)Default(); }
-void CWnd::OnLButtonDown(UINT, CPoint) { Default(); }
-void CWnd::OnLButtonUp(UINT, CPoint) { Default(); }
-void CWnd::OnLButtonDblClk(UINT, CPoint) { Default(); }
-void CWnd::OnRButtonDown(UINT, CPoint) { Default(); }
-void CWnd::OnRButtonUp(UINT, CPoint) { Default(); }
-void CWnd::OnMouseMove(UINT, CPoint) { Default(); }
-void CWnd::OnVScroll(UINT, UINT, CScrollBar*) { Default(); }
-void CWnd::OnHScroll(UINT, UINT, CScrollBar*) { Default(); }
-BOOL CWnd::OnEraseBkgnd(CDC*) { return (BOOL)Default(); }
+int CWnd::OnCreate(LPCREATESTRUCT) {
+    return (int)Default();
+}
+void CWnd::OnDestroy() {
+    Default();
+}
+void CWnd::OnNcDestroy() {
+    Default();
+}
+void CWnd::OnClose() {
+    Default();
+}
+void CWnd::OnPaint() {
+    Default();
+}
+void CWnd::OnSize(UINT, int, int) {
+    Default();
+}
+void CWnd::OnMove(int, int) {
+    Default();
+}
+void CWnd::OnGetMinMaxInfo(MINMAXINFO*) {
+    Default();
+}
+void CWnd::OnChar(UINT, UINT, UINT) {
+    Default();
+}
+void CWnd::OnKeyDown(UINT, UINT, UINT) {
+    Default();
+}
+void CWnd::OnKeyUp(UINT, UINT, UINT) {
+    Default();
+}
+void CWnd::OnSetFocus(CWnd*) {
+    Default();
+}
+void CWnd::OnKillFocus(CWnd*) {
+    Default();
+}
+void CWnd::OnTimer(UINT) {
+    Default();
+}
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) {
+    return (HBRUSH)Default();
+}
+BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) {
+    return (BOOL)Default();
+}
+void CWnd::OnLButtonDown(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnLButtonUp(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnLButtonDblClk(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnRButtonDown(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnRButtonUp(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnMouseMove(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnVScroll(UINT, UINT, CScrollBar*) {
+    Default();
+}
+void CWnd::OnHScroll(UINT, UINT, CScrollBar*) {
+    Default();
+}
+BOOL CWnd::OnEraseBkgnd(CDC*) {
+    return (BOOL)Default();
+}
 // Owner-drawn buttons of the framework draw themselves.
 void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT item) {
     if (item && item->CtlType == ODT_BUTTON) {
@@ -433,14 +495,30 @@ void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT item) {
     }
     Default();
 }
-void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT) { Default(); }
-void CWnd::OnMenuSelect(UINT, UINT, HMENU) { Default(); }
-void CWnd::OnInitMenuPopup(CMenu*, UINT, BOOL) { Default(); }
-void CWnd::OnParentNotify(UINT, LPARAM) { Default(); }
-void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
-void CWnd::OnShowWindow(BOOL, UINT) { Default(); }
-void CWnd::OnActivate(UINT, CWnd*, BOOL) { Default(); }
-BOOL CWnd::OnQueryEndSession() { return (BOOL)Default(); }
+void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT) {
+    Default();
+}
+void CWnd::OnMenuSelect(UINT, UINT, HMENU) {
+    Default();
+}
+void CWnd::OnInitMenuPopup(CMenu*, UINT, BOOL) {
+    Default();
+}
+void CWnd::OnParentNotify(UINT, LPARAM) {
+    Default();
+}
+void CWnd::OnSysCommand(UINT, LPARAM) {
+    Default();
+}
+void CWnd::OnShowWindow(BOOL, UINT) {
+    Default();
+}
+void CWnd::OnActivate(UINT, CWnd*, BOOL) {
+    Default();
+}
+BOOL CWnd::OnQueryEndSession() {
+    return (BOOL)Default();
+}
 
 // ---- Wrappers with more to them than a call ----
 BOOL CWnd::SetWindowPos(const CWnd* after, int x, int y, int cx, int cy, UINT flags) {
@@ -460,8 +538,12 @@ int CWnd::MessageBox(LPCSTR text, LPCSTR caption, UINT type) {
     return ::MessageBox(m_hWnd, text, caption, type);
 }
 
-CMenu* CWnd::GetMenu() const { return CMenu::FromHandle(::GetMenu(m_hWnd)); }
-BOOL CWnd::SetMenu(CMenu* menu) { return ::SetMenu(m_hWnd, CMenu::SafeHmenuOf(menu)); }
+CMenu* CWnd::GetMenu() const {
+    return CMenu::FromHandle(::GetMenu(m_hWnd));
+}
+BOOL CWnd::SetMenu(CMenu* menu) {
+    return ::SetMenu(m_hWnd, CMenu::SafeHmenuOf(menu));
+}
 CMenu* CWnd::GetSystemMenu(BOOL revert) const {
     return CMenu::FromHandle(::GetSystemMenu(m_hWnd, revert));
 }
@@ -478,8 +560,10 @@ void CWnd::CenterWindow(CWnd* alternate) {
     if (!over) over = (GetStyle() & WS_CHILD) ? ::GetParent(m_hWnd) : ::GetWindow(m_hWnd, GW_OWNER);
     RECT self, area;
     ::GetWindowRect(m_hWnd, &self);
-    if (over) ::GetWindowRect(over, &area);
-    else ::SetRect(&area, 0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+    if (over)
+        ::GetWindowRect(over, &area);
+    else
+        ::SetRect(&area, 0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
     int w = self.right - self.left, h = self.bottom - self.top;
     int x = (area.left + area.right - w) / 2;
     int y = (area.top + area.bottom - h) / 2;
@@ -526,9 +610,8 @@ LPCSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH background, H
     static std::unordered_map<std::string, std::string>* names =
         new std::unordered_map<std::string, std::string>;
     char name[96];
-    std::snprintf(name, sizeof name, "Afx:%x:%x:%x:%x", classStyle,
-                  (unsigned)HandleValue(cursor), (unsigned)(uintptr_t)background,
-                  (unsigned)HandleValue(icon));
+    std::snprintf(name, sizeof name, "Afx:%x:%x:%x:%x", classStyle, (unsigned)HandleValue(cursor),
+                  (unsigned)(uintptr_t)background, (unsigned)HandleValue(icon));
     auto& stored = (*names)[name];
     if (stored.empty()) stored = name;
     WNDCLASS wc{};

@@ -11,8 +11,7 @@ typedef __POSITION* POSITION;
 
 // A doubly linked list whose nodes are allocated blockSize at a time and kept on a free list, as
 // the framework's lists are; a POSITION is a node.
-template <class T>
-class TqListOf : public CObject {
+template <class T> class TqListOf : public CObject {
 protected:
     struct Node : __POSITION {
         Node* next;
@@ -27,10 +26,22 @@ public:
     int GetCount() const { return m_count; }
     BOOL IsEmpty() const { return m_count == 0; }
 
-    T& GetHead() { ASSERT(m_head); return m_head->data; }
-    const T& GetHead() const { ASSERT(m_head); return m_head->data; }
-    T& GetTail() { ASSERT(m_tail); return m_tail->data; }
-    const T& GetTail() const { ASSERT(m_tail); return m_tail->data; }
+    T& GetHead() {
+        ASSERT(m_head);
+        return m_head->data;
+    }
+    const T& GetHead() const {
+        ASSERT(m_head);
+        return m_head->data;
+    }
+    T& GetTail() {
+        ASSERT(m_tail);
+        return m_tail->data;
+    }
+    const T& GetTail() const {
+        ASSERT(m_tail);
+        return m_tail->data;
+    }
 
     T RemoveHead() {
         ASSERT(m_head);
@@ -48,24 +59,30 @@ public:
     POSITION AddHead(const T& value) {
         Node* n = NewNode(nullptr, m_head);
         n->data = value;
-        if (m_head) m_head->prev = n;
-        else m_tail = n;
+        if (m_head)
+            m_head->prev = n;
+        else
+            m_tail = n;
         m_head = n;
         return n;
     }
     POSITION AddTail(const T& value) {
         Node* n = NewNode(m_tail, nullptr);
         n->data = value;
-        if (m_tail) m_tail->next = n;
-        else m_head = n;
+        if (m_tail)
+            m_tail->next = n;
+        else
+            m_head = n;
         m_tail = n;
         return n;
     }
     void AddHead(const TqListOf& other) {
-        for (Node* n = other.m_tail; n; n = n->prev) AddHead(n->data);
+        for (Node* n = other.m_tail; n; n = n->prev)
+            AddHead(n->data);
     }
     void AddTail(const TqListOf& other) {
-        for (Node* n = other.m_head; n; n = n->next) AddTail(n->data);
+        for (Node* n = other.m_head; n; n = n->next)
+            AddTail(n->data);
     }
     void RemoveAll() {
         FreeAll();
@@ -100,10 +117,14 @@ public:
     void SetAt(POSITION pos, const T& value) { AsNode(pos)->data = value; }
     void RemoveAt(POSITION pos) {
         Node* n = AsNode(pos);
-        if (n == m_head) m_head = n->next;
-        else n->prev->next = n->next;
-        if (n == m_tail) m_tail = n->prev;
-        else n->next->prev = n->prev;
+        if (n == m_head)
+            m_head = n->next;
+        else
+            n->prev->next = n->next;
+        if (n == m_tail)
+            m_tail = n->prev;
+        else
+            n->next->prev = n->prev;
         Release(n);
     }
     POSITION InsertBefore(POSITION pos, const T& value) {
@@ -111,8 +132,10 @@ public:
         Node* at = AsNode(pos);
         Node* n = NewNode(at->prev, at);
         n->data = value;
-        if (at->prev) at->prev->next = n;
-        else m_head = n;
+        if (at->prev)
+            at->prev->next = n;
+        else
+            m_head = n;
         at->prev = n;
         return n;
     }
@@ -121,8 +144,10 @@ public:
         Node* at = AsNode(pos);
         Node* n = NewNode(at, at->next);
         n->data = value;
-        if (at->next) at->next->prev = n;
-        else m_tail = n;
+        if (at->next)
+            at->next->prev = n;
+        else
+            m_tail = n;
         at->next = n;
         return n;
     }
@@ -137,7 +162,8 @@ public:
     POSITION FindIndex(int index) const {
         if (index < 0 || index >= m_count) return nullptr;
         Node* n = m_head;
-        while (index-- > 0) n = n->next;
+        while (index-- > 0)
+            n = n->next;
         return n;
     }
 
@@ -230,8 +256,7 @@ public:
 
 // A growable array with the framework's interface. Indexes are checked in debug builds; SetAtGrow
 // and InsertAt grow the array as needed.
-template <class T, class ARG = T>
-class TqArrayOf : public CObject {
+template <class T, class ARG = T> class TqArrayOf : public CObject {
 public:
     int GetSize() const { return (int)m_data.size(); }
     int GetUpperBound() const { return (int)m_data.size() - 1; }

@@ -151,5 +151,4 @@ public:
     CBitmap m_bitmapSel;
     CBitmap m_bitmapFocus;
     CBitmap m_bitmapDisabled;
-
 };

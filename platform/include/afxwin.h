@@ -76,7 +76,9 @@ public:
 
     BOOL IsRectEmpty() const { return right <= left || bottom <= top; }
     BOOL IsRectNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
-    BOOL PtInRect(POINT p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    BOOL PtInRect(POINT p) const {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
     void SetRect(int l, int t, int r, int b) { left = l, top = t, right = r, bottom = b; }
     void SetRectEmpty() { SetRect(0, 0, 0, 0); }
     void CopyRect(LPCRECT r) { *static_cast<RECT*>(this) = *r; }
@@ -133,7 +135,9 @@ public:
     HGDIOBJ m_hObject = nullptr;
     operator HGDIOBJ() const { return m_hObject; }
     HGDIOBJ GetSafeHandle() const { return m_hObject; }
-    static HGDIOBJ SafeHandleOf(const CGdiObject* object) { return object ? object->m_hObject : nullptr; }
+    static HGDIOBJ SafeHandleOf(const CGdiObject* object) {
+        return object ? object->m_hObject : nullptr;
+    }
 
     static CGdiObject* FromHandle(HGDIOBJ handle);
     static void DeleteTempMap();
@@ -253,7 +257,9 @@ public:
     CBrush* SelectObject(CBrush* brush) { return (CBrush*)SelectObject((CGdiObject*)brush); }
     CFont* SelectObject(CFont* font) { return (CFont*)SelectObject((CGdiObject*)font); }
     CBitmap* SelectObject(CBitmap* bitmap) { return (CBitmap*)SelectObject((CGdiObject*)bitmap); }
-    int SelectObject(CRgn* rgn) { return ::SelectClipRgn(m_hDC, (HRGN)CGdiObject::SafeHandleOf(rgn)); }
+    int SelectObject(CRgn* rgn) {
+        return ::SelectClipRgn(m_hDC, (HRGN)CGdiObject::SafeHandleOf(rgn));
+    }
     CGdiObject* SelectStockObject(int index);
 
     COLORREF SetTextColor(COLORREF c) { return ::SetTextColor(m_hDC, c); }
@@ -288,7 +294,9 @@ public:
     BOOL Rectangle(LPCRECT r) { return Rectangle(r->left, r->top, r->right, r->bottom); }
     BOOL Ellipse(int l, int t, int r, int b) { return ::Ellipse(m_hDC, l, t, r, b); }
     BOOL Ellipse(LPCRECT r) { return Ellipse(r->left, r->top, r->right, r->bottom); }
-    void FillRect(LPCRECT r, CBrush* brush) { ::FillRect(m_hDC, r, (HBRUSH)CGdiObject::SafeHandleOf(brush)); }
+    void FillRect(LPCRECT r, CBrush* brush) {
+        ::FillRect(m_hDC, r, (HBRUSH)CGdiObject::SafeHandleOf(brush));
+    }
     void FrameRect(LPCRECT r, CBrush* brush) {
         ::FrameRect(m_hDC, r, (HBRUSH)CGdiObject::SafeHandleOf(brush));
     }
@@ -305,7 +313,8 @@ public:
     COLORREF GetPixel(int x, int y) const { return ::GetPixel(m_hDC, x, y); }
     BOOL DrawIcon(int x, int y, HICON icon) { return ::DrawIcon(m_hDC, x, y, icon); }
     BOOL FillRgn(CRgn* rgn, CBrush* brush) {
-        return ::FillRgn(m_hDC, (HRGN)CGdiObject::SafeHandleOf(rgn), (HBRUSH)CGdiObject::SafeHandleOf(brush));
+        return ::FillRgn(m_hDC, (HRGN)CGdiObject::SafeHandleOf(rgn),
+                         (HBRUSH)CGdiObject::SafeHandleOf(brush));
     }
     BOOL PaintRgn(CRgn* rgn) { return ::PaintRgn(m_hDC, (HRGN)CGdiObject::SafeHandleOf(rgn)); }
 
@@ -315,8 +324,7 @@ public:
     BOOL TextOut(int x, int y, const CString& text) {
         return ::TextOut(m_hDC, x, y, text, text.GetLength());
     }
-    BOOL ExtTextOut(int x, int y, UINT options, LPCRECT r, LPCSTR text, UINT count,
-                    const int* dx) {
+    BOOL ExtTextOut(int x, int y, UINT options, LPCRECT r, LPCSTR text, UINT count, const int* dx) {
         return ::ExtTextOut(m_hDC, x, y, options, r, text, count, dx);
     }
     int DrawText(LPCSTR text, int count, LPRECT r, UINT format) {
@@ -341,10 +349,14 @@ public:
     int IntersectClipRect(int l, int t, int r, int b) {
         return ::IntersectClipRect(m_hDC, l, t, r, b);
     }
-    int IntersectClipRect(LPCRECT r) { return IntersectClipRect(r->left, r->top, r->right, r->bottom); }
+    int IntersectClipRect(LPCRECT r) {
+        return IntersectClipRect(r->left, r->top, r->right, r->bottom);
+    }
     int ExcludeClipRect(int l, int t, int r, int b) { return ::ExcludeClipRect(m_hDC, l, t, r, b); }
     int ExcludeClipRect(LPCRECT r) { return ExcludeClipRect(r->left, r->top, r->right, r->bottom); }
-    int SelectClipRgn(CRgn* rgn) { return ::SelectClipRgn(m_hDC, (HRGN)CGdiObject::SafeHandleOf(rgn)); }
+    int SelectClipRgn(CRgn* rgn) {
+        return ::SelectClipRgn(m_hDC, (HRGN)CGdiObject::SafeHandleOf(rgn));
+    }
     int GetClipBox(LPRECT r) const { return ::GetClipBox(m_hDC, r); }
     BOOL PtVisible(int x, int y) const { return ::PtVisible(m_hDC, x, y); }
     BOOL RectVisible(LPCRECT r) const { return ::RectVisible(m_hDC, r); }
@@ -414,8 +426,7 @@ class CCmdUI;
 typedef void (CCmdTarget::*AFX_PMSG)();
 
 // Handlers of every signature travel as AFX_PMSG and are cast back to their own type to be called.
-template <class To, class From>
-inline To AfxPmsgCast(From f) {
+template <class To, class From> inline To AfxPmsgCast(From f) {
     static_assert(sizeof(To) == sizeof(From));
     To t;
     std::memcpy(static_cast<void*>(&t), static_cast<const void*>(&f), sizeof t);
@@ -425,31 +436,31 @@ inline To AfxPmsgCast(From f) {
 // Handler signatures the dispatcher knows.
 enum AfxSig : UINT {
     AfxSig_end = 0,
-    AfxSig_vv,      // void ()
-    AfxSig_is,      // int (LPCREATESTRUCT)
-    AfxSig_vwii,    // void (UINT, int, int)
-    AfxSig_vii,     // void (int, int)
-    AfxSig_vmmi,    // void (MINMAXINFO*)
-    AfxSig_vwww,    // void (UINT, UINT, UINT)
-    AfxSig_vW,      // void (CWnd*)
-    AfxSig_vw,      // void (UINT)
-    AfxSig_hDWw,    // HBRUSH (CDC*, CWnd*, UINT)
-    AfxSig_bWww,    // BOOL (CWnd*, UINT, UINT)
-    AfxSig_vwp,     // void (UINT, CPoint)
-    AfxSig_vwwS,    // void (UINT, UINT, CScrollBar*)
-    AfxSig_bD,      // BOOL (CDC*)
-    AfxSig_viDI,    // void (int, LPDRAWITEMSTRUCT)
-    AfxSig_viMI,    // void (int, LPMEASUREITEMSTRUCT)
-    AfxSig_vwwh,    // void (UINT, UINT, HMENU)
-    AfxSig_vMwb,    // void (CMenu*, UINT, BOOL)
-    AfxSig_vwl,     // void (UINT, LPARAM)
-    AfxSig_lwl,     // LRESULT (WPARAM, LPARAM)
-    AfxSig_vbw,     // void (BOOL, UINT)
-    AfxSig_vwWb,    // void (UINT, CWnd*, BOOL)
-    AfxSig_bv,      // BOOL ()
-    AfxSig_cmdui,   // void (CCmdUI*)
-    AfxSig_cmd,     // void () for a command or control notification
-    AfxSig_regmsg,  // LRESULT (WPARAM, LPARAM) for a registered message (nID holds UINT*)
+    AfxSig_vv,     // void ()
+    AfxSig_is,     // int (LPCREATESTRUCT)
+    AfxSig_vwii,   // void (UINT, int, int)
+    AfxSig_vii,    // void (int, int)
+    AfxSig_vmmi,   // void (MINMAXINFO*)
+    AfxSig_vwww,   // void (UINT, UINT, UINT)
+    AfxSig_vW,     // void (CWnd*)
+    AfxSig_vw,     // void (UINT)
+    AfxSig_hDWw,   // HBRUSH (CDC*, CWnd*, UINT)
+    AfxSig_bWww,   // BOOL (CWnd*, UINT, UINT)
+    AfxSig_vwp,    // void (UINT, CPoint)
+    AfxSig_vwwS,   // void (UINT, UINT, CScrollBar*)
+    AfxSig_bD,     // BOOL (CDC*)
+    AfxSig_viDI,   // void (int, LPDRAWITEMSTRUCT)
+    AfxSig_viMI,   // void (int, LPMEASUREITEMSTRUCT)
+    AfxSig_vwwh,   // void (UINT, UINT, HMENU)
+    AfxSig_vMwb,   // void (CMenu*, UINT, BOOL)
+    AfxSig_vwl,    // void (UINT, LPARAM)
+    AfxSig_lwl,    // LRESULT (WPARAM, LPARAM)
+    AfxSig_vbw,    // void (BOOL, UINT)
+    AfxSig_vwWb,   // void (UINT, CWnd*, BOOL)
+    AfxSig_bv,     // BOOL ()
+    AfxSig_cmdui,  // void (CCmdUI*)
+    AfxSig_cmd,    // void () for a command or control notification
+    AfxSig_regmsg, // LRESULT (WPARAM, LPARAM) for a registered message (nID holds UINT*)
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -477,14 +488,16 @@ protected:                                                                      
     const AFX_MSGMAP* GetMessageMap() const override;
 
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                     \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }              \
+    const AFX_MSGMAP* theClass::GetMessageMap() const {                                            \
+        return GetThisMessageMap();                                                                \
+    }                                                                                              \
     const AFX_MSGMAP* theClass::GetThisMessageMap() {                                              \
         typedef theClass ThisClass;                                                                \
         typedef baseClass TheBaseClass;                                                            \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 
 #define END_MESSAGE_MAP()                                                                          \
-    {0, 0, 0, 0, AfxSig_end, nullptr, nullptr}                                                     \
+    { 0, 0, 0, 0, AfxSig_end, nullptr, nullptr }                                                   \
     }                                                                                              \
     ;                                                                                              \
     static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]};  \
@@ -539,31 +552,37 @@ protected:                                                                      
     TQ_WM(WM_INITMENUPOPUP, AfxSig_vMwb, void (CWnd::*)(CMenu*, UINT, BOOL), OnInitMenuPopup)
 #define ON_WM_PARENTNOTIFY()                                                                       \
     TQ_WM(WM_PARENTNOTIFY, AfxSig_vwl, void (CWnd::*)(UINT, LPARAM), OnParentNotify)
-#define ON_WM_SYSCOMMAND() TQ_WM(WM_SYSCOMMAND, AfxSig_vwl, void (CWnd::*)(UINT, LPARAM), OnSysCommand)
-#define ON_WM_SHOWWINDOW() TQ_WM(WM_SHOWWINDOW, AfxSig_vbw, void (CWnd::*)(BOOL, UINT), OnShowWindow)
+#define ON_WM_SYSCOMMAND()                                                                         \
+    TQ_WM(WM_SYSCOMMAND, AfxSig_vwl, void (CWnd::*)(UINT, LPARAM), OnSysCommand)
+#define ON_WM_SHOWWINDOW()                                                                         \
+    TQ_WM(WM_SHOWWINDOW, AfxSig_vbw, void (CWnd::*)(BOOL, UINT), OnShowWindow)
 #define ON_WM_ACTIVATE()                                                                           \
     TQ_WM(WM_ACTIVATE, AfxSig_vwWb, void (CWnd::*)(UINT, CWnd*, BOOL), OnActivate)
 #define ON_WM_QUERYENDSESSION()                                                                    \
     TQ_WM(WM_QUERYENDSESSION, AfxSig_bv, BOOL (CWnd::*)(), OnQueryEndSession)
 
 #define ON_MESSAGE(message, fn)                                                                    \
-    {message, 0, 0, 0, AfxSig_lwl, TQ_PMSG(LRESULT (CWnd::*)(WPARAM, LPARAM), &ThisClass::fn),     \
+    {message, 0, 0, 0, AfxSig_lwl, TQ_PMSG(LRESULT(CWnd::*)(WPARAM, LPARAM), &ThisClass::fn),      \
      nullptr},
 #define ON_REGISTERED_MESSAGE(variable, fn)                                                        \
-    {0xC000, 0, 0, 0, AfxSig_regmsg,                                                               \
-     TQ_PMSG(LRESULT (CWnd::*)(WPARAM, LPARAM), &ThisClass::fn), &variable},
+    {0xC000,   0, 0, 0, AfxSig_regmsg, TQ_PMSG(LRESULT(CWnd::*)(WPARAM, LPARAM), &ThisClass::fn),  \
+     &variable},
 #define ON_COMMAND(id, fn)                                                                         \
-    {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), AfxSig_cmd,                                   \
-     TQ_PMSG(void (CCmdTarget::*)(), &ThisClass::fn), nullptr},
+    {WM_COMMAND, CN_COMMAND, (UINT)(id),                                                           \
+     (UINT)(id), AfxSig_cmd, TQ_PMSG(void(CCmdTarget::*)(), &ThisClass::fn),                       \
+     nullptr},
 #define ON_COMMAND_RANGE(id, idLast, fn)                                                           \
-    {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(idLast), AfxSig_vw,                                \
-     TQ_PMSG(void (CCmdTarget::*)(UINT), &ThisClass::fn), nullptr},
+    {WM_COMMAND,     CN_COMMAND, (UINT)(id),                                                       \
+     (UINT)(idLast), AfxSig_vw,  TQ_PMSG(void(CCmdTarget::*)(UINT), &ThisClass::fn),               \
+     nullptr},
 #define ON_UPDATE_COMMAND_UI(id, fn)                                                               \
-    {WM_COMMAND, CN_UPDATE_COMMAND_UI, (UINT)(id), (UINT)(id), AfxSig_cmdui,                       \
-     TQ_PMSG(void (CCmdTarget::*)(CCmdUI*), &ThisClass::fn), nullptr},
+    {WM_COMMAND, CN_UPDATE_COMMAND_UI, (UINT)(id),                                                 \
+     (UINT)(id), AfxSig_cmdui,         TQ_PMSG(void(CCmdTarget::*)(CCmdUI*), &ThisClass::fn),      \
+     nullptr},
 #define ON_CONTROL(code, id, fn)                                                                   \
-    {WM_COMMAND, (UINT)(code), (UINT)(id), (UINT)(id), AfxSig_cmd,                                 \
-     TQ_PMSG(void (CCmdTarget::*)(), &ThisClass::fn), nullptr},
+    {WM_COMMAND, (UINT)(code), (UINT)(id),                                                         \
+     (UINT)(id), AfxSig_cmd,   TQ_PMSG(void(CCmdTarget::*)(), &ThisClass::fn),                     \
+     nullptr},
 #define ON_BN_CLICKED(id, fn) ON_CONTROL(BN_CLICKED, id, fn)
 #define ON_BN_DOUBLECLICKED(id, fn) ON_CONTROL(BN_DOUBLECLICKED, id, fn)
 #define ON_LBN_SELCHANGE(id, fn) ON_CONTROL(LBN_SELCHANGE, id, fn)
@@ -597,8 +616,8 @@ public:
 
 protected:
     // Calls the handler of a WM_COMMAND entry.
-    static BOOL DispatchCmdMsg(CCmdTarget* target, UINT nID, int nCode, AFX_PMSG pfn,
-                               void* pExtra, UINT nSig);
+    static BOOL DispatchCmdMsg(CCmdTarget* target, UINT nID, int nCode, AFX_PMSG pfn, void* pExtra,
+                               UINT nSig);
 };
 
 // Carries an update request to a menu item, tool bar button or status pane. Enable, SetCheck and
@@ -744,7 +763,9 @@ public:
     void DrawMenuBar() { ::DrawMenuBar(m_hWnd); }
     CMenu* GetSystemMenu(BOOL revert) const;
     CWnd* GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
-    CWnd* SetParent(CWnd* parent) { return FromHandle(::SetParent(m_hWnd, CWnd::SafeHwndOf(parent))); }
+    CWnd* SetParent(CWnd* parent) {
+        return FromHandle(::SetParent(m_hWnd, CWnd::SafeHwndOf(parent)));
+    }
     CWnd* GetWindow(UINT cmd) const { return FromHandle(::GetWindow(m_hWnd, cmd)); }
     CWnd* GetTopWindow() const { return FromHandle(::GetTopWindow(m_hWnd)); }
     CWnd* GetNextWindow(UINT cmd = GW_HWNDNEXT) const {
@@ -788,8 +809,7 @@ public:
     int ReleaseDC(CDC* dc);
     BOOL IsWindowPermanent() const { return FromHandlePermanent(m_hWnd) == this; }
     CFrameWnd* GetParentFrame() const;
-    void SendMessageToDescendants(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0,
-                                  BOOL deep = TRUE);
+    void SendMessageToDescendants(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0, BOOL deep = TRUE);
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
 
     // Default handlers: each does what DefWindowProc does with the message.
@@ -856,7 +876,8 @@ int AfxMessageBox(UINT textId, UINT type = MB_OK, UINT helpId = (UINT)-1);
 // ---- Data exchange ----
 class CDataExchange {
 public:
-    CDataExchange(CWnd* dlg, BOOL saveAndValidate) : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dlg) {}
+    CDataExchange(CWnd* dlg, BOOL saveAndValidate)
+        : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dlg) {}
     BOOL m_bSaveAndValidate;
     CWnd* m_pDlgWnd;
     HWND PrepareCtrl(int id);
@@ -968,14 +989,18 @@ public:
     int GetLine(int index, LPSTR buffer, int max) const;
     void ReplaceSel(LPCSTR text) { SendMessage(EM_REPLACESEL, 0, (LPARAM)text); }
     void LimitText(int max = 0) { SendMessage(EM_LIMITTEXT, (WPARAM)max); }
-    int LineIndex(int line = -1) const { return (int)::SendMessage(m_hWnd, EM_LINEINDEX, (WPARAM)line, 0); }
+    int LineIndex(int line = -1) const {
+        return (int)::SendMessage(m_hWnd, EM_LINEINDEX, (WPARAM)line, 0);
+    }
     int LineLength(int index = -1) const {
         return (int)::SendMessage(m_hWnd, EM_LINELENGTH, (WPARAM)index, 0);
     }
     int LineFromChar(int index = -1) const {
         return (int)::SendMessage(m_hWnd, EM_LINEFROMCHAR, (WPARAM)index, 0);
     }
-    void LineScroll(int lines, int chars = 0) { SendMessage(EM_LINESCROLL, 0, MAKELPARAM(lines, chars)); }
+    void LineScroll(int lines, int chars = 0) {
+        SendMessage(EM_LINESCROLL, 0, MAKELPARAM(lines, chars));
+    }
     int GetFirstVisibleLine() const {
         return (int)::SendMessage(m_hWnd, EM_GETFIRSTVISIBLELINE, 0, 0);
     }
@@ -1021,14 +1046,18 @@ public:
         return (int)::SendMessage(m_hWnd, LB_GETTEXT, (WPARAM)index, (LPARAM)buffer);
     }
     void GetText(int index, CString& text) const;
-    int GetTextLen(int index) const { return (int)::SendMessage(m_hWnd, LB_GETTEXTLEN, (WPARAM)index, 0); }
+    int GetTextLen(int index) const {
+        return (int)::SendMessage(m_hWnd, LB_GETTEXTLEN, (WPARAM)index, 0);
+    }
     int AddString(LPCSTR text) { return (int)SendMessage(LB_ADDSTRING, 0, (LPARAM)text); }
     int InsertString(int index, LPCSTR text) {
         return (int)SendMessage(LB_INSERTSTRING, (WPARAM)index, (LPARAM)text);
     }
     int DeleteString(UINT index) { return (int)SendMessage(LB_DELETESTRING, index); }
     void ResetContent() { SendMessage(LB_RESETCONTENT); }
-    int Dir(UINT attributes, LPCSTR spec) { return (int)SendMessage(LB_DIR, attributes, (LPARAM)spec); }
+    int Dir(UINT attributes, LPCSTR spec) {
+        return (int)SendMessage(LB_DIR, attributes, (LPARAM)spec);
+    }
     int FindString(int start, LPCSTR text) const {
         return (int)::SendMessage(m_hWnd, LB_FINDSTRING, (WPARAM)start, (LPARAM)text);
     }
@@ -1092,7 +1121,9 @@ class CScrollBar : public CWnd {
 public:
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     int GetScrollPos() const { return ::GetScrollPos(m_hWnd, SB_CTL); }
-    int SetScrollPos(int pos, BOOL redraw = TRUE) { return ::SetScrollPos(m_hWnd, SB_CTL, pos, redraw); }
+    int SetScrollPos(int pos, BOOL redraw = TRUE) {
+        return ::SetScrollPos(m_hWnd, SB_CTL, pos, redraw);
+    }
     void GetScrollRange(LPINT minPos, LPINT maxPos) const {
         ::GetScrollRange(m_hWnd, SB_CTL, minPos, maxPos);
     }

@@ -48,7 +48,8 @@ bool ReadHelpFile(const char* path, std::vector<Topic>* topics, bool* wrongForma
     bool first = true;
     while (crt::fgets(line, sizeof line, f)) {
         size_t n = std::strlen(line);
-        while (n && (line[n - 1] == '\n' || line[n - 1] == '\r')) line[--n] = 0;
+        while (n && (line[n - 1] == '\n' || line[n - 1] == '\r'))
+            line[--n] = 0;
         if (first) {
             first = false;
             if (std::strcmp(line, "TQHELP 1") != 0) {
@@ -62,7 +63,8 @@ bool ReadHelpFile(const char* path, std::vector<Topic>* topics, bool* wrongForma
             Topic t;
             char* end = nullptr;
             t.context = std::strtoul(line + 7, &end, 10);
-            while (end && *end == ' ') ++end;
+            while (end && *end == ' ')
+                ++end;
             t.title = end ? end : "";
             topics->push_back(t);
             continue;
@@ -205,7 +207,9 @@ BOOL WinHelp(HWND hwnd, LPCSTR file, UINT command, UINT_PTR data) {
 
 namespace tq::help {
 // The help window now (NULL when none) and the title of the topic it shows.
-HWND HelpWindow() { return H().window && IsWindow(H().window) ? H().window : nullptr; }
+HWND HelpWindow() {
+    return H().window && IsWindow(H().window) ? H().window : nullptr;
+}
 std::string CurrentTopicTitle() {
     return H().current < H().topics.size() ? H().topics[H().current].title : std::string();
 }

@@ -52,12 +52,15 @@ TEST(AfxString, ExtractionAndSearchClipToTheString) {
         const char* want;
     };
     const Case cases[] = {
-        {s.Left(5), "Hello"},      {s.Left(99), "Hello, World"}, {s.Left(-1), ""},
-        {s.Right(5), "World"},     {s.Right(0), ""},             {s.Mid(7), "World"},
-        {s.Mid(7, 2), "Wo"},       {s.Mid(20, 2), ""},           {s.Mid(-3, 2), "He"},
-        {s.SpanExcluding(","), "Hello"}, {s + "!", "Hello, World!"}, {"<" + s, "<Hello, World"},
+        {s.Left(5), "Hello"},       {s.Left(99), "Hello, World"},
+        {s.Left(-1), ""},           {s.Right(5), "World"},
+        {s.Right(0), ""},           {s.Mid(7), "World"},
+        {s.Mid(7, 2), "Wo"},        {s.Mid(20, 2), ""},
+        {s.Mid(-3, 2), "He"},       {s.SpanExcluding(","), "Hello"},
+        {s + "!", "Hello, World!"}, {"<" + s, "<Hello, World"},
     };
-    for (const auto& c : cases) EXPECT_STREQ(c.got, c.want);
+    for (const auto& c : cases)
+        EXPECT_STREQ(c.got, c.want);
     EXPECT_EQ(s.Find('o'), 4);
     EXPECT_EQ(s.Find("World"), 7);
     EXPECT_EQ(s.Find('z'), -1);
@@ -110,14 +113,16 @@ TEST(AfxList, OrderRemovalAndFindAcrossBlocks) {
     EXPECT_EQ(list.Find(&items[0], third), nullptr); // only after third
     list.RemoveAt(third);
     std::vector<CObject*> order;
-    for (POSITION pos = list.GetHeadPosition(); pos;) order.push_back(list.GetNext(pos));
+    for (POSITION pos = list.GetHeadPosition(); pos;)
+        order.push_back(list.GetNext(pos));
     std::vector<CObject*> want = {&front, &items[0], &items[1], &items[3], &items[4]};
     EXPECT_EQ(order, want);
     list.InsertAfter(list.GetHeadPosition(), &items[2]);
     EXPECT_EQ(list.GetAt(list.FindIndex(1)), &items[2]);
     EXPECT_EQ(list.FindIndex(9), nullptr);
     EXPECT_EQ(list.RemoveTail(), &items[4]);
-    while (!list.IsEmpty()) list.RemoveHead();
+    while (!list.IsEmpty())
+        list.RemoveHead();
     EXPECT_EQ(list.GetHeadPosition(), nullptr);
     list.AddTail(&items[1]); // usable again after emptying
     EXPECT_EQ(list.GetCount(), 1);

@@ -33,9 +33,9 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(CBaseFrame, CFrameWnd)
-    ON_WM_SIZE()
-    ON_WM_TIMER()
-    ON_COMMAND(ID_OPEN, OnOpen)
+ON_WM_SIZE()
+ON_WM_TIMER()
+ON_COMMAND(ID_OPEN, OnOpen)
 END_MESSAGE_MAP()
 
 class CTestFrame : public CBaseFrame {
@@ -73,12 +73,12 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(CTestFrame, CBaseFrame)
-    ON_WM_CREATE()
-    ON_WM_SIZE()
-    ON_COMMAND(ID_SAVE, OnSave)
-    ON_UPDATE_COMMAND_UI(ID_SAVE, OnUpdateSave)
-    ON_UPDATE_COMMAND_UI(ID_CHECKED, OnUpdateChecked)
-    ON_MESSAGE(WM_USER + 5, OnPing)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_COMMAND(ID_SAVE, OnSave)
+ON_UPDATE_COMMAND_UI(ID_SAVE, OnUpdateSave)
+ON_UPDATE_COMMAND_UI(ID_CHECKED, OnUpdateChecked)
+ON_MESSAGE(WM_USER + 5, OnPing)
 END_MESSAGE_MAP()
 
 class CTestApp : public CWinApp {
@@ -106,8 +106,8 @@ protected:
     }
     CTestFrame* MakeFrame() {
         auto* f = new CTestFrame;
-        EXPECT_TRUE(f->Create(nullptr, "Test", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                              CRect(0, 0, 400, 300)));
+        EXPECT_TRUE(
+            f->Create(nullptr, "Test", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300)));
         app->m_pMainWnd = f;
         tq::host::RunUntilIdle();
         return f;
@@ -124,8 +124,8 @@ TEST_F(AfxProgram, MessageMapsDispatchAndChainToTheBase) {
     EXPECT_EQ(Calls()[1], "base size");
 
     Calls().clear();
-    f->SendMessage(WM_TIMER, 7);                   // only the base map has it
-    f->SendMessage(WM_COMMAND, ID_OPEN, 0);        // a base command through the derived frame
+    f->SendMessage(WM_TIMER, 7);                    // only the base map has it
+    f->SendMessage(WM_COMMAND, ID_OPEN, 0);         // a base command through the derived frame
     EXPECT_EQ(f->SendMessage(WM_USER + 5, 41), 42); // ON_MESSAGE
     EXPECT_EQ(Calls(), (std::vector<std::string>{"base timer 7", "base open"}));
     EXPECT_EQ(f->commandsSeen, 1);
@@ -140,11 +140,11 @@ TEST_F(AfxProgram, UpdateHandlersSetPopupItemsAndAutoEnable) {
     CTestFrame* f = MakeFrame();
     CMenu popup;
     ASSERT_TRUE(popup.CreatePopupMenu());
-    popup.AppendMenu(MF_STRING | MF_GRAYED, ID_OPEN, "&Open");  // handler, no update handler
-    popup.AppendMenu(MF_STRING, ID_SAVE, "&Save");              // update handler disables it
+    popup.AppendMenu(MF_STRING | MF_GRAYED, ID_OPEN, "&Open"); // handler, no update handler
+    popup.AppendMenu(MF_STRING, ID_SAVE, "&Save");             // update handler disables it
     popup.AppendMenu(MF_SEPARATOR);
-    popup.AppendMenu(MF_STRING, ID_PLAIN, "&Plain");            // no handler at all
-    popup.AppendMenu(MF_STRING, ID_CHECKED, "&Checked");        // update handler checks it
+    popup.AppendMenu(MF_STRING, ID_PLAIN, "&Plain");     // no handler at all
+    popup.AppendMenu(MF_STRING, ID_CHECKED, "&Checked"); // update handler checks it
     struct Case {
         BOOL autoEnable;
         UINT open, save, plain, checked; // wanted MF_GRAYED / MF_CHECKED bits
@@ -241,8 +241,8 @@ TEST_F(AfxProgram, ClosedFramesDeleteThemselvesAndLeaveNoObject) {
 }
 
 TEST_F(AfxProgram, TemporaryObjectsForOtherWindowsGoAtIdle) {
-    HWND plain = ::CreateWindow("STATIC", "x", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                                nullptr);
+    HWND plain =
+        ::CreateWindow("STATIC", "x", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     int before = tq::afx::LiveWindowObjects();
     CWnd* temp = CWnd::FromHandle(plain);
     ASSERT_NE(temp, nullptr);
@@ -361,7 +361,7 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CUpperEdit, CEdit)
-    ON_WM_CHAR()
+ON_WM_CHAR()
 END_MESSAGE_MAP()
 
 TEST_F(AfxProgram, ControlsAreSubclassedAndKeepTheirOwnBehaviour) {

@@ -11,7 +11,14 @@
 
 namespace {
 
-enum { IDD_OPTIONS = 200, IDR_MAIN = 300, ID_OPEN = 100, IDC_NAME = 10, IDC_FLAG = 11, IDC_COUNT = 12 };
+enum {
+    IDD_OPTIONS = 200,
+    IDR_MAIN = 300,
+    ID_OPEN = 100,
+    IDC_NAME = 10,
+    IDC_FLAG = 11,
+    IDC_COUNT = 12
+};
 
 const tq::StringResource kStrings[] = {
     {ID_OPEN, 20, "Opens a file\nOpen it"},
@@ -24,18 +31,33 @@ const tq::MenuItemTemplate kFileItems[] = {
 const tq::MenuItemTemplate kBar[] = {{tq::kMenuItemPopup, 0, "&File", kFileItems, 2}};
 const tq::MenuTemplate kMenus[] = {{{IDR_MAIN, nullptr}, kBar, 1}};
 const tq::DialogItemTemplate kOptionItems[] = {
-    {10, 10, 100, 12, IDC_NAME, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, "EDIT", "", 0},
-    {10, 26, 100, 12, IDC_FLAG, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, "BUTTON", "&Flag", 0},
+    {10, 10, 100, 12, IDC_NAME, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL,
+     "EDIT", "", 0},
+    {10, 26, 100, 12, IDC_FLAG, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, "BUTTON",
+     "&Flag", 0},
     {10, 42, 40, 12, IDC_COUNT, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, "EDIT", "", 0},
-    {10, 60, 40, 14, IDOK, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, "BUTTON", "OK", 0},
-    {60, 60, 40, 14, IDCANCEL, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, "BUTTON", "Cancel", 0},
+    {10, 60, 40, 14, IDOK, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, "BUTTON", "OK",
+     0},
+    {60, 60, 40, 14, IDCANCEL, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, "BUTTON",
+     "Cancel", 0},
 };
 const tq::DialogTemplate kDialogs[] = {
-    {{IDD_OPTIONS, nullptr}, WS_POPUP | WS_BORDER | WS_SYSMENU | WS_CAPTION | DS_MODALFRAME, 20, 20,
-     120, 80, "Options", "", nullptr, "", 0, kOptionItems, 5},
+    {{IDD_OPTIONS, nullptr},
+     WS_POPUP | WS_BORDER | WS_SYSMENU | WS_CAPTION | DS_MODALFRAME,
+     20,
+     20,
+     120,
+     80,
+     "Options",
+     "",
+     nullptr,
+     "",
+     0,
+     kOptionItems,
+     5},
 };
-const tq::ResourceModule kModule = {kStrings, 2, kMenus, 1, kDialogs, 1, nullptr, 0,
-                                    nullptr, 0, nullptr, 0, nullptr, 0};
+const tq::ResourceModule kModule = {kStrings, 2,       kMenus, 1,       kDialogs, 1,       nullptr,
+                                    0,        nullptr, 0,      nullptr, 0,        nullptr, 0};
 
 class COptionsDlg : public CDialog {
 public:
@@ -71,8 +93,8 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
-    ON_WM_CREATE()
-    ON_COMMAND(ID_OPEN, OnOpen)
+ON_WM_CREATE()
+ON_COMMAND(ID_OPEN, OnOpen)
 END_MESSAGE_MAP()
 
 class AfxResources : public ::testing::Test {
@@ -151,7 +173,8 @@ TEST_F(AfxResources, ModalDialogExchangesDataBothWays) {
             ::GetDlgItemText(h, IDC_NAME, seenName, sizeof seenName);
             seenFlag = ::IsDlgButtonChecked(h, IDC_FLAG);
             HDC dc = ::GetDC(h);
-            seenBrush = (HBRUSH)::SendMessage(h, WM_CTLCOLOR, (WPARAM)dc, MAKELPARAM(HandleValue(h), CTLCOLOR_DLG));
+            seenBrush = (HBRUSH)::SendMessage(h, WM_CTLCOLOR, (WPARAM)dc,
+                                              MAKELPARAM(HandleValue(h), CTLCOLOR_DLG));
             ::ReleaseDC(h, dc);
             ::SetDlgItemText(h, IDC_NAME, "second");
             ::CheckDlgButton(h, IDC_FLAG, 0);
