@@ -42,10 +42,10 @@ CToolBar::CToolBar() = default;
 CToolBar::~CToolBar() = default;
 
 BEGIN_MESSAGE_MAP(CToolBar, CControlBar)
-ON_WM_PAINT()
-ON_WM_LBUTTONDOWN()
-ON_WM_MOUSEMOVE()
-ON_WM_LBUTTONUP()
+    ON_WM_PAINT()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 BOOL CToolBar::Create(CWnd* parent, DWORD style, UINT id) {
@@ -266,10 +266,10 @@ CStatusBar::~CStatusBar() {
 }
 
 BEGIN_MESSAGE_MAP(CStatusBar, CControlBar)
-ON_WM_PAINT()
-ON_WM_SIZE()
-ON_MESSAGE(WM_SETTEXT, OnSetText)
-ON_MESSAGE(WM_GETTEXT, OnGetText)
+    ON_WM_PAINT()
+    ON_WM_SIZE()
+    ON_MESSAGE(WM_SETTEXT, OnSetText)
+    ON_MESSAGE(WM_GETTEXT, OnGetText)
 END_MESSAGE_MAP()
 
 BOOL CStatusBar::Create(CWnd* parent, DWORD style, UINT id) {

@@ -16,10 +16,10 @@ CDialog::CDialog(UINT templateId, CWnd* parent)
 CDialog::~CDialog() = default;
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
-ON_COMMAND(IDOK, OnOK)
-ON_COMMAND(IDCANCEL, OnCancel)
-ON_WM_CTLCOLOR()
-ON_WM_DRAWITEM()
+    ON_COMMAND(IDOK, OnOK)
+    ON_COMMAND(IDCANCEL, OnCancel)
+    ON_WM_CTLCOLOR()
+    ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
 // The dialog manager calls this for every message; the first one attaches the object and routes

@@ -45,7 +45,7 @@ void CDocument::UpdateAllViews(CView* sender, LPARAM hint, CObject* hintObject) 
 }
 
 BEGIN_MESSAGE_MAP(CView, CWnd)
-ON_WM_PAINT()
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CView::~CView() {

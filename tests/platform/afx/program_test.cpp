@@ -33,9 +33,9 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(CBaseFrame, CFrameWnd)
-ON_WM_SIZE()
-ON_WM_TIMER()
-ON_COMMAND(ID_OPEN, OnOpen)
+    ON_WM_SIZE()
+    ON_WM_TIMER()
+    ON_COMMAND(ID_OPEN, OnOpen)
 END_MESSAGE_MAP()
 
 class CTestFrame : public CBaseFrame {
@@ -73,12 +73,12 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(CTestFrame, CBaseFrame)
-ON_WM_CREATE()
-ON_WM_SIZE()
-ON_COMMAND(ID_SAVE, OnSave)
-ON_UPDATE_COMMAND_UI(ID_SAVE, OnUpdateSave)
-ON_UPDATE_COMMAND_UI(ID_CHECKED, OnUpdateChecked)
-ON_MESSAGE(WM_USER + 5, OnPing)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+    ON_COMMAND(ID_SAVE, OnSave)
+    ON_UPDATE_COMMAND_UI(ID_SAVE, OnUpdateSave)
+    ON_UPDATE_COMMAND_UI(ID_CHECKED, OnUpdateChecked)
+    ON_MESSAGE(WM_USER + 5, OnPing)
 END_MESSAGE_MAP()
 
 class CTestApp : public CWinApp {
@@ -361,7 +361,7 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CUpperEdit, CEdit)
-ON_WM_CHAR()
+    ON_WM_CHAR()
 END_MESSAGE_MAP()
 
 TEST_F(AfxProgram, ControlsAreSubclassedAndKeepTheirOwnBehaviour) {

@@ -93,8 +93,8 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
-ON_WM_CREATE()
-ON_COMMAND(ID_OPEN, OnOpen)
+    ON_WM_CREATE()
+    ON_COMMAND(ID_OPEN, OnOpen)
 END_MESSAGE_MAP()
 
 class AfxResources : public ::testing::Test {
