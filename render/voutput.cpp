@@ -319,12 +319,19 @@ void CFileOutput::AttachFile(HFILE file) {
 
 void CFileOutput::Write(const char* bytes, size_t count) {
     if (count == 0) return;
+    pending_.append(bytes, count);
+    if (pending_.size() >= 4096) Flush();
+}
+
+void CFileOutput::Flush() {
+    if (pending_.empty()) return;
     if (file_ == HFILE_ERROR) {
         writeFailed_ = true;
-        return;
+    } else {
+        UINT written = _lwrite(file_, pending_.data(), UINT(pending_.size()));
+        if (written == UINT(HFILE_ERROR) || written != pending_.size()) writeFailed_ = true;
     }
-    UINT written = _lwrite(file_, bytes, UINT(count));
-    if (written == UINT(HFILE_ERROR) || written != count) writeFailed_ = true;
+    pending_.clear();
 }
 
 void CFileOutput::WriteSpaces(int count) {

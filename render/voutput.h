@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
 // Alignment codes of every text operation.
 enum : int16_t { OUT_ALIGN_LEFT = 0, OUT_ALIGN_RIGHT = 1, OUT_ALIGN_CENTER = 2 };
@@ -102,7 +103,10 @@ private:
 class CFileOutput : public CTextOutput {
 public:
     CFileOutput() = default;
-    ~CFileOutput() { file_ = HFILE_ERROR; }   // forgets the handle; the creator closes it
+    ~CFileOutput() {   // forgets the handle; the creator closes it
+        Flush();
+        file_ = HFILE_ERROR;
+    }
 
     void AttachFile(HFILE file);
 
@@ -120,8 +124,13 @@ public:
     int16_t IsFile() override { return 1; }
 
     // True once any write to the file failed or fell short (a full disk), so that report
-    // writers can say so.
-    bool WriteFailed() const { return writeFailed_; }
+    // writers can say so. What is still held back is written first.
+    bool WriteFailed() {
+        Flush();
+        return writeFailed_;
+    }
+    // Writes what the output holds back; a report's small pieces go out in few writes.
+    void Flush();
 
     void WriteLeft(int16_t column, const char* text, int16_t length);
     void WriteRight(int16_t column, const char* text, int16_t length);
@@ -134,6 +143,7 @@ private:
 
     HFILE file_ = HFILE_ERROR;
     bool writeFailed_ = false;
+    std::string pending_;
 };
 
 // Writes the report header (data source, description, title, today's date) at the top of an
