@@ -39,9 +39,21 @@ CGdiObject::~CGdiObject() {
     DeleteObject();
 }
 
+// A temporary object of the class that fits the handle's kind, so that FromHandle's result may be
+// used as the CPen, CBrush... the caller expects. GetObject without a buffer tells the kind.
+static CGdiObject* NewObjectFor(HGDIOBJ handle) {
+    switch (::GetObject(handle, 0, nullptr)) {
+    case (int)sizeof(LOGPEN): return new CPen;
+    case (int)sizeof(LOGBRUSH): return new CBrush;
+    case (int)sizeof(LOGFONT): return new CFont;
+    case (int)sizeof(BITMAP): return new CBitmap;
+    default: return new CRgn; // regions (and palettes) tell no size
+    }
+}
+
 CGdiObject* CGdiObject::FromHandle(HGDIOBJ handle) {
     return GdiMap().FromHandle(handle, [handle] {
-        auto* o = new CGdiObject;
+        CGdiObject* o = NewObjectFor(handle);
         o->m_hObject = handle;
         return o;
     });
