@@ -51,6 +51,7 @@ static const bool registeredAtStart = (EnsureRegistered(), true);
 HWND NotifyTarget(HWND ctl) {
     user::Window* w = user::GetWindowPtr(ctl);
     if (!w) return nullptr;
+    if (HWND combo = ComboOfList(ctl)) return combo;
     if (w->IsChild()) return w->parent && w->parent != user::DesktopWindow() ? w->parent->hwnd : nullptr;
     return w->owner ? w->owner->hwnd : nullptr;
 }

@@ -10,6 +10,7 @@
 #include <strings.h>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace tq::controls {
 
@@ -79,6 +80,12 @@ COLORREF GrayText();
 
 // List box internals shared with the combo box.
 int ListBoxItemHeight(HWND list);
+// Directory listings for LB_DIR, CB_DIR and the file dialogs; returns the index of the last
+// item added (or LB_ERR / LB_ERRSPACE).
+std::vector<std::string> DirectoryEntries(UINT attrs, const char* spec);
+int FillDirectory(HWND list, UINT attrs, const char* spec, UINT addMessage);
+// The combo box a dropped or simple list belongs to (nullptr for a plain list box).
+HWND ComboOfList(HWND list);
 
 // The menu bar hooks of the window manager.
 void InstallMenuHooks();

@@ -357,6 +357,8 @@ LRESULT CALLBACK ListBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         return s->itemHeight;
     case LB_SETCARETINDEX:
         return 0;
+    case LB_DIR:
+        return FillDirectory(h, static_cast<UINT>(wParam), reinterpret_cast<const char*>(lParam), LB_ADDSTRING);
     case LB_GETCARETINDEX:
         return s->cur >= 0 ? s->cur : 0;
     case WM_LBUTTONDOWN:

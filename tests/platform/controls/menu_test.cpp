@@ -292,3 +292,18 @@ TEST_F(MenuTest, MouseOnTheBarAndThePopup) {
     tq::host::RunUntilIdle();
     EXPECT_TRUE(s.commands.empty());
 }
+
+TEST_F(MenuTest, DISABLED_Look) {
+    tq::dialogs::QueueAnswer([&](HWND, tq::ModalKind) {
+        tq::host::Screenshot("/tmp/controls_menu.png");
+        tq::host::PressKey("esc");
+        tq::host::PressKey("esc");
+    });
+    Keys({"alt+v"});
+    tq::dialogs::QueueAnswer([&](HWND box, tq::ModalKind) {
+        tq::host::RunUntilIdle();
+        tq::host::Screenshot("/tmp/controls_box.png");
+        tq::host::PressKey("esc");
+    });
+    MessageBox(frame, "The file could not be found.\nCheck the name and try again.", "Open", MB_OKCANCEL | MB_ICONEXCLAMATION);
+}
