@@ -192,8 +192,13 @@ int16_t CTextOutput::SetRow(int16_t row) {
     return row_;
 }
 
+// Rows stop at the largest 16-bit row instead of wrapping to negative ones.
+static int16_t AddRows(int16_t row, int count) {
+    return int16_t(std::clamp(int(row) + count, -0x8000, 0x7FFF));
+}
+
 int16_t CTextOutput::AdvanceRows(int16_t count) {
-    row_ = int16_t(row_ + count);
+    row_ = AddRows(row_, count);
     column_ = 0;
     return row_;
 }
@@ -205,7 +210,7 @@ int16_t CTextOutput::SetColumn(int16_t column) {
 }
 
 void CTextOutput::NewLine() {
-    row_ = int16_t(row_ + 1);
+    row_ = AddRows(row_, 1);
     column_ = 0;
 }
 
@@ -257,7 +262,7 @@ int16_t CScreenOutput::PutText(int16_t column, const char* text, int16_t align) 
     long x = long(column) * cellWidth_ + 2;
     long y = long(row_) * lineHeight_;
     // Rows below the 16-bit coordinate range are dropped rather than wrapped onto the page top.
-    if (y <= 0x7FFF && x <= 0x7FFF) TextOut(dc_, int(x), int(y), text, length);
+    if (y >= 0 && y <= 0x7FFF && x <= 0x7FFF) TextOut(dc_, int(x), int(y), text, length);
     NoteColumn(column_);
     return length;
 }
@@ -272,6 +277,9 @@ void CScreenOutput::PutGroupCaption(int16_t column, int16_t width, const char* c
     int textWidth = length * cellWidth_;
     int boxWidth = width * cellWidth_;
     int gap = (boxWidth - textWidth) / 2;
+    column_ = int16_t(c + width + 1);
+    NoteColumn(column_);
+    if (long(y) + 4 > 0x7FFF || long(x) + boxWidth > 0x7FFF) return;   // past the coordinate range
 
     HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
     HGDIOBJ previousPen = SelectObject(dc_, pen);
@@ -286,8 +294,6 @@ void CScreenOutput::PutGroupCaption(int16_t column, int16_t width, const char* c
 
     SetTextAlign(dc_, TA_LEFT | TA_TOP);
     if (length) TextOut(dc_, x + gap, y - 8, caption, length);
-    column_ = int16_t(c + width + 1);
-    NoteColumn(column_);
 }
 
 void CScreenOutput::PutBracket(int16_t column, int16_t rows) {
@@ -296,6 +302,7 @@ void CScreenOutput::PutBracket(int16_t column, int16_t rows) {
     int y = row_ * lineHeight_;
     int h = rows * lineHeight_;
     SetColumn(column);
+    if (long(y) + h > 0x7FFF || long(x) + 4 > 0x7FFF) return;   // past the coordinate range
     HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
     HGDIOBJ previousPen = SelectObject(dc_, pen);
     MoveTo(dc_, x + 4, y);

@@ -16,7 +16,7 @@
 
 namespace {
 
-const char kSample[] = "C:\\TQORVANE\\DATA\\DESK486.TQD";   // the largest of the samples
+const char kSample[] = "C:\\TQORVANE\\DATA\\DESK486.TQD"; // the largest of the samples
 
 // One machine with the sample loaded as the current file, for the whole run.
 class LoadedSample {
@@ -50,7 +50,7 @@ void BM_RenderPage(benchmark::State& state) {
     const int kind = int(state.range(0));
     uint32_t extent = 0;
     for (auto _ : state) {
-        extent = 0;   // device 0 for the capabilities page
+        extent = 0; // device 0 for the capabilities page
         RenderPageToMetafile(kind, "C:\\BENCH.WMF", &extent);
         benchmark::DoNotOptimize(extent);
     }
@@ -84,7 +84,8 @@ void BM_WriteVeldrinReports(benchmark::State& state) {
         return;
     }
     VeldrinReportSelection all;
-    for (auto& f : all.flag) f = 1;
+    for (auto& f : all.flag)
+        f = 1;
     size_t written = 0;
     for (auto _ : state) {
         written = WriteVeldrinReports(all).size();

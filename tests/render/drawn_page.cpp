@@ -10,7 +10,7 @@ struct Player {
     DrawnPage* page;
     COLORREF color = 0;
     UINT align = 0;
-    int x = 0, y = 0;   // the current position
+    int x = 0, y = 0; // the current position
 };
 
 int CALLBACK Collect(HDC, void*, METARECORD* record, int, LPARAM data) {
@@ -18,23 +18,23 @@ int CALLBACK Collect(HDC, void*, METARECORD* record, int, LPARAM data) {
     const WORD* w = record->rdParm;
     size_t words = record->rdSize >= 3 ? record->rdSize - 3 : 0;
     switch (record->rdFunction) {
-    case 0x0209:   // SetTextColor
+    case 0x0209: // SetTextColor
         if (words >= 2) p->color = COLORREF(w[0] | (DWORD(w[1]) << 16));
         break;
-    case 0x012E:   // SetTextAlign
+    case 0x012E: // SetTextAlign
         if (words >= 1) p->align = w[0] & (TA_LEFT | TA_RIGHT | TA_CENTER);
         break;
-    case 0x0214:   // MoveTo
+    case 0x0214: // MoveTo
         if (words >= 2) p->y = int16_t(w[0]), p->x = int16_t(w[1]);
         break;
-    case 0x0213:   // LineTo
+    case 0x0213: // LineTo
         if (words >= 2) {
             int x = int16_t(w[1]), y = int16_t(w[0]);
             p->page->lines.push_back({p->x, p->y, x, y});
             p->x = x, p->y = y;
         }
         break;
-    case 0x0521: {   // TextOut: count, the string in words, y, x
+    case 0x0521: { // TextOut: count, the string in words, y, x
         if (words < 1) break;
         size_t count = w[0], stringWords = (count + 1) / 2;
         if (words < 1 + stringWords + 2) break;
@@ -47,7 +47,8 @@ int CALLBACK Collect(HDC, void*, METARECORD* record, int, LPARAM data) {
         p->page->texts.push_back(t);
         break;
     }
-    default: break;
+    default:
+        break;
     }
     return 1;
 }

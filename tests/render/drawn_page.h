@@ -24,7 +24,7 @@
 struct DrawnText {
     int x = 0, y = 0;
     std::string text;
-    UINT align = 0;   // TA_LEFT, TA_RIGHT or TA_CENTER
+    UINT align = 0; // TA_LEFT, TA_RIGHT or TA_CENTER
     COLORREF color = 0;
 };
 
@@ -36,7 +36,7 @@ struct DrawnLine {
 };
 
 struct DrawnPage {
-    bool made = false;   // a metafile exists at the path
+    bool made = false; // a metafile exists at the path
     uint32_t extent = 0;
     std::vector<DrawnText> texts;
     std::vector<DrawnLine> lines;
@@ -59,8 +59,12 @@ DrawnPage DrawOnScreen(const std::function<void(CScreenOutput&)>& draw);
 std::string WriteToFile(const std::function<void(CFileOutput&)>& draw);
 
 // Screen positions of the 8 x 16 cell grid: the text's reference x of a column, the top of a row.
-constexpr int ColumnX(int column) { return column * 8 + 2; }
-constexpr int RowY(int row) { return row * 16; }
+constexpr int ColumnX(int column) {
+    return column * 8 + 2;
+}
+constexpr int RowY(int row) {
+    return row * 16;
+}
 
 // A machine of its own with the program's current system reset; the loaded file goes when the
 // test ends.

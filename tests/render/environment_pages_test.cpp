@@ -32,8 +32,11 @@ TEST_F(EnvironmentPages, LongVariablesWrapEverySeventyCharacters) {
     const struct {
         int x, y;
         COLORREF color;
-    } want[] = {{ColumnX(0), RowY(0), Navy}, {ColumnX(5), RowY(1), Navy}, {ColumnX(5), RowY(2), Navy},
-                {ColumnX(0), RowY(3), Black}, {ColumnX(0), RowY(4), Navy}};
+    } want[] = {{ColumnX(0), RowY(0), Navy},
+                {ColumnX(5), RowY(1), Navy},
+                {ColumnX(5), RowY(2), Navy},
+                {ColumnX(0), RowY(3), Black},
+                {ColumnX(0), RowY(4), Navy}};
     for (size_t i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(page.texts[i].x, want[i].x);
@@ -45,14 +48,16 @@ TEST_F(EnvironmentPages, LongVariablesWrapEverySeventyCharacters) {
 
 TEST_F(EnvironmentPages, APageTallerThanSixteenBitsSaturates) {
     std::string block;
-    for (int i = 0; i < 4200; ++i) block += "V=" + std::to_string(i) + "\n";
+    for (int i = 0; i < 4200; ++i)
+        block += "V=" + std::to_string(i) + "\n";
     Load([&](tqtest::DataFileBuilder& b) { b.Text(SECTION_ENVIRONMENT, block); });
     DrawnPage page = RenderDrawnPage(PAGE_ENVIRONMENT);
     EXPECT_EQ(page.Height(), 0xFFFF);
     // Rows past the coordinate range are left out, never wrapped onto the top.
     ASSERT_EQ(page.texts.size(), 2048u);
     EXPECT_EQ(page.texts.back().y, RowY(2047));
-    for (const DrawnText& t : page.texts) EXPECT_GE(t.y, 0);
+    for (const DrawnText& t : page.texts)
+        EXPECT_GE(t.y, 0);
 }
 
 TEST_F(EnvironmentPages, StringsEndingInNulsAreVariablesToo) {
@@ -78,7 +83,7 @@ TEST_F(EnvironmentPages, LoginTimes) {
         {80, 1, 2, 12, 30, 3, "Wednesday January 2, 1980  12:30PM"},
         {99, 6, 15, 11, 59, 6, "Saturday June 15, 1999  11:59AM"},
         {0, 7, 4, 23, 9, 2, "Tuesday July 4, 2000  11:09PM"},
-        {93, 13, 1, 24, 45, 7, "  1, 1993  45AM"},   // out of range: empty names and hour
+        {93, 13, 1, 24, 45, 7, "  1, 1993  45AM"}, // out of range: empty names and hour
         {93, 0, 1, 1, 5, 4, "Thursday  1, 1993  1:05AM"},
     };
     for (const auto& c : cases) {
@@ -105,7 +110,7 @@ TEST_F(EnvironmentPages, NetworkGroupsFollowTheirFlags) {
     const uint8_t login[7] = {93, 3, 1, 14, 5, 0, 1};
     std::memcpy(net.loginTime, login, 7);
     net.ipxLoaded = 0;
-    net.spxLoaded = 1;   // without IPX, SPX shows as missing whatever its flag says
+    net.spxLoaded = 1; // without IPX, SPX shows as missing whatever its flag says
     net.odiLoaded = 1;
     net.netbiosLoaded = 0;
     net.hasServerInfo = 0;
@@ -113,7 +118,8 @@ TEST_F(EnvironmentPages, NetworkGroupsFollowTheirFlags) {
     auto line = [](const char* label, const char* value) {
         return std::string(31 - std::strlen(label), ' ') + label + " " + value + "\r\n";
     };
-    const std::string workstation = std::string(23, '-') + " WORKSTATION " + std::string(22, '-') + "\r\n";
+    const std::string workstation =
+        std::string(23, '-') + " WORKSTATION " + std::string(22, '-') + "\r\n";
     const std::string server = std::string(26, '-') + " SERVER " + std::string(25, '-') + "\r\n";
     EXPECT_EQ(text, "\r\n" + workstation + "\r\n" + line("User Name:", "SUPERVISOR") +
                         line("Login Time:", "Monday March 1, 1993  2:05PM") +
@@ -152,7 +158,7 @@ TEST_F(EnvironmentPages, NetworkServerBlock) {
     net.hasServerInfo = 1;
     SetText(net.defaultServer, "ACCOUNTS");
     net.serverInfo[13] = 3, net.serverInfo[14] = 11, net.serverInfo[21] = 1;
-    net.serverInfo[15] = 0x01, net.serverInfo[16] = 0x02;   // 258 users, high byte first
+    net.serverInfo[15] = 0x01, net.serverInfo[16] = 0x02; // 258 users, high byte first
     net.serverInfo[17] = 0, net.serverInfo[18] = 12;
     net.serverInfo[24] = 0, net.serverInfo[25] = 40;
     net.serverInfo[23] = 1;
@@ -192,9 +198,12 @@ TEST_F(EnvironmentPages, CmosSettingsAsReportText) {
     want += std::string("  A:") + pad("A:") + DecodeNameTable.Run(RunFloppyTypes, 2) + "\r\n";
     want += std::string("  B:") + pad("B:") + DecodeNameTable.Run(RunFloppyTypes, 4) + "\r\n\r\n";
     want += "Hard Drives\r\n";
-    want += "  0:" + pad("0:") + "Type 1:  10 MB\r\n" + std::string(16, ' ') + "306 Cyl X 4 Hd X 17 Sect\r\n";
-    want += "  1:" + pad("1:") + "Type 0:\r\n" + std::string(16, ' ') + "No Drive or SCSI Drive\r\n\r\n";
-    want += "Video Adapter\r\n" + std::string(16, ' ') + DecodeNameTable.Run(RunCmosVideo, 0) + "\r\n\r\n";
+    want += "  0:" + pad("0:") + "Type 1:  10 MB\r\n" + std::string(16, ' ') +
+            "306 Cyl X 4 Hd X 17 Sect\r\n";
+    want += "  1:" + pad("1:") + "Type 0:\r\n" + std::string(16, ' ') +
+            "No Drive or SCSI Drive\r\n\r\n";
+    want += "Video Adapter\r\n" + std::string(16, ' ') + DecodeNameTable.Run(RunCmosVideo, 0) +
+            "\r\n\r\n";
     want += "Memory\r\n";
     want += std::string("  Base:") + pad("Base:") + "640 K\r\n";
     want += std::string("  Extended:") + pad("Extended:") + "3072 K\r\n\r\n";
@@ -210,8 +219,10 @@ TEST_F(EnvironmentPages, CmosSettingsAsReportText) {
     cmos.hardDiskTypes[1] = 300;
     cmos.checksumBad = 1;
     text = WriteToFile([](CFileOutput& o) { WriteCmosSettings(o); });
-    EXPECT_NE(text.find("Type 2:\r\n                Extended or Invalid Entry\r\n"), std::string::npos);
-    EXPECT_NE(text.find("Type 300:\r\n                Extended or Invalid Entry\r\n"), std::string::npos);
+    EXPECT_NE(text.find("Type 2:\r\n                Extended or Invalid Entry\r\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("Type 300:\r\n                Extended or Invalid Entry\r\n"),
+              std::string::npos);
     EXPECT_NE(text.find("Bad! Invalid!"), std::string::npos);
 
     // On a screen the size follows the type label instead of overwriting it.

@@ -55,21 +55,35 @@ TEST_F(HardwarePages, MainSystemPageOfTheDeskSample) {
     DrawnPage page = RenderDrawnPage(PAGE_MAIN_SYSTEM);
     const std::vector<std::string> want = {
         "160,8,L:COMPUTER",
-        "162,32,R:Computer Type:", "178,32,L:Dell AT Compatible",
-        "162,48,R:ID Bytes:", "178,48,L:FC01",
-        "162,64,R:Bus:", "178,64,L:ISA (16 bit)",
-        "162,96,R:Processor:", "178,96,L:Intel 80486DX",
-        "162,112,R:CPU State:", "178,112,L:V8086 Mode, A20 On",
-        "162,128,R:Coprocessor:", "178,128,L:Intel Integrated NPU",
-        "98,144,R:Setup Type:", "114,144,L:CMOS RAM", "274,144,R:Clock:", "290,144,L:CMOS",
+        "162,32,R:Computer Type:",
+        "178,32,L:Dell AT Compatible",
+        "162,48,R:ID Bytes:",
+        "178,48,L:FC01",
+        "162,64,R:Bus:",
+        "178,64,L:ISA (16 bit)",
+        "162,96,R:Processor:",
+        "178,96,L:Intel 80486DX",
+        "162,112,R:CPU State:",
+        "178,112,L:V8086 Mode, A20 On",
+        "162,128,R:Coprocessor:",
+        "178,128,L:Intel Integrated NPU",
+        "98,144,R:Setup Type:",
+        "114,144,L:CMOS RAM",
+        "274,144,R:Clock:",
+        "290,144,L:CMOS",
         "160,168,L:BIOS/DOS",
-        "98,192,R:BIOS Mfr:", "114,192,L:Phoenix", "274,192,R:BIOS Size:", "290,192,L:64K",
-        "274,208,R:BIOS Date:", "290,208,L:07/25/92",
+        "98,192,R:BIOS Mfr:",
+        "114,192,L:Phoenix",
+        "274,192,R:BIOS Size:",
+        "290,192,L:64K",
+        "274,208,R:BIOS Date:",
+        "290,208,L:07/25/92",
     };
     EXPECT_EQ(Placed(page), want);
     EXPECT_EQ(page.Width(), 48 * 8);
     EXPECT_EQ(page.Height(), 14 * 16);
-    for (const DrawnText& t : page.texts) EXPECT_EQ(t.color, RGB(0, 0, 0)) << t.text;
+    for (const DrawnText& t : page.texts)
+        EXPECT_EQ(t.color, RGB(0, 0, 0)) << t.text;
 }
 
 TEST_F(HardwarePages, PerformanceClassWithoutAMaker) {
@@ -145,7 +159,7 @@ TEST_F(HardwarePages, PartitionRowsAndNames) {
     EXPECT_EQ(page.Find("NON-DOS")->x, ColumnX(14));
     const DrawnText* noDisk = page.Find("No Hard Drive");
     ASSERT_TRUE(noDisk);
-    EXPECT_EQ(noDisk->y, RowY(13));   // +2 after the partitions, then the caption row
+    EXPECT_EQ(noDisk->y, RowY(13)); // +2 after the partitions, then the caption row
 
     EXPECT_STREQ(PartitionTypeName(0), "undefined");
     EXPECT_STREQ(PartitionTypeName(6), "DOS 3.31+ Large File System");
@@ -201,10 +215,14 @@ TEST_F(HardwarePages, SoundCardRows) {
     SoundCardRecord.featureFlags = 0x04 | 0x08 | 0x10 | 0x80 | 0x01;
     page = RenderDrawnPage(PAGE_SOUND_CARD);
     std::vector<std::string> rows;
-    for (int row = 3; row <= 8; ++row) rows.push_back(page.Row(RowY(row)));
-    const std::vector<std::string> want = {
-        "Compatibility:|Game Blaster", "Adlib", "Features:|FM Synthesis:", ", C/MS",
-        "Digital Playback", "Microphone Input"};
+    for (int row = 3; row <= 8; ++row)
+        rows.push_back(page.Row(RowY(row)));
+    const std::vector<std::string> want = {"Compatibility:|Game Blaster",
+                                           "Adlib",
+                                           "Features:|FM Synthesis:",
+                                           ", C/MS",
+                                           "Digital Playback",
+                                           "Microphone Input"};
     EXPECT_EQ(rows, want);
 
     SoundCardRecord.soundDevice = 1;
@@ -224,7 +242,7 @@ TEST_F(HardwarePages, FaxSpeedsFromTheHighestBit) {
     EXPECT_EQ(page.Row(RowY(11)), "19200 (bit 13)");
     EXPECT_EQ(page.Row(RowY(12)), "50 (bit  0)");
     EXPECT_EQ(page.Find("19200 (bit 13)")->x, ColumnX(23));
-    EXPECT_EQ(page.Height(), RowY(14));   // the final new row
+    EXPECT_EQ(page.Height(), RowY(14)); // the final new row
 
     FaxCardRecord.present = 0;
     page = RenderDrawnPage(PAGE_FAX);
@@ -271,10 +289,10 @@ TEST_F(HardwarePages, InputDevicesAsReportText) {
     KeyboardRecord.keyboardType = 0;
     MouseRecord.mouseType = 0;
     std::string text = WriteToFile([](CFileOutput& o) { WriteInputDevicesPage(o); });
-    const std::string want = std::string(25, '-') + " KEYBOARD " + std::string(24, '-') + "\r\n\r\n" +
-                             std::string(24, ' ') + "None\r\n\r\n\r\n" + std::string(26, '-') +
-                             " MOUSE " + std::string(25, '-') + "\r\n\r\n" + std::string(20, ' ') +
-                             "No Mouse\r\n\r\n";
+    const std::string want = std::string(25, '-') + " KEYBOARD " + std::string(24, '-') +
+                             "\r\n\r\n" + std::string(24, ' ') + "None\r\n\r\n\r\n" +
+                             std::string(26, '-') + " MOUSE " + std::string(25, '-') + "\r\n\r\n" +
+                             std::string(20, ' ') + "No Mouse\r\n\r\n";
     EXPECT_EQ(text, want);
 }
 
@@ -284,15 +302,19 @@ TEST_F(HardwarePages, ConfigKeyLines) {
                          "basedev =  ibmkbd.sys\r\r\n"
                          "basedevx=no\r\n"
                          "device=c:\\os2\\com.sys\r\n"
-                         "basedev=last.sys";   // no line feed: not written
-    std::string text = WriteToFile([&](CFileOutput& o) { WriteConfigKeyLines(o, config, "basedev"); });
+                         "basedev=last.sys"; // no line feed: not written
+    std::string text =
+        WriteToFile([&](CFileOutput& o) { WriteConfigKeyLines(o, config, "basedev"); });
     EXPECT_EQ(text, "BASEDEV" + std::string(13, ' ') + "IBM1FLPY.ADD\r\n" + std::string(20, ' ') +
                         "IBMKBD.SYS\r\n");
     EXPECT_EQ(WriteToFile([&](CFileOutput& o) { WriteConfigKeyLines(o, config, "shell"); }), "");
 }
 
 TEST_F(HardwarePages, PortHeadersAreReportCaptions) {
-    EXPECT_EQ(WriteToFile([](CFileOutput& o) { WriteComPortsHeader(o); WriteLptPortsHeader(o); }),
+    EXPECT_EQ(WriteToFile([](CFileOutput& o) {
+                  WriteComPortsHeader(o);
+                  WriteLptPortsHeader(o);
+              }),
               std::string(24, '-') + " COM Ports " + std::string(23, '-') + "\r\n\r\n" +
                   std::string(24, '-') + " LPT Ports " + std::string(23, '-') + "\r\n\r\n");
 }

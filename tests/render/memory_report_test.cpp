@@ -67,7 +67,7 @@ protected:
         sysrec::WindowsInfoRecord windows{};
         windows.freeBelow1MK = 85;
         windows.swapFileK = 8192;
-        windows.swapFileType = 3;   // no such type: the value stays empty
+        windows.swapFileType = 3; // no such type: the value stays empty
         windows.freeResources = 72;
         windows.availableK = 14000;
         windows.largestFreeK = 9000;

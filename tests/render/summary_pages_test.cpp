@@ -37,7 +37,7 @@ protected:
     // The files the temporary-name service has made and not removed.
     std::vector<std::string> TempFiles() {
         char name[144];
-        GetTempFileName(0, "MF", 1, name);   // a name only: it tells the directory
+        GetTempFileName(0, "MF", 1, name); // a name only: it tells the directory
         std::string directory = machine_.HostPath(name);
         directory = directory.substr(0, directory.find_last_of('/'));
         std::vector<std::string> files;
@@ -88,7 +88,8 @@ TEST_F(SummaryPages, SystemSummaryEdgeCases) {
         r.BaseMemoryRecord.baseK[0] = c.baseK;
         r.BaseMemoryRecord.extendedK[0] = c.extendedK;
         r.SystemBoardRecord.cpuMhz = c.mhz;
-        for (int i = 0; i < 4; ++i) r.ComPortRecord[i].ioAddress = i < c.comPorts ? int16_t(0x3F8 - 0x100 * i) : 0;
+        for (int i = 0; i < 4; ++i)
+            r.ComPortRecord[i].ioAddress = i < c.comPorts ? int16_t(0x3F8 - 0x100 * i) : 0;
         r.UserInformationRecord.platform = 0;
         r.MouseRecord.mouseType = 0;
         Load();
@@ -118,7 +119,7 @@ TEST_F(SummaryPages, SystemSummaryEdgeCases) {
 TEST_F(SummaryPages, DosCollectionShowsNoWindowsVersion) {
     auto& r = System().record;
     r.DosMiscRecord.dosMajor = 5;
-    r.UserInformationRecord.platform = 1;   // Windows platforms name the Windows mouse driver
+    r.UserInformationRecord.platform = 1; // Windows platforms name the Windows mouse driver
     r.MouseRecord.mouseType = 0;
     Load();
     DrawnPage page = DrawOnScreen([](CScreenOutput& o) { WriteSystemSummary(o); });
@@ -127,7 +128,7 @@ TEST_F(SummaryPages, DosCollectionShowsNoWindowsVersion) {
         if (t.text.rfind("DOS ", 0) == 0) dos = &t;
     ASSERT_TRUE(dos);
     EXPECT_EQ(dos->x, ColumnX(36));
-    EXPECT_EQ(page.Row(dos->y), dos->text);   // nothing at column 10 on that row
+    EXPECT_EQ(page.Row(dos->y), dos->text); // nothing at column 10 on that row
     EXPECT_TRUE(page.Find("Windows Mouse Driver"));
 
     sysrec::WindowsInfoRecord windows{};
@@ -156,30 +157,36 @@ TEST_F(SummaryPages, DeviceCapabilitiesPage) {
         return t;
     };
     EXPECT_EQ(text.substr(0, text.find("\r\n")), " General Information - Display");
-    EXPECT_TRUE(Has(text, "\r\n\r\n " + padded(DeviceCapsTable[1].caps[0].label, 40) + "       240\r\n"));
+    EXPECT_TRUE(
+        Has(text, "\r\n\r\n " + padded(DeviceCapsTable[1].caps[0].label, 40) + "       240\r\n"));
     EXPECT_TRUE(Has(text, " " + padded("DRIVERVERSION:", 24) + std::string(21, ' ') + "0300H\r\n"));
     EXPECT_TRUE(Has(text, " CP_RECTANGLE     Can Clip To Rectangle:        Yes\r\n"));
     const RasterCapsLabel& first = DeviceCapsTable[1].raster[0];
     const RasterCapsLabel& second = DeviceCapsTable[1].raster[1];
-    EXPECT_TRUE(Has(text, " " + padded(first.name, 16) + " " + padded(first.description, 28) + "  Yes\r\n"));
-    EXPECT_TRUE(Has(text, " " + padded(second.name, 16) + " " + padded(second.description, 28) + "   No\r\n"));
+    EXPECT_TRUE(Has(text, " " + padded(first.name, 16) + " " + padded(first.description, 28) +
+                              "  Yes\r\n"));
+    EXPECT_TRUE(Has(text, " " + padded(second.name, 16) + " " + padded(second.description, 28) +
+                              "   No\r\n"));
 
     DrawnPage printer = RenderDrawnPage(PAGE_DEVICE_CAPS, 1);
     ASSERT_FALSE(printer.texts.empty());
     EXPECT_EQ(printer.texts[0].text, "General Information - HP LaserJet III");
-    EXPECT_EQ(printer.texts[0].y, 0);   // no top row on this page
+    EXPECT_EQ(printer.texts[0].y, 0); // no top row on this page
     // An index past the records draws nothing.
     EXPECT_TRUE(RenderDrawnPage(PAGE_DEVICE_CAPS, 2).texts.empty());
 }
 
 // ---- Windows detail page ----------------------------------------------------------------------
 
-const char kWinIni[] = "[windows]\r\nload=nwpopup.exe\r\nrun=\r\nDevice=HP LaserJet III,HPPCL5A,LPT1:\r\n"
-                       "KeyboardDelay=2\r\nCursorBlinkRate=530\r\nScreenSaveTimeOut=120\r\n"
-                       "Spooler=yes\r\nDeviceNotSelectedTimeout=15\r\n"
-                       "[Devices]\r\nHP LaserJet III=HPPCL5A,LPT1:\r\nGeneric / Text Only=TTY,FILE:\r\n"
-                       "[fonts]\r\nArial (TrueType)=ARIAL.FOT\r\nModern=MODERN.FON\r\nSymbol 8,10 (VGA res=SYMBOLE.FON\r\n";
-const char kSystemIni[] = "[boot]\r\nshell=progman.exe\r\n[boot.description]\r\nkeyboard.typ=Enhanced 101 or 102 key US\r\n"
+const char kWinIni[] =
+    "[windows]\r\nload=nwpopup.exe\r\nrun=\r\nDevice=HP LaserJet III,HPPCL5A,LPT1:\r\n"
+    "KeyboardDelay=2\r\nCursorBlinkRate=530\r\nScreenSaveTimeOut=120\r\n"
+    "Spooler=yes\r\nDeviceNotSelectedTimeout=15\r\n"
+    "[Devices]\r\nHP LaserJet III=HPPCL5A,LPT1:\r\nGeneric / Text Only=TTY,FILE:\r\n"
+    "[fonts]\r\nArial (TrueType)=ARIAL.FOT\r\nModern=MODERN.FON\r\nSymbol 8,10 (VGA "
+    "res=SYMBOLE.FON\r\n";
+const char kSystemIni[] = "[boot]\r\nshell=progman.exe\r\n[boot.description]\r\nkeyboard.typ="
+                          "Enhanced 101 or 102 key US\r\n"
                           "display.drv=VGA\r\n[386Enh]\r\n32BitDiskAccess=OFF\r\n";
 
 TEST_F(SummaryPages, WindowsPageFromTheStoredIniCopiesWithoutSection50) {
@@ -189,14 +196,16 @@ TEST_F(SummaryPages, WindowsPageFromTheStoredIniCopiesWithoutSection50) {
     });
     std::vector<std::string> before = TempFiles();
     std::string text = WriteToFile([](CFileOutput& o) { WriteWindowsSummary(o); });
-    EXPECT_EQ(TempFiles(), before);   // both copies are gone again
+    EXPECT_EQ(TempFiles(), before); // both copies are gone again
 
-    const std::string notAvailable = "     Information not available - data collected from DOS or OS2\r\n";
+    const std::string notAvailable =
+        "     Information not available - data collected from DOS or OS2\r\n";
     EXPECT_EQ(text.rfind("Version\r\n" + notAvailable, 0), 0u);
     EXPECT_TRUE(Has(text, "Memory\r\n" + notAvailable));
-    EXPECT_TRUE(Has(text, "Setup\r\n     Load String:             nwpopup.exe\r\n"   // an empty Run: no line
-                          "     32 Bit Access:           OFF\r\n"
-                          "     Shell:                   progman.exe\r\n\r\n"));
+    EXPECT_TRUE(
+        Has(text, "Setup\r\n     Load String:             nwpopup.exe\r\n" // an empty Run: no line
+                  "     32 Bit Access:           OFF\r\n"
+                  "     Shell:                   progman.exe\r\n\r\n"));
     EXPECT_TRUE(Has(text, "     Keyboard Delay:          2 milliseconds\r\n"));
     EXPECT_TRUE(Has(text, "     Screen Saver:            120 seconds\r\n"));
     EXPECT_TRUE(Has(text, "     Other Devices:           HP LaserJet III\r\n"
@@ -205,7 +214,7 @@ TEST_F(SummaryPages, WindowsPageFromTheStoredIniCopiesWithoutSection50) {
     EXPECT_TRUE(Has(text, "     Number of Fonts:         3\r\n"
                           "     Arial                                TrueType\r\n"
                           "     Modern\r\n"
-                          "     Symbol 8,10 \r\n\r\n"));   // no ')': no kind
+                          "     Symbol 8,10 \r\n\r\n")); // no ')': no kind
 
     // On the screen the value column is 30 and the heading is red.
     DrawnPage page = DrawOnScreen([](CScreenOutput& o) { WriteWindowsSummary(o); });
@@ -293,25 +302,33 @@ TEST_F(SummaryPages, DosSummarySetsDosAgainstConfigSys) {
     dos.bootDrive = 2;
     SetText(dos.comspec, "C:\\COMMAND.COM");
     Load([](tqtest::DataFileBuilder& b) {
-        b.File(SECTION_CONFIG_SYS, "REM FILES=99\r\nDEVICE=C:\\DOS\\HIMEM.SYS\r\nFILES=40\r\nBUFFERS=30\r\nLASTDRIVE=z\r\n");
+        b.File(
+            SECTION_CONFIG_SYS,
+            "REM "
+            "FILES=99\r\nDEVICE=C:\\DOS\\HIMEM.SYS\r\nFILES=40\r\nBUFFERS=30\r\nLASTDRIVE=z\r\n");
     });
     std::vector<std::string> before = TempFiles();
     std::string text = WriteToFile([](CFileOutput& o) { WriteDosSummary(o); });
     EXPECT_EQ(TempFiles(), before);
     EXPECT_EQ(text.rfind("Summary\r\n" + DosLine("DOS Version:", "6.20") +
-                             DosLine("Comspec:", "C:\\COMMAND.COM"), 0), 0u);
+                             DosLine("Comspec:", "C:\\COMMAND.COM"),
+                         0),
+              0u);
     EXPECT_TRUE(Has(text, DosLine("Boot Drive:", "C")));
     EXPECT_TRUE(Has(text, DosLine("Last Drive:", "Z (BIOS), Z (CONFIG.SYS)") +
                               DosLine("Files:", "40 (BIOS), 40 (CONFIG.SYS)") +
                               DosLine("Buffers:", "30 (BIOS), 30 (CONFIG.SYS)") +
-                              DosLine("Share:", "Not installed") + DosLine("Print:", "Not installed")));
+                              DosLine("Share:", "Not installed") +
+                              DosLine("Print:", "Not installed")));
 
     DrawnPage page = DrawOnScreen([](CScreenOutput& o) { WriteDosSummary(o); });
     const struct {
         const char* label;
         COLORREF color;
-    } rows[] = {{"DOS Version:", RGB(128, 0, 0)}, {"Comspec:", RGB(0, 0, 0)},
-                {"Boot Drive:", RGB(0, 0, 0)},    {"Publisher:", RGB(128, 0, 0)},
+    } rows[] = {{"DOS Version:", RGB(128, 0, 0)},
+                {"Comspec:", RGB(0, 0, 0)},
+                {"Boot Drive:", RGB(0, 0, 0)},
+                {"Publisher:", RGB(128, 0, 0)},
                 {"Print:", RGB(128, 0, 0)}};
     for (const auto& r : rows) {
         ASSERT_TRUE(page.Find(r.label)) << r.label;
@@ -324,9 +341,11 @@ TEST_F(SummaryPages, DosSummaryConfigValuesAndMissingConfigSys) {
     auto& dos = System().record.DosMiscRecord;
     dos.lastDrive = 5;
     dos.files = 30;
-    Load([](tqtest::DataFileBuilder& b) { b.File(SECTION_CONFIG_SYS, "rem files=99\r\nfiles=20\r\n"); });
+    Load([](tqtest::DataFileBuilder& b) {
+        b.File(SECTION_CONFIG_SYS, "rem files=99\r\nfiles=20\r\n");
+    });
     std::string text = WriteToFile([](CFileOutput& o) { WriteDosSummary(o); });
-    EXPECT_TRUE(Has(text, DosLine("Last Drive:", "E (BIOS), ")));   // no lastdrive line: BIOS only
+    EXPECT_TRUE(Has(text, DosLine("Last Drive:", "E (BIOS), "))); // no lastdrive line: BIOS only
     EXPECT_TRUE(Has(text, DosLine("Files:", "30 (BIOS), 20 (CONFIG.SYS)")));
 
     Load();
@@ -367,7 +386,8 @@ TEST_F(SummaryPages, Os2SummaryWithoutConfigSys) {
     DrawnPage page = RenderDrawnPage(PAGE_OS2_SUMMARY);
     EXPECT_TRUE(page.texts.empty());
     ASSERT_EQ(warnings_.size(), 1u);
-    EXPECT_EQ(warnings_[0], "The CONFIG.SYS file does not exist in the current configuration file!");
+    EXPECT_EQ(warnings_[0],
+              "The CONFIG.SYS file does not exist in the current configuration file!");
 }
 
 } // namespace

@@ -45,9 +45,9 @@ TEST_F(TablePages, IrqStatesAndRowColours) {
         const char* state;
         COLORREF stateColor, rowColor;
     } want[] = {
-        {"FREE", Green, Navy},     {"FREE?", Green, Black},     {"N/A", Blue, Navy},
-        {"CONFLICT!", Red, Black}, {"CONFLICT?", Red, Navy},    {"Shared", Black, Black},
-        {"Unknown", Navy, Navy},   // a status past the table reads as its first entry
+        {"FREE", Green, Navy},     {"FREE?", Green, Black},  {"N/A", Blue, Navy},
+        {"CONFLICT!", Red, Black}, {"CONFLICT?", Red, Navy}, {"Shared", Black, Black},
+        {"Unknown", Navy, Navy}, // a status past the table reads as its first entry
     };
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(i);
@@ -59,12 +59,12 @@ TEST_F(TablePages, IrqStatesAndRowColours) {
         ASSERT_TRUE(At(page, 18, row));
         EXPECT_EQ(At(page, 18, row)->text, want[i].state);
         EXPECT_EQ(At(page, 18, row)->color, want[i].stateColor);
-        EXPECT_EQ(At(page, 30, row)->color, want[i].rowColor);   // the row colour again
+        EXPECT_EQ(At(page, 30, row)->color, want[i].rowColor); // the row colour again
         EXPECT_EQ(At(page, 48, row)->text, "sw");
     }
     EXPECT_EQ(page.Height(), RowY(2 + 7 + 1));
 
-    irq.entryCount = 40;   // never more than the sixteen IRQs
+    irq.entryCount = 40; // never more than the sixteen IRQs
     EXPECT_EQ(RenderDrawnPage(PAGE_IRQ_ANALYSIS).Height(), RowY(2 + 16 + 1));
 }
 
@@ -88,7 +88,8 @@ TEST_F(TablePages, IrqSectionAsReportText) {
 }
 
 TEST_F(TablePages, BiosValuesWrapAtTheFirstBlankAfterTwentyCharacters) {
-    const std::string wrapped = "aaaaaaaaaa bbbbbbbbbbbbbb ccccccccccccccccccc";   // 45, blanks at 10, 25
+    const std::string wrapped =
+        "aaaaaaaaaa bbbbbbbbbbbbbb ccccccccccccccccccc"; // 45, blanks at 10, 25
     ASSERT_EQ(wrapped.size(), 45u);
     std::vector<sysrec::BiosTableEntry> entries(4);
     entries[0].labelIndex = 1;
@@ -96,7 +97,7 @@ TEST_F(TablePages, BiosValuesWrapAtTheFirstBlankAfterTwentyCharacters) {
     SetText(entries[0].valueText, wrapped.c_str());
     entries[1].labelIndex = 0;
     entries[1].offset = 0x10;
-    entries[2].labelIndex = 900;   // past the labels
+    entries[2].labelIndex = 900; // past the labels
     entries[2].offset = 0x6C;
     SetText(entries[2].valueText, "abcdefghij klmnopqrstuvwxyz0123");
     entries[3].labelIndex = 2;
@@ -105,17 +106,16 @@ TEST_F(TablePages, BiosValuesWrapAtTheFirstBlankAfterTwentyCharacters) {
     Load([&](tqtest::DataFileBuilder& b) { b.List(SECTION_BIOS_TABLE, entries); });
 
     std::string text = WriteToFile([](CFileOutput& o) { WriteBiosDataRows(o); });
-    const std::string want =
-        "0040:0000  COM1: - COM4: Base Address aaaaaaaaaa bbbbbbbbbbbbbb\r\n" +
-        std::string(38, ' ') + "ccccccccccccccccccc\r\n" +
-        "0040:0010  Reserved\r\n" +
-        "0040:006C  Unknown" + std::string(20, ' ') + "abcdefghij klmnopqrstuvwxyz0123\r\n" +
-        "0040:0008  LPT1: - LPT4: Base Address 0378h\r\n";
+    const std::string want = "0040:0000  COM1: - COM4: Base Address aaaaaaaaaa bbbbbbbbbbbbbb\r\n" +
+                             std::string(38, ' ') + "ccccccccccccccccccc\r\n" +
+                             "0040:0010  Reserved\r\n" + "0040:006C  Unknown" +
+                             std::string(20, ' ') + "abcdefghij klmnopqrstuvwxyz0123\r\n" +
+                             "0040:0008  LPT1: - LPT4: Base Address 0378h\r\n";
     EXPECT_EQ(text, want);
 
     DrawnPage page = RenderDrawnPage(PAGE_BIOS_DATA);
     EXPECT_EQ(At(page, 38, 1)->text, "ccccccccccccccccccc");
-    EXPECT_EQ(At(page, 38, 1)->color, Navy);   // the entry's continuation keeps its colour
+    EXPECT_EQ(At(page, 38, 1)->color, Navy); // the entry's continuation keeps its colour
     EXPECT_EQ(At(page, 0, 2)->color, Black);
     EXPECT_EQ(At(page, 0, 3)->color, Navy);
 }
@@ -138,18 +138,18 @@ TEST_F(TablePages, CmosDriveTypeCapacities) {
         int64_t want;
     } cases[] = {
         {306, 4, 17, 305, 10653696},
-        {306, 4, 17, 307, 10653696},          // landing zone cylinders + 1 still counts
+        {306, 4, 17, 307, 10653696}, // landing zone cylinders + 1 still counts
         {306, 4, 17, 308, 0},
         {306, 4, 17, 400, 0},
         {0, 4, 17, 0, 0},
         {1025, 4, 17, 0, 0},
         {1024, 0, 17, 0, 0},
         {1024, 65, 17, 0, 0},
-        {1024, 16, 0, 0, 0},                  // no sectors
-        {300, 2, 8, 0, 0},                    // 2,457,600 bytes: below 5,000,000
-        {574, 1, 17, 0, 0},                   // 4,995,948 bytes
+        {1024, 16, 0, 0, 0}, // no sectors
+        {300, 2, 8, 0, 0},   // 2,457,600 bytes: below 5,000,000
+        {574, 1, 17, 0, 0},  // 4,995,948 bytes
         {575, 1, 17, 0, 5004800},
-        {1024, 64, 255, 0, 8556380160LL},     // no 32-bit wrap
+        {1024, 64, 255, 0, 8556380160LL}, // no 32-bit wrap
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cylinders);
@@ -186,7 +186,7 @@ TEST_F(TablePages, HardDriveTableRows) {
     EXPECT_EQ(At(page, 0, 1)->color, Black);
     EXPECT_EQ(At(page, 5, 2)->color, Navy);
 
-    table.entryCount = 300;   // the table holds 255 types
+    table.entryCount = 300; // the table holds 255 types
     EXPECT_EQ(RenderDrawnPage(PAGE_HARD_DRIVE_TABLE).Height(), RowY(255 + 2));
     table.entryCount = -4;
     EXPECT_EQ(RenderDrawnPage(PAGE_HARD_DRIVE_TABLE).Height(), RowY(2));
@@ -247,7 +247,8 @@ TEST_F(TablePages, IoMapMarksAndUnknownUsers) {
 
 TEST_F(TablePages, VectorsStopAtTheLastInterrupt) {
     std::vector<sysrec::InterruptVectorEntry> entries(300);
-    for (int n = 0; n < 300; ++n) entries[n].vectorNumber = int16_t(n);
+    for (int n = 0; n < 300; ++n)
+        entries[n].vectorNumber = int16_t(n);
     SetText(entries[0x21].usualFunction, "DOS Services");
     Load([&](tqtest::DataFileBuilder& b) { b.List(SECTION_INTERRUPT_VECTORS, entries); });
     DrawnPage page = RenderDrawnPage(PAGE_INTERRUPT_VECTORS);
@@ -282,8 +283,8 @@ TEST_F(TablePages, DriversWithASecondDescriptionLine) {
 
 TEST_F(TablePages, DriveListRows) {
     std::vector<sysrec::LogicalDriveEntry> entries(5);
-    auto drive = [](int16_t number, int16_t kind, double total, double freeSize, const char* location,
-                    const char* directory) {
+    auto drive = [](int16_t number, int16_t kind, double total, double freeSize,
+                    const char* location, const char* directory) {
         sysrec::LogicalDriveEntry e{};
         e.driveNumber = number;
         e.driveKind = kind;
@@ -314,7 +315,7 @@ TEST_F(TablePages, DriveListRows) {
     ASSERT_TRUE(network);
     EXPECT_EQ(network->y, RowY(5));
     EXPECT_EQ(network->x, ColumnX(48));
-    EXPECT_EQ(page.Row(RowY(6)).substr(0, 2), "E|");   // a damaged size counts as none
+    EXPECT_EQ(page.Row(RowY(6)).substr(0, 2), "E|"); // a damaged size counts as none
     EXPECT_EQ(page.Height(), RowY(7));
 }
 

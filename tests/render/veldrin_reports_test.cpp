@@ -19,14 +19,16 @@ void RecordWarning(const char* text, const char*) {
 }
 
 const char kReports[] = "C:\\TQORVANE\\Reports\\";
-const char kNoDirectory[] =
-    "Could not find REPORTS directory!  Please check your TQORVANE.INI file in the WINDOWS directory.";
-const char kNotCreated[] = "Report could not be created!  Please make sure that the REPORTS directory "
-                           "specified in the TQORVANE.INI file exist.";
+const char kNoDirectory[] = "Could not find REPORTS directory!  Please check your TQORVANE.INI "
+                            "file in the WINDOWS directory.";
+const char kNotCreated[] =
+    "Report could not be created!  Please make sure that the REPORTS directory "
+    "specified in the TQORVANE.INI file exist.";
 
 VeldrinReportSelection Select(std::initializer_list<int> flags) {
     VeldrinReportSelection s;
-    for (int f : flags) s.flag[f] = 1;
+    for (int f : flags)
+        s.flag[f] = 1;
     return s;
 }
 
@@ -48,7 +50,9 @@ protected:
             ASSERT_TRUE(machine_.WriteDosFile(directory + name, "old"));
     }
     bool Exists(const char* name) { return machine_.DosFileExists(std::string(kReports) + name); }
-    std::string Report(const char* name) { return machine_.ReadDosFile(std::string(kReports) + name); }
+    std::string Report(const char* name) {
+        return machine_.ReadDosFile(std::string(kReports) + name);
+    }
 
     void LoadWithDevices(bool withDeviceCaps) {
         std::vector<sysrec::DeviceDriverEntry> drivers(1);
@@ -69,7 +73,8 @@ TEST_F(VeldrinReports, NothingSelectedDeletesTheOldReportsAndWritesNone) {
     Load();
     OldReports(kReports);
     EXPECT_TRUE(WriteVeldrinReports(VeldrinReportSelection{}).empty());
-    for (const char* name : {"tqbasic.rpt", "tqsetup.rpt", "tqdetail.rpt"}) EXPECT_FALSE(Exists(name)) << name;
+    for (const char* name : {"tqbasic.rpt", "tqsetup.rpt", "tqdetail.rpt"})
+        EXPECT_FALSE(Exists(name)) << name;
     EXPECT_STREQ(FirstVeldrinReportName, "tqbasic.rpt");
     EXPECT_TRUE(warnings_.empty());
 }
@@ -84,7 +89,8 @@ TEST_F(VeldrinReports, DeviceCapabilitiesOnlyWritesTheDetailReport) {
     EXPECT_FALSE(Exists("tqsetup.rpt"));
     std::string detail = Report("tqdetail.rpt");
     EXPECT_NE(detail.find("Detail Report\r\n"), std::string::npos);
-    EXPECT_NE(detail.find("Device Capabilities\r\n\r\n General Information - Display\r\n"), std::string::npos);
+    EXPECT_NE(detail.find("Device Capabilities\r\n\r\n General Information - Display\r\n"),
+              std::string::npos);
 }
 
 TEST_F(VeldrinReports, DosFileWithoutDeviceCapabilitiesSkipsOnlyThatSection) {
@@ -99,23 +105,25 @@ TEST_F(VeldrinReports, DosFileWithoutDeviceCapabilitiesSkipsOnlyThatSection) {
 TEST_F(VeldrinReports, AllReportsInOrderAndTheBasicOneFirst) {
     LoadSample("DESK486.TQD");
     VeldrinReportSelection all;
-    for (auto& f : all.flag) f = 1;
+    for (auto& f : all.flag)
+        f = 1;
     std::vector<std::string> written = WriteVeldrinReports(all);
     const std::string dir = kReports;
-    EXPECT_EQ(written, (std::vector<std::string>{dir + "tqbasic.rpt", dir + "tqsetup.rpt", dir + "tqdetail.rpt"}));
+    EXPECT_EQ(written, (std::vector<std::string>{dir + "tqbasic.rpt", dir + "tqsetup.rpt",
+                                                 dir + "tqdetail.rpt"}));
     EXPECT_STREQ(FirstVeldrinReportName, "tqbasic.rpt");
     std::string basic = Report("tqbasic.rpt");
     const char* headings[] = {"System Summary", "Hardware Details", "Network Information", "Memory",
-                              "Windows Detail", "DOS Summary", "Environment Variable"};
+                              "Windows Detail", "DOS Summary",      "Environment Variable"};
     size_t at = 0;
     for (const char* h : headings) {
         size_t found = basic.find(std::string(h) + "\r\n\r\n", at);
         ASSERT_NE(found, std::string::npos) << h;
         at = found;
     }
-    EXPECT_EQ(basic.find("OS/2 Summary"), std::string::npos);   // not an OS/2 machine
+    EXPECT_EQ(basic.find("OS/2 Summary"), std::string::npos); // not an OS/2 machine
     EXPECT_NE(basic.find("\r\n\r\n\r\n\r\n\r\n" + std::string(27, ' ') + "Hardware Details\r\n"),
-              std::string::npos);   // two line ends before it, after the summary's three
+              std::string::npos); // two line ends before it, after the summary's three
     EXPECT_NE(Report("tqsetup.rpt").find("CMOS Settings"), std::string::npos);
     EXPECT_TRUE(warnings_.empty());
 }
@@ -123,7 +131,7 @@ TEST_F(VeldrinReports, AllReportsInOrderAndTheBasicOneFirst) {
 TEST_F(VeldrinReports, SetupReportAsText) {
     tq::SetClock({1993, 8, 3, 0, 14, 5, 0, 0});
     SetText(System().record.UserInformationRecord.description, "Front desk");
-    System().record.SystemBoardRecord.configSource = 1;   // CMOS Settings is left out
+    System().record.SystemBoardRecord.configSource = 1; // CMOS Settings is left out
     std::vector<sysrec::IoMapEntry> ports(1);
     ports[0] = {0, 0x3F8, 0x3FF, 8, {}};
     SetText(ports[0].userName, "COM1");
@@ -131,19 +139,19 @@ TEST_F(VeldrinReports, SetupReportAsText) {
     tq::SetClock({1994, 1, 2, 0, 9, 0, 0, 0});
     WriteVeldrinReports(Select({6, 9}));
     tq::UseHostClock();
-    const std::string want = std::string(12, ' ') + "Information from:  TEST.TQD (08-03-1993 14:05)\r\n" +
-                             std::string(30, ' ') + "Front desk\r\n\r\n" +
-                             std::string(29, ' ') + "Setup Report\r\n" +
-                             std::string(31, ' ') + "1-2-1994\r\n\r\n" +
-                             std::string(27, ' ') + "I/O Address Map\r\n\r\n" +
-                             " Start  End    Size      Used By\r\n" + std::string(70, '-') + "\r\n\r\n" +
-                             " 3F8h   3FFh   8         COM1\r\n\r\n\r\n";
+    const std::string want =
+        std::string(12, ' ') + "Information from:  TEST.TQD (08-03-1993 14:05)\r\n" +
+        std::string(30, ' ') + "Front desk\r\n\r\n" + std::string(29, ' ') + "Setup Report\r\n" +
+        std::string(31, ' ') + "1-2-1994\r\n\r\n" + std::string(27, ' ') +
+        "I/O Address Map\r\n\r\n" + " Start  End    Size      Used By\r\n" + std::string(70, '-') +
+        "\r\n\r\n" + " 3F8h   3FFh   8         COM1\r\n\r\n\r\n";
     EXPECT_EQ(Report("tqsetup.rpt"), want);
 }
 
 TEST_F(VeldrinReports, EmptyReportsSettingDeletesNothingAndWarnsPerReport) {
     Load();
-    ASSERT_TRUE(machine_.WriteDosFile("C:\\WINDOWS\\TQORVANE.INI", "[Directories]\r\nReports=\r\n"));
+    ASSERT_TRUE(
+        machine_.WriteDosFile("C:\\WINDOWS\\TQORVANE.INI", "[Directories]\r\nReports=\r\n"));
     OldReports("C:\\");
     EXPECT_TRUE(WriteVeldrinReports(Select({0, 7})).empty());
     for (const char* name : {"tqbasic.rpt", "tqsetup.rpt", "tqdetail.rpt"})
@@ -165,7 +173,8 @@ TEST_F(VeldrinReports, LongReportsDirectoryIsNotCut) {
     Load();
     const std::string dir = "C:\\" + std::string(60, 'a') + "\\" + std::string(60, 'b');
     ASSERT_TRUE(machine_.WriteDosFile(dir + "\\keep", ""));
-    ASSERT_TRUE(machine_.WriteDosFile("C:\\WINDOWS\\TQORVANE.INI", "[Directories]\r\nReports=" + dir + "\r\n"));
+    ASSERT_TRUE(machine_.WriteDosFile("C:\\WINDOWS\\TQORVANE.INI",
+                                      "[Directories]\r\nReports=" + dir + "\r\n"));
     std::vector<std::string> written = WriteVeldrinReports(Select({9}));
     EXPECT_EQ(written, std::vector<std::string>{dir + "\\tqsetup.rpt"});
     EXPECT_TRUE(machine_.DosFileExists(dir + "\\tqsetup.rpt"));

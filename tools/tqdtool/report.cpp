@@ -31,27 +31,31 @@ int RunReport(char** args) {
     const char* flags = args[1] ? args[1] : "1111111111111111";
     if (std::strlen(flags) != 16 || std::strspn(flags, "01") != 16)
         return tqdtool::Fail("%s: a selection is 16 characters of 0 and 1", flags);
-    for (int i = 0; i < 16; ++i) selection.flag[i] = uint8_t(flags[i] - '0');
+    for (int i = 0; i < 16; ++i)
+        selection.flag[i] = uint8_t(flags[i] - '0');
 
     // The program lays out a missing machine when it starts; the reports need its settings.
     if (!tq::MachineExists()) tq::RunFirstRunSetup();
     std::string path = tqdtool::DosPathArgument(args[0]);
     if (path.empty()) return tqdtool::Fail("%s: no DOS drive reaches this path", args[0]);
-    if (!LoadSystemData(path.c_str())) return tqdtool::Fail("%s: not a readable data file", args[0]);
+    if (!LoadSystemData(path.c_str()))
+        return tqdtool::Fail("%s: not a readable data file", args[0]);
     SetCurrentDataFile(path.c_str());
     DataLoadedFlag = TRUE;
     tq::UseProgramResources();
     PageWarningHandler = PrintWarning;
 
     std::vector<std::string> written = WriteVeldrinReports(selection);
-    for (const std::string& report : written) std::printf("%s\n", report.c_str());
+    for (const std::string& report : written)
+        std::printf("%s\n", report.c_str());
     FreeWindowsSections(CurrentSystem);
     FreeSystemData();
 
     int wanted = 0;
     for (int first : {0, 6, 11}) {
         bool any = false;
-        for (int i = first; i < (first == 0 ? 6 : first == 6 ? 11 : 16); ++i) any = any || selection.flag[i];
+        for (int i = first; i < (first == 0 ? 6 : first == 6 ? 11 : 16); ++i)
+            any = any || selection.flag[i];
         wanted += any;
     }
     return int(written.size()) == wanted ? 0 : 1;
