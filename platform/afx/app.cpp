@@ -211,7 +211,12 @@ BOOL AfxWinInit(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, int c
         app->m_hPrevInstance = prevInstance;
         app->m_lpCmdLine = cmdLine;
         app->m_nCmdShow = cmdShow;
-        if (!app->m_pszAppName) app->m_pszAppName = "";
+        if (!app->m_pszAppName) app->m_pszAppName = app->m_pszExeName ? app->m_pszExeName : "";
+        // The settings file is named after the program, as the framework does it.
+        if (!app->m_pszProfileName && app->m_pszExeName) {
+            app->m_strProfileName = CString(app->m_pszExeName) + ".INI";
+            app->m_pszProfileName = app->m_strProfileName;
+        }
     }
     return TRUE;
 }

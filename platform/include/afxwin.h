@@ -1361,8 +1361,9 @@ public:
     LPSTR m_lpCmdLine = nullptr;
     int m_nCmdShow = SW_SHOWNORMAL;
     CWnd* m_pMainWnd = nullptr;
-    LPCSTR m_pszExeName = nullptr;
-    LPCSTR m_pszProfileName = nullptr;
+    LPCSTR m_pszExeName = nullptr;     // the module's name without extension ("TQORVANE")
+    LPCSTR m_pszProfileName = nullptr; // the settings file; NULL: WIN.INI
+    friend BOOL AfxWinInit(HINSTANCE, HINSTANCE, LPSTR, int);
     LPCSTR m_pszHelpFilePath = nullptr;
     MSG m_msgCur{};
 
@@ -1418,6 +1419,7 @@ public:
 protected:
     UINT m_nMaxMRU = 0;
     CStringArray m_recentFiles;
+    CString m_strProfileName; // "<exe name>.INI" when the program names no profile
 };
 
 // The program's WinMain, as the framework's: AfxWinInit, InitApplication (first instance only),

@@ -1,4 +1,16 @@
 // WinHelp: the help window over the platform's help files.
+//
+// The platform's help files are plain text in the ANSI code page, CR LF or LF line ends:
+//
+//     TQHELP 1                          first line: the format and its version
+//     ; a comment                       lines starting with ';' are skipped
+//     #topic 1 Contents                 a topic: its context number and its title
+//     Text of the topic, as many lines as it needs; a blank line ends a paragraph.
+//     #topic 120 Memory                 the next topic
+//
+// The first topic is the contents (HELP_INDEX, HELP_CONTENTS); HELP_CONTEXT shows the topic with
+// that number, the contents when there is none. A file that is missing, or whose first line is not
+// "TQHELP 1", gets a message box instead of a window.
 #pragma once
 
 #include "win/types.h"

@@ -180,6 +180,25 @@ TEST_F(AfxProgram, ToolBarButtonsFollowUpdateHandlersAtIdle) {
     app->OnIdle(0);
     EXPECT_FALSE(f->toolBar.GetButtonStyle(save) & TBBS_DISABLED);
 
+    // A click on a button sends its command to the frame; a disabled button does nothing.
+    Calls().clear();
+    CRect open;
+    f->toolBar.GetItemRect(0, &open);
+    f->toolBar.ClientToScreen(&open);
+    tq::host::Click(open.left + 4, open.top + 4);
+    tq::host::RunUntilIdle();
+    EXPECT_EQ(Calls(), std::vector<std::string>{"base open"});
+    EXPECT_FALSE(f->toolBar.GetButtonStyle(0) & TBBS_PRESSED);
+    f->saveEnabled = FALSE;
+    app->OnIdle(0);
+    CRect saveRect;
+    f->toolBar.GetItemRect(save, &saveRect);
+    f->toolBar.ClientToScreen(&saveRect);
+    int before = f->commandsSeen;
+    tq::host::Click(saveRect.left + 4, saveRect.top + 4);
+    tq::host::RunUntilIdle();
+    EXPECT_EQ(f->commandsSeen, before);
+
     // Bars sit at the edges: the tool bar on top, the status bar at the bottom.
     CRect client, tool, status;
     f->GetClientRect(&client);

@@ -1,5 +1,6 @@
 // Framework classes over resources: frames loaded with their menu and title, menu prompts from
 // the string table, modal dialogs with data exchange and the dialog colour.
+#include "temp_machine.h"
 #include "tq/afx.h"
 #include "tq/dialogs.h"
 #include "tq/host.h"
@@ -210,6 +211,45 @@ TEST_F(AfxResources, BadNumberKeepsTheDialogOpenWithAMessage) {
     ASSERT_EQ(tq::dialogs::MessageBoxes().size(), 1u);
     EXPECT_EQ(tq::dialogs::MessageBoxes()[0].text, "Please enter an integer.");
     EXPECT_EQ(dlg.m_count, 5);
+}
+
+} // namespace
+
+namespace {
+
+TEST(AfxApplication, StandardProfileSettingsComeFromTheProgramsSettingsFile) {
+    TempMachine m;
+    m.WriteDosFile("C:\\WINDOWS\\TQTEST.INI",
+                   "[Recent File List]\r\nFile1=C:\\A.TQD\r\nFile2=C:\\B.TQD\r\n"
+                   "[settings]\r\nPreviewPages=2\r\n");
+    CWinApp app("Profile Test");
+    app.m_pszExeName = "TQTEST";
+    AfxWinInit(nullptr, nullptr, nullptr, SW_SHOW);
+    EXPECT_STREQ(app.m_pszProfileName, "TQTEST.INI");
+    app.LoadStdProfileSettings();
+    EXPECT_EQ(app.GetRecentFileCount(), 2);
+    EXPECT_STREQ(app.GetRecentFile(1), "C:\\B.TQD");
+    EXPECT_EQ(app.m_nNumPreviewPages, 2u);
+    app.AddToRecentFileList("c:\\b.tqd"); // moves to the front, no duplicate
+    EXPECT_EQ(app.GetRecentFileCount(), 2);
+    EXPECT_STREQ(app.GetRecentFile(0), "c:\\b.tqd");
+}
+
+TEST(AfxApplication, WaitCursorNestsAndRestores) {
+    tq::host::StartForTest();
+    CWinApp app("Cursor Test");
+    HCURSOR arrow = ::LoadCursor(nullptr, IDC_ARROW);
+    HCURSOR wait = ::LoadCursor(nullptr, IDC_WAIT);
+    ::SetCursor(arrow);
+    app.BeginWaitCursor();
+    app.BeginWaitCursor();
+    EXPECT_EQ(::GetCursor(), wait);
+    app.EndWaitCursor();
+    EXPECT_EQ(::GetCursor(), wait); // still one to go
+    app.EndWaitCursor();
+    EXPECT_EQ(::GetCursor(), arrow);
+    app.EndWaitCursor(); // one too many changes nothing
+    EXPECT_EQ(::GetCursor(), arrow);
 }
 
 } // namespace
