@@ -14,7 +14,7 @@
 
 namespace {
 
-enum { ID_OPEN = 100, ID_SAVE = 101, ID_PLAIN = 102, ID_CHECKED = 103, ID_MISSING = 104 };
+enum { ID_OPEN = 100, ID_SAVE = 101, ID_PLAIN = 102, ID_CHECKED = 103, ID_CLOSE_NOW = 104 };
 
 std::vector<std::string>& Calls() {
     static std::vector<std::string> calls;
@@ -69,6 +69,7 @@ public:
     afx_msg void OnUpdateSave(CCmdUI* ui) { ui->Enable(saveEnabled); }
     afx_msg void OnUpdateChecked(CCmdUI* ui) { ui->SetCheck(1); }
     afx_msg LRESULT OnPing(WPARAM w, LPARAM) { return (LRESULT)w + 1; }
+    afx_msg void OnCloseNow() { DestroyWindow(); } // the object is gone when this returns
     DECLARE_MESSAGE_MAP()
 };
 
@@ -79,6 +80,7 @@ BEGIN_MESSAGE_MAP(CTestFrame, CBaseFrame)
     ON_UPDATE_COMMAND_UI(ID_SAVE, OnUpdateSave)
     ON_UPDATE_COMMAND_UI(ID_CHECKED, OnUpdateChecked)
     ON_MESSAGE(WM_USER + 5, OnPing)
+    ON_COMMAND(ID_CLOSE_NOW, OnCloseNow)
 END_MESSAGE_MAP()
 
 class CTestApp : public CWinApp {
@@ -247,6 +249,14 @@ TEST_F(AfxProgram, ClosedFramesDeleteThemselvesAndLeaveNoObject) {
     EXPECT_FALSE(::IsWindow(secondWnd));
     EXPECT_EQ(CWnd::FromHandlePermanent(secondWnd), nullptr);
     EXPECT_FALSE(tq::QuitRequested()); // not the main window
+
+    // A frame that destroys itself inside one of its own commands.
+    auto* third = new CTestFrame;
+    ASSERT_TRUE(third->Create(nullptr, "Third", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                              CRect(40, 40, 300, 200)));
+    HWND thirdWnd = third->m_hWnd;
+    EXPECT_EQ(::SendMessage(thirdWnd, WM_COMMAND, ID_CLOSE_NOW, 0), 1);
+    EXPECT_FALSE(::IsWindow(thirdWnd));
 
     // The main frame's close ends the program.
     HWND mainWnd = main->m_hWnd;
