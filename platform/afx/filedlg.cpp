@@ -25,7 +25,8 @@ CFileDialog::CFileDialog(BOOL openFileDialog, LPCSTR defExt, LPCSTR fileName, DW
         // The dialog wants NUL-separated pairs; '|' stands for each NUL.
         m_strFilter = filter;
         // The list ends in an empty pair.
-        while (m_strFilter.Right(2) != "||") m_strFilter += '|';
+        while (m_strFilter.Right(2) != "||")
+            m_strFilter += '|';
         char* p = m_strFilter.GetBuffer(0);
         for (int i = 0; i < m_strFilter.GetLength(); ++i)
             if (p[i] == '|') p[i] = '\0';
@@ -74,13 +75,23 @@ UINT CALLBACK AfxFileDialogHook(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     return FALSE;
 }
 
-BOOL CFileDialog::OnFileNameOK() { return FALSE; }
+BOOL CFileDialog::OnFileNameOK() {
+    return FALSE;
+}
 void CFileDialog::OnLBSelChangedNotify(UINT, UINT, UINT) {}
-UINT CFileDialog::OnShareViolation(LPCSTR) { return 0; }
-void CFileDialog::OnOK() { Default(); }
-void CFileDialog::OnCancel() { Default(); }
+UINT CFileDialog::OnShareViolation(LPCSTR) {
+    return 0;
+}
+void CFileDialog::OnOK() {
+    Default();
+}
+void CFileDialog::OnCancel() {
+    Default();
+}
 
-CString CFileDialog::GetPathName() const { return CString(m_ofn.lpstrFile); }
+CString CFileDialog::GetPathName() const {
+    return CString(m_ofn.lpstrFile);
+}
 
 CString CFileDialog::GetFileName() const {
     CString path = GetPathName();

@@ -252,8 +252,8 @@ TEST_F(AfxProgram, ClosedFramesDeleteThemselvesAndLeaveNoObject) {
 
     // A frame that destroys itself inside one of its own commands.
     auto* third = new CTestFrame;
-    ASSERT_TRUE(third->Create(nullptr, "Third", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                              CRect(40, 40, 300, 200)));
+    ASSERT_TRUE(
+        third->Create(nullptr, "Third", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 300, 200)));
     HWND thirdWnd = third->m_hWnd;
     EXPECT_EQ(::SendMessage(thirdWnd, WM_COMMAND, ID_CLOSE_NOW, 0), 1);
     EXPECT_FALSE(::IsWindow(thirdWnd));

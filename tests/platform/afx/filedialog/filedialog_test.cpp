@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 namespace {
 
 class CCheckingFileDlg : public CFileDialog {
@@ -20,6 +23,10 @@ public:
     int inits = 0;
     int checks = 0;
     CString checkedName;
+    std::vector<std::array<UINT, 3>> selections;
+    void OnLBSelChangedNotify(UINT box, UINT selection, UINT code) override {
+        selections.push_back({box, selection, code});
+    }
     BOOL OnInitDialog() override {
         ++inits;
         return CFileDialog::OnInitDialog();
@@ -51,25 +58,42 @@ protected:
 
 TEST_F(AfxFileDialog, AcceptedNameGivesThePathAndItsParts) {
     CCheckingFileDlg dlg(TRUE);
-    tq::dialogs::QueueAnswer(tq::dialogs::Then(
-        [](HWND h) { ::SetDlgItemText(h, edt1, "C:\\DATA\\ONE.TQD"); }, IDOK));
+    tq::dialogs::QueueAnswer(
+        tq::dialogs::Then([](HWND h) { ::SetDlgItemText(h, edt1, "C:\\DATA\\ONE.TQD"); }, IDOK));
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.inits, 1);
     EXPECT_EQ(dlg.checks, 1);
-    EXPECT_STREQ(dlg.GetPathName(), "C:\\DATA\\ONE.TQD");
-    EXPECT_STREQ(dlg.GetFileName(), "ONE.TQD");
-    EXPECT_STREQ(dlg.GetFileExt(), "TQD");
-    EXPECT_STREQ(dlg.GetFileTitle(), "ONE");
+    // The dialog gives names in lower case, as it lists them.
+    EXPECT_STREQ(dlg.GetPathName(), "c:\\data\\one.tqd");
+    EXPECT_STREQ(dlg.GetFileName(), "one.tqd");
+    EXPECT_STREQ(dlg.GetFileExt(), "tqd");
+    EXPECT_STREQ(dlg.GetFileTitle(), "one");
     EXPECT_EQ(dlg.m_hWnd, nullptr);
 }
 
 TEST_F(AfxFileDialog, RejectedNameKeepsTheDialogOpen) {
     CCheckingFileDlg dlg(FALSE);
-    tq::dialogs::QueueAnswer(tq::dialogs::Then(
-        [](HWND h) { ::SetDlgItemText(h, edt1, "C:\\DATA\\ONE.TQD"); }, IDOK));
+    tq::dialogs::QueueAnswer(
+        tq::dialogs::Then([](HWND h) { ::SetDlgItemText(h, edt1, "C:\\DATA\\ONE.TQD"); }, IDOK));
     // Nothing more comes: the dialog, still open, ends unattended with Cancel.
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(dlg.checks, 1);
+}
+
+TEST_F(AfxFileDialog, FileListSelectionReachesTheOverridable) {
+    CCheckingFileDlg dlg(TRUE);
+    dlg.m_ofn.lpstrInitialDir = "C:\\DATA";
+    tq::dialogs::QueueAnswer(tq::dialogs::Then(
+        [](HWND h) {
+            HWND list = ::GetDlgItem(h, lst1);
+            ::SendMessage(list, LB_SETCURSEL, 0, 0);
+            ::SendMessage(h, WM_COMMAND, lst1, MAKELPARAM(HandleValue(list), LBN_SELCHANGE));
+        },
+        IDOK));
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    ASSERT_EQ(dlg.selections.size(), 1u);
+    EXPECT_EQ(dlg.selections[0], (std::array<UINT, 3>{lst1, 0, CD_LBSELCHANGE}));
+    EXPECT_STREQ(dlg.GetFileName(), "one.tqd");
 }
 
 } // namespace
