@@ -86,6 +86,16 @@ TEST_F(HardwarePages, MainSystemPageOfTheDeskSample) {
         EXPECT_EQ(t.color, RGB(0, 0, 0)) << t.text;
 }
 
+TEST_F(HardwarePages, LptPortsOfTheDeskSampleAsReportText) {
+    LoadSample("DESK486.TQD");
+    std::string text = WriteToFile([](CFileOutput& o) { WriteLptPortsPage(o); });
+    // The address label is longer than its room after "LPT1:", so it follows unpadded.
+    EXPECT_EQ(text, "Port 0     DOS Name: LPT1:I/O Address: 378h\r\n"
+                    "      Bidirectional: Yes\r\n\r\n"
+                    "Port 1     No Port\r\n\r\n\r\n"
+                    "Port 2     No Port\r\n\r\n\r\n");
+}
+
 TEST_F(HardwarePages, PerformanceClassWithoutAMaker) {
     const struct {
         int16_t cpuType;
