@@ -5,6 +5,8 @@
 
 #include "tq/kernel.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -167,6 +169,15 @@ TEST_F(VeldrinReports, ReportsDirectoryThatCannotBeWritten) {
     EXPECT_TRUE(WriteVeldrinReports(Select({0, 7, 12})).empty());
     EXPECT_EQ(warnings_, (std::vector<std::string>{kNotCreated, kNotCreated, kNotCreated}));
     EXPECT_STREQ(FirstVeldrinReportName, "tqbasic.rpt");
+}
+
+TEST_F(VeldrinReports, AFullDiskIsReported) {
+    Load();
+    // The report file is a device that takes no bytes: every write falls short.
+    std::string host = machine_.HostPath(std::string(kReports) + "tqsetup.rpt");
+    ASSERT_EQ(symlink("/dev/full", host.c_str()), 0);
+    EXPECT_FALSE(WriteSetupReport(Select({9}), kReports));
+    EXPECT_EQ(warnings_, std::vector<std::string>{kNotCreated});
 }
 
 TEST_F(VeldrinReports, LongReportsDirectoryIsNotCut) {
