@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 enum {
@@ -191,6 +193,28 @@ TEST_F(AfxResources, ModalDialogExchangesDataBothWays) {
     EXPECT_EQ(dlg.m_flag, 0);
     EXPECT_EQ(dlg.m_count, 42);
     EXPECT_EQ(dlg.m_hWnd, nullptr);
+}
+
+TEST_F(AfxResources, ModelessDialogLivesUntilDestroyed) {
+    COptionsDlg dlg(frame);
+    ASSERT_TRUE(dlg.Create(IDD_OPTIONS, frame));
+    EXPECT_TRUE(dlg.initialised);
+    EXPECT_EQ(CWnd::FromHandlePermanent(dlg.m_hWnd), &dlg);
+    CString name;
+    dlg.GetDlgItem(IDC_NAME)->GetWindowText(name);
+    EXPECT_STREQ(name, "first");
+    // Centred over its owner, the main frame.
+    dlg.CenterWindow();
+    CRect d, f;
+    dlg.GetWindowRect(&d);
+    frame->GetWindowRect(&f);
+    EXPECT_LE(std::abs((d.left + d.right) - (f.left + f.right)), 1);
+    EXPECT_LE(std::abs((d.top + d.bottom) - (f.top + f.bottom)), 1);
+    // OK on a modeless dialog exchanges the data and destroys the window.
+    ::SetDlgItemText(dlg.m_hWnd, IDC_NAME, "third");
+    dlg.SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(dlg.m_hWnd, nullptr);
+    EXPECT_STREQ(dlg.m_name, "third");
 }
 
 TEST_F(AfxResources, BadNumberKeepsTheDialogOpenWithAMessage) {
