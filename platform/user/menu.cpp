@@ -292,6 +292,7 @@ HWND ShowPopup(HWND owner, HMENU menu, int x, int y) {
     v->menu = menu;
     v->layout = std::move(layout);
     SetWindowPos(p, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    UpdateWindow(p);
     return p;
 }
 
@@ -300,6 +301,7 @@ void SetPopupHilite(HWND p, int index) {
     if (!v || v->hilite == index) return;
     v->hilite = index;
     InvalidateRect(p, nullptr, FALSE);
+    UpdateWindow(p);
 }
 
 // The popup item under a screen point, -1 when none.
@@ -588,6 +590,15 @@ void Track(HWND hwnd, UINT command, LPARAM lParam) {
     if (!menu) return;
     int start = 0;
     bool openNow = (command & 0xFFF0) == SC_MOUSEMENU;
+    if (openNow && !system) {
+        // The item under the mouse opens.
+        POINT p{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+        RECT bar = user::MenuBarRect(t);
+        RECT wr = user::WindowRectOnScreen(t);
+        auto rects = BarLayout(t->menu, bar.right - bar.left);
+        for (size_t i = 0; i < rects.size(); ++i)
+            if (user::PointIn(user::RectOffset(rects[i], wr.left + bar.left, wr.top + bar.top), p)) start = static_cast<int>(i);
+    }
     if ((command & 0xFFF0) == SC_KEYMENU && lParam && lParam != ' ') {
         Menu* m = MenuOf(menu);
         bool found = false;

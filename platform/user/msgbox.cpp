@@ -173,6 +173,15 @@ BOOL CALLBACK BoxProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         return TRUE;
     }
+    case WM_CTLCOLOR: {
+        // The box and its text take their colours from the owner, as CTLCOLOR_MSGBOX.
+        HWND owner = info ? info->ownerTop : nullptr;
+        LPARAM l = MAKELPARAM(HandleValue(dlg), CTLCOLOR_MSGBOX);
+        LRESULT r = owner && IsWindow(owner) ? SendMessage(owner, WM_CTLCOLOR, wParam, l) : 0;
+        if (!r) r = DefWindowProc(dlg, WM_CTLCOLOR, wParam, l);
+        SetWindowLong(dlg, DWL_MSGRESULT, static_cast<LONG_PTR>(r));
+        return static_cast<BOOL>(r);
+    }
     case WM_NCDESTROY:
         Boxes().Drop(dlg);
         return FALSE;

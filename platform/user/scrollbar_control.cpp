@@ -20,6 +20,7 @@ LRESULT CALLBACK ScrollBarCtlProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam
         RECT r;
         GetClientRect(h, &r);
         POINT p{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+        ClientToScreen(h, &p); // the tracking loop works in screen coordinates
         HWND parent = NotifyTarget(h);
         user::TrackScrollBar(parent ? parent : h, h, h, false, r, vertical, &w->vscroll, p);
         return 0;

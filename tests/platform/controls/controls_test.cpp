@@ -272,3 +272,132 @@ TEST_F(ListBoxTest, TopIndexAndIntegralHeight) {
     SendMessage(l, LB_SETCURSEL, 29, 0);
     EXPECT_GT(SendMessage(l, LB_GETTOPINDEX, 0, 0), 20);
 }
+
+TEST_F(EditTest, TabStops) {
+    HDC screen = GetDC(nullptr);
+    SelectObject(screen, GetStockObject(SYSTEM_FONT));
+    int w[256];
+    GetCharWidth(screen, 0, 255, w);
+    ReleaseDC(nullptr, screen);
+    int bx = LOWORD(GetDialogBaseUnits());
+    auto px = [&](int dlu) { return MulDiv(dlu, bx, 4); };
+    struct Case {
+        std::vector<int> stops;
+        std::string before; // the text before the tab
+        int want;           // where the text after the tab starts (pixels from the line start)
+    };
+    const int wide = w['W'] * 12;
+    const Case cases[] = {
+        {{40}, "a", px(40)},
+        {{8, 16}, "a", px(8)},
+        {{8, 16}, std::string(12, 'W'), (wide / (px(16) - px(8)) + 1) * (px(16) - px(8))}, // past the stops
+        {{40, 20}, "a", px(40)},                                                    // kept as given
+        {{40, 20}, std::string(12, 'W'), (wide / px(20) + 1) * px(20)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        HWND e = Make("EDIT", "", ES_MULTILINE | ES_AUTOHSCROLL, 70, 10, 10, 600, 60);
+        SendMessage(e, EM_SETTABSTOPS, c.stops.size(), reinterpret_cast<LPARAM>(c.stops.data()));
+        SetWindowText(e, (c.before + "\tb").c_str());
+        SetFocus(e);
+        Key("end");
+        POINT caret;
+        GetCaretPos(&caret);
+        EXPECT_EQ(caret.x - 1 - w['b'], c.want);
+        DestroyWindow(e);
+    }
+}
+
+TEST_F(ControlsTest, CtlColorForEveryKind) {
+    static std::vector<int> kinds;
+    kinds.clear();
+    struct Probe {
+        static LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
+            if (m == WM_CTLCOLOR) {
+                kinds.push_back(HIWORD(l));
+                if (HIWORD(l) == CTLCOLOR_STATIC) return reinterpret_cast<LRESULT>(GetStockObject(BLACK_BRUSH));
+            }
+            return ParentProc(h, m, w, l);
+        }
+    };
+    SetWindowLong(parent, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&Probe::Proc));
+    Make("BUTTON", "Check", BS_CHECKBOX, 1, 10, 10);
+    Make("EDIT", "e", 0, 2, 10, 40);
+    Make("LISTBOX", "", 0, 3, 10, 70, 100, 40);
+    HWND st = Make("STATIC", "", SS_LEFT, 4, 10, 120, 40, 20);
+    Make("SCROLLBAR", "", SBS_HORZ, 5, 10, 150, 100, 16);
+    tq::host::RunUntilIdle();
+    for (int k : {CTLCOLOR_BTN, CTLCOLOR_EDIT, CTLCOLOR_LISTBOX, CTLCOLOR_STATIC, CTLCOLOR_SCROLLBAR})
+        EXPECT_NE(std::find(kinds.begin(), kinds.end(), k), kinds.end()) << k;
+    // The brush the parent gave is the one the static fills with.
+    RECT r;
+    GetWindowRect(st, &r);
+    HDC screen = GetDC(nullptr);
+    EXPECT_EQ(GetPixel(screen, r.left + 5, r.top + 5), RGB(0, 0, 0));
+    ReleaseDC(nullptr, screen);
+    kinds.clear();
+    tq::dialogs::QueueAnswer(tq::dialogs::PressButton(IDOK));
+    MessageBox(parent, "Colours", "T", MB_OK);
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), CTLCOLOR_MSGBOX), kinds.end());
+}
+
+TEST_F(ControlsTest, ScrollBarControl) {
+    static std::vector<std::pair<int, HWND>> scrolls;
+    scrolls.clear();
+    struct Probe {
+        static LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
+            if (m == WM_HSCROLL || m == WM_VSCROLL) scrolls.push_back({static_cast<int>(w), HandleFromValue<HWND>(HIWORD(l))});
+            return ParentProc(h, m, w, l);
+        }
+    };
+    SetWindowLong(parent, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&Probe::Proc));
+    HWND sb = Make("SCROLLBAR", "", SBS_VERT | WS_TABSTOP, 80, 10, 10, 16, 150);
+    SetScrollRange(sb, SB_CTL, 0, 10, TRUE);
+    SetScrollPos(sb, SB_CTL, 4, TRUE);
+    EXPECT_EQ(GetScrollPos(sb, SB_CTL), 4);
+    int lo, hi;
+    GetScrollRange(sb, SB_CTL, &lo, &hi);
+    EXPECT_EQ(hi, 10);
+    SetFocus(sb);
+    Key("down");
+    ASSERT_GE(scrolls.size(), 2u);
+    EXPECT_EQ(scrolls[0], (std::pair<int, HWND>{SB_LINEDOWN, sb}));
+    EXPECT_EQ(scrolls[1].first, SB_ENDSCROLL);
+    scrolls.clear();
+    ClickAt(sb, 8, 150 - 4); // the bottom arrow
+    ASSERT_FALSE(scrolls.empty());
+    EXPECT_EQ(scrolls[0], (std::pair<int, HWND>{SB_LINEDOWN, sb}));
+}
+
+TEST_F(ControlsTest, StaticStyles) {
+    struct Case {
+        DWORD style;
+        COLORREF inside;
+    };
+    const Case cases[] = {
+        {SS_BLACKRECT, RGB(0, 0, 0)},
+        {SS_WHITERECT, GetSysColor(COLOR_WINDOW)},
+        {SS_GRAYRECT, GetSysColor(COLOR_BACKGROUND)},
+        {SS_BLACKFRAME, GetSysColor(COLOR_WINDOW)}, // a frame leaves the inside to the parent
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        HWND s = Make("STATIC", "", c.style, 90, 100, 100, 40, 40);
+        tq::host::RunUntilIdle();
+        RECT r;
+        GetWindowRect(s, &r);
+        HDC screen = GetDC(nullptr);
+        EXPECT_EQ(GetPixel(screen, r.left + 20, r.top + 20), c.inside);
+        if (c.style == SS_BLACKFRAME) {
+            EXPECT_EQ(GetPixel(screen, r.left, r.top + 20), RGB(0, 0, 0));
+        }
+        ReleaseDC(nullptr, screen);
+        DestroyWindow(s);
+        tq::host::RunUntilIdle();
+    }
+    HWND t = Make("STATIC", "A & B", SS_CENTER | SS_NOPREFIX, 91);
+    char buf[16];
+    GetWindowText(t, buf, sizeof buf);
+    EXPECT_STREQ(buf, "A & B");
+    EXPECT_EQ(SendMessage(t, WM_GETDLGCODE, 0, 0), DLGC_STATIC);
+}

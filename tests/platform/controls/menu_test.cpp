@@ -293,17 +293,47 @@ TEST_F(MenuTest, MouseOnTheBarAndThePopup) {
     EXPECT_TRUE(s.commands.empty());
 }
 
-TEST_F(MenuTest, DISABLED_Look) {
+TEST_F(MenuTest, TheLookOnScreen) {
+    // Coarse checks of the Windows 3.1 look: the highlighted bar item and popup item, the popup's
+    // black frame, the message box's yellow warning sign.
+    std::string dir = ::testing::TempDir();
+    COLORREF bar = 0, item = 0, frameLine = 0;
     tq::dialogs::QueueAnswer([&](HWND, tq::ModalKind) {
-        tq::host::Screenshot("/tmp/controls_menu.png");
-        tq::host::PressKey("esc");
-        tq::host::PressKey("esc");
+        HWND popup = tq::dialogs::OpenPopupWindow();
+        ASSERT_TRUE(popup);
+        RECT pr;
+        GetWindowRect(popup, &pr);
+        auto items = tq::dialogs::PopupItemRects(GetSubMenu(menu, 1));
+        HDC screen = GetDC(nullptr);
+        tq::host::Screenshot(dir + "/menu.png");
+        item = GetPixel(screen, pr.left + items[0].right - 3, pr.top + items[0].top + 2);
+        frameLine = GetPixel(screen, pr.left, pr.top + 5);
+        POINT origin{0, 0};
+        ClientToScreen(frame, &origin);
+        bar = GetPixel(screen, origin.x + 70, origin.y - GetSystemMetrics(SM_CYMENU) + 1);
+        ReleaseDC(nullptr, screen);
+        tq::dialogs::CancelMenu()(nullptr, tq::ModalKind::Menu);
     });
     Keys({"alt+v"});
+    EXPECT_EQ(item, GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(bar, GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(frameLine, RGB(0, 0, 0));
+    COLORREF sign = 0, background = 0;
     tq::dialogs::QueueAnswer([&](HWND box, tq::ModalKind) {
         tq::host::RunUntilIdle();
-        tq::host::Screenshot("/tmp/controls_box.png");
+        tq::host::Screenshot(dir + "/box.png");
+        POINT p{0, 0};
+        ClientToScreen(box, &p);
+        RECT unit{4, 8, 0, 0};
+        MapDialogRect(box, &unit);
+        int icon = unit.left * 2; // where the icon sits
+        HDC screen = GetDC(nullptr);
+        sign = GetPixel(screen, p.x + icon + 9, p.y + icon + 27);
+        background = GetPixel(screen, p.x + 2, p.y + 2);
+        ReleaseDC(nullptr, screen);
         tq::host::PressKey("esc");
     });
     MessageBox(frame, "The file could not be found.\nCheck the name and try again.", "Open", MB_OKCANCEL | MB_ICONEXCLAMATION);
+    EXPECT_EQ(sign, RGB(255, 255, 0));
+    EXPECT_EQ(background, GetSysColor(COLOR_WINDOW));
 }
