@@ -92,12 +92,20 @@ public:
         statusBar.SetIndicators(panes, 2);
         return 0;
     }
-    afx_msg void OnOpen() {}
+    int opened = 0;
+    int updates = 0;
+    BOOL openEnabled = TRUE;
+    afx_msg void OnOpen() { ++opened; }
+    afx_msg void OnUpdateOpen(CCmdUI* ui) {
+        ++updates;
+        ui->Enable(openEnabled);
+    }
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_CREATE()
     ON_COMMAND(ID_OPEN, OnOpen)
+    ON_UPDATE_COMMAND_UI(ID_OPEN, OnUpdateOpen)
 END_MESSAGE_MAP()
 
 class AfxResources : public ::testing::Test {
@@ -147,6 +155,27 @@ TEST_F(AfxResources, LoadFrameTakesTitleAndMenuAndPromptsComeFromStrings) {
     CString s;
     EXPECT_TRUE(s.LoadString(IDR_MAIN));
     EXPECT_STREQ(s, "Framework Test");
+}
+
+TEST_F(AfxResources, MenuLoopAsksTheUpdateHandlersAndRoutesTheChoice) {
+    struct Case {
+        BOOL enabled;
+        int wantOpened;
+    };
+    const Case cases[] = {{TRUE, 1}, {FALSE, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.enabled);
+        frame->opened = frame->updates = 0;
+        frame->openEnabled = c.enabled;
+        tq::dialogs::QueueAnswer(tq::dialogs::ChooseMenuCommand(ID_OPEN));
+        frame->SetFocus();
+        tq::host::PressKey("alt+f");
+        tq::host::RunUntilIdle();
+        EXPECT_GE(frame->updates, 1);
+        EXPECT_EQ(frame->opened, c.wantOpened);
+        UINT state = frame->GetMenu()->GetSubMenu(0)->GetMenuState(ID_OPEN, MF_BYCOMMAND);
+        EXPECT_EQ((state & MF_GRAYED) != 0, !c.enabled);
+    }
 }
 
 TEST_F(AfxResources, CapsIndicatorFollowsTheKeyState) {
