@@ -191,6 +191,23 @@ TEST_F(AfxProgram, ToolBarButtonsFollowUpdateHandlersAtIdle) {
     tq::host::RunUntilIdle();
     EXPECT_EQ(Calls(), std::vector<std::string>{"base open"});
     EXPECT_FALSE(f->toolBar.GetButtonStyle(0) & TBBS_PRESSED);
+    // Held down, a button looks pressed: its top-left edge turns from highlight to shadow.
+    auto edge = [&] {
+        tq::host::RunUntilIdle();
+        CClientDC dc(&f->toolBar);
+        return dc.GetPixel(open.left + 1, open.top + 1);
+    };
+    f->toolBar.ScreenToClient(&open);
+    EXPECT_EQ(edge(), ::GetSysColor(COLOR_BTNHIGHLIGHT));
+    CPoint inside(open.left + 4, open.top + 4);
+    f->toolBar.ClientToScreen(&inside);
+    tq::InjectMouseMove(inside.x, inside.y);
+    tq::InjectMouseButton(0, true, inside.x, inside.y);
+    EXPECT_EQ(edge(), ::GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_TRUE(f->toolBar.GetButtonStyle(0) & TBBS_PRESSED);
+    tq::InjectMouseButton(0, false, inside.x, inside.y);
+    EXPECT_EQ(edge(), ::GetSysColor(COLOR_BTNHIGHLIGHT));
+
     f->saveEnabled = FALSE;
     app->OnIdle(0);
     CRect saveRect;
