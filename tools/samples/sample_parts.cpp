@@ -342,9 +342,9 @@ std::string EnvironmentBlock(const std::vector<std::string>& strings) {
     std::string block;
     for (const auto& s : strings) {
         block += s;
-        block.push_back('\0');
+        block.push_back('\n');   // one variable a line, as the collector stores them
     }
-    return block; // the builder's closing NUL ends the block
+    return block;
 }
 
 std::string NotesBlock(const std::vector<std::string>& notes, std::vector<int>* offsets) {
