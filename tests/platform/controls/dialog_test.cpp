@@ -298,3 +298,35 @@ TEST_F(DialogTest, ModalInsideInitDialog) {
     EXPECT_EQ(innerResult, IDNO);
     EXPECT_TRUE(IsWindowEnabled(parent));
 }
+
+TEST_F(DialogTest, FromTheResourcesByName) {
+    static const tq::DialogItemTemplate items[] = {
+        {10, 10, 40, 14, IDOK, WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP, "BUTTON", "OK", 0},
+    };
+    static tq::DialogTemplate dialogs[] = {Template(WS_VISIBLE)};
+    dialogs[0].name = tq::ResourceId{0, "OPTIONS"};
+    static tq::DialogTemplate small{};
+    small.name = tq::ResourceId{7, nullptr};
+    small.style = WS_POPUP | WS_CAPTION | DS_MODALFRAME;
+    small.cx = 60;
+    small.cy = 30;
+    small.caption = "Small";
+    small.className = "";
+    small.fontName = "";
+    small.items = items;
+    small.count = 1;
+    static tq::DialogTemplate both[] = {dialogs[0], small};
+    tq::ResourceModule module{};
+    module.dialogs = both;
+    module.dialogCount = 2;
+    tq::RegisterResourceModule(nullptr, &module);
+    HWND modeless = CreateDialog(nullptr, "options", parent, OptionsProc);
+    ASSERT_TRUE(modeless);
+    EXPECT_TRUE(IsWindowVisible(modeless)); // WS_VISIBLE in the template shows it
+    DestroyWindow(modeless);
+    tq::dialogs::QueueAnswer(tq::dialogs::PressButton(IDOK));
+    EXPECT_EQ(DialogBox(nullptr, MAKEINTRESOURCE(7), parent, OptionsProc), IDOK);
+    EXPECT_EQ(DialogBox(nullptr, "MISSING", parent, OptionsProc), -1);
+    EXPECT_EQ(CreateDialog(nullptr, "MISSING", parent, OptionsProc), nullptr);
+    tq::RegisterResourceModule(nullptr, nullptr);
+}
