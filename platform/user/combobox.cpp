@@ -22,6 +22,7 @@ struct ComboState {
     HFONT font = nullptr;
     int droppedHeight = 0;    // the list's height when dropped (from the creation height)
     WNDPROC editProc = nullptr;
+    DWORD listStyleExtra = 0;
 };
 
 StateMap<ComboState>& Combos() {
@@ -195,17 +196,22 @@ LRESULT CALLBACK ComboListProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK ComboBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     ComboState* s = Combos().Get(h);
-    if (!s && msg != WM_NCCREATE) {
-        s = Combos().Make(h);
-    }
+    if (!s && msg != WM_NCCREATE && msg != WM_NCDESTROY) s = Combos().Make(h);
     switch (msg) {
+    case WM_NCCREATE:
+        // Scroll bars and the border belong to the parts, not to the combo box's own frame.
+        if (user::Window* w = user::GetWindowPtr(h)) {
+            Combos().Make(h)->listStyleExtra = w->style & WS_VSCROLL;
+            w->style &= ~(WS_VSCROLL | WS_HSCROLL | WS_BORDER);
+        }
+        return DefWindowProc(h, msg, wParam, lParam);
     case WM_CREATE: {
         auto* cs = reinterpret_cast<CREATESTRUCT*>(lParam);
         DWORD style = static_cast<DWORD>(GetWindowLong(h, GWL_STYLE));
         DWORD type = style & 3;
         int fh = FieldHeight(s);
         HINSTANCE inst = reinterpret_cast<HINSTANCE>(GetWindowLong(h, GWL_HINSTANCE));
-        DWORD listStyle = LBS_NOTIFY | WS_VSCROLL | WS_BORDER | LBS_NOINTEGRALHEIGHT;
+        DWORD listStyle = LBS_NOTIFY | WS_VSCROLL | WS_BORDER | LBS_NOINTEGRALHEIGHT | s->listStyleExtra;
         if (style & CBS_SORT) listStyle |= LBS_SORT;
         if (style & CBS_HASSTRINGS) listStyle |= LBS_HASSTRINGS;
         if (style & CBS_OWNERDRAWFIXED) listStyle |= LBS_OWNERDRAWFIXED;

@@ -175,6 +175,18 @@ static bool NothingCanArrive() {
     return user::NextPaintWindow(nullptr) == nullptr;
 }
 
+static std::vector<HWND>& ModalStack() {
+    static std::vector<HWND> stack;
+    return stack;
+}
+
+HWND InnermostModal() {
+    auto& s = ModalStack();
+    for (auto it = s.rbegin(); it != s.rend(); ++it)
+        if (IsWindow(*it)) return *it;
+    return nullptr;
+}
+
 int RunModal(HWND dlg, HWND owner) {
     HWND ownerTop = owner;
     while (ownerTop && (GetWindowLong(ownerTop, GWL_STYLE) & WS_CHILD)) ownerTop = GetParent(ownerTop);
@@ -195,6 +207,7 @@ int RunModal(HWND dlg, HWND owner) {
             SetFocus(s2->focusSave);
         UpdateWindow(dlg);
     }
+    ModalStack().push_back(dlg);
     tq::NotifyModalLoopStart(dlg, kind);
     bool quit = false;
     WPARAM quitCode = 0;
@@ -231,6 +244,7 @@ int RunModal(HWND dlg, HWND owner) {
     int result = s ? s->result : -1;
     if (s && !s->ended) result = IDCANCEL;
     tq::NotifyModalLoopEnd(dlg, kind);
+    ModalStack().erase(std::remove(ModalStack().begin(), ModalStack().end(), dlg), ModalStack().end());
     // The owner comes back before the dialog goes, so the activation returns to it.
     if (ownerWasEnabled && IsWindow(ownerTop)) EnableWindow(ownerTop, TRUE);
     if (IsWindow(dlg)) {

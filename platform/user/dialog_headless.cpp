@@ -15,14 +15,9 @@ std::vector<MessageBoxRecord>& Log() {
     static std::vector<MessageBoxRecord> list;
     return list;
 }
-std::vector<HWND>& ModalStack() {
-    static std::vector<HWND> stack;
-    return stack;
-}
 int unattended = 0;
 
 void OnModalStart(HWND hwnd, tq::ModalKind kind, void*) {
-    if (kind == tq::ModalKind::Dialog || kind == tq::ModalKind::MessageBox) ModalStack().push_back(hwnd);
     if (kind == tq::ModalKind::MoveSize || kind == tq::ModalKind::ScrollTrack) return;
     if (Answers().empty()) return;
     Answer a = std::move(Answers().front());
@@ -126,11 +121,7 @@ bool DescribeMessageBox(HWND box, MessageBoxRecord& r) {
     return controls::MessageBoxDescribe(box, r);
 }
 
-HWND CurrentModal() {
-    auto& s = ModalStack();
-    while (!s.empty() && !IsWindow(s.back())) s.pop_back();
-    return s.empty() ? nullptr : s.back();
-}
+HWND CurrentModal() { return controls::InnermostModal(); }
 
 int UnattendedAnswers() { return unattended; }
 

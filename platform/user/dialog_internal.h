@@ -33,6 +33,9 @@ HWND CreateDialogFrom(HINSTANCE instance, const tq::DialogTemplate& t, HWND owne
 // Shows the dialog, disables its owner and pumps until EndDialog; destroys the dialog.
 int RunModal(HWND dlg, HWND owner);
 
+// The innermost running modal dialog or message box (nullptr when none).
+HWND InnermostModal();
+
 // Sets the focus as the dialog manager does: an edit's whole text is selected.
 void DialogSetFocus(HWND dlg, HWND ctl);
 // The dialog whose control or self hwnd is (nullptr when none).
