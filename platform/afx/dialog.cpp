@@ -120,16 +120,7 @@ void CDialog::GotoDlgCtrl(CWnd* control) {
 
 // The application's dialog colour on the dialog, its message boxes, statics and buttons.
 HBRUSH CDialog::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    CWinApp* app = AfxGetApp();
-    if (app && app->m_hDlgBkBrush &&
-        (ctlColor == CTLCOLOR_DLG || ctlColor == CTLCOLOR_MSGBOX || ctlColor == CTLCOLOR_STATIC ||
-         ctlColor == CTLCOLOR_BTN)) {
-        LOGBRUSH lb{};
-        ::GetObject(app->m_hDlgBkBrush, sizeof lb, &lb);
-        dc->SetBkColor(lb.lbColor);
-        dc->SetTextColor(app->m_dlgTextColor);
-        return app->m_hDlgBkBrush;
-    }
+    if (HBRUSH b = AfxDialogColour(CDC::SafeHdcOf(dc), ctlColor)) return b;
     return CWnd::OnCtlColor(dc, wnd, ctlColor);
 }
 

@@ -227,8 +227,13 @@ LRESULT AfxCallWndProc(CWnd* wnd, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     uint64_t serial = tq::afx::SerialOf(this);
-    if (!OnWndMsg(message, wParam, lParam, &result) && tq::afx::IsAlive(this, serial))
+    if (!OnWndMsg(message, wParam, lParam, &result) && tq::afx::IsAlive(this, serial)) {
+        // Without a handler of its own, a window gives its message boxes the dialog colour.
+        if (message == WM_CTLCOLOR && HIWORD(lParam) == CTLCOLOR_MSGBOX) {
+            if (HBRUSH b = AfxDialogColour((HDC)wParam, CTLCOLOR_MSGBOX)) return (LRESULT)b;
+        }
         result = DefWindowProc(message, wParam, lParam);
+    }
     return result;
 }
 
@@ -451,7 +456,28 @@ void CWnd::OnKillFocus(CWnd*) {
 void CWnd::OnTimer(UINT) {
     Default();
 }
-HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) {
+// Message boxes ask their owner for their colours: the application's dialog colour, once set.
+static HBRUSH DialogColourFor(HDC dc, UINT ctlColor) {
+    CWinApp* app = AfxGetApp();
+    if (!app || !app->m_hDlgBkBrush || !dc) return nullptr;
+    if (ctlColor != CTLCOLOR_MSGBOX && ctlColor != CTLCOLOR_DLG && ctlColor != CTLCOLOR_STATIC &&
+        ctlColor != CTLCOLOR_BTN)
+        return nullptr;
+    LOGBRUSH lb{};
+    ::GetObject(app->m_hDlgBkBrush, sizeof lb, &lb);
+    ::SetBkColor(dc, lb.lbColor);
+    ::SetTextColor(dc, app->m_dlgTextColor);
+    return app->m_hDlgBkBrush;
+}
+
+HBRUSH AfxDialogColour(HDC dc, UINT ctlColor) {
+    return DialogColourFor(dc, ctlColor);
+}
+
+HBRUSH CWnd::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
+    if (ctlColor == CTLCOLOR_MSGBOX) {
+        if (HBRUSH b = DialogColourFor(CDC::SafeHdcOf(dc), ctlColor)) return b;
+    }
     return (HBRUSH)Default();
 }
 BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) {

@@ -871,6 +871,9 @@ LRESULT AfxCallWndProc(CWnd* wnd, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
 LPCSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor = nullptr, HBRUSH background = nullptr,
                            HICON icon = nullptr);
 int AfxMessageBox(LPCSTR text, UINT type = MB_OK, UINT helpId = 0);
+// The brush (with the DC's colours set) that SetDialogBkColor gives dialogs, message boxes and
+// their statics and buttons; NULL when none was set or the kind takes the system colours.
+HBRUSH AfxDialogColour(HDC dc, UINT ctlColor);
 int AfxMessageBox(UINT textId, UINT type = MB_OK, UINT helpId = (UINT)-1);
 
 // ---- Data exchange ----

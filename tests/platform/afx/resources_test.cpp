@@ -246,6 +246,31 @@ TEST_F(AfxResources, ModelessDialogLivesUntilDestroyed) {
     EXPECT_STREQ(dlg.m_name, "third");
 }
 
+TEST_F(AfxResources, MessageBoxesTakeTheDialogColourFromTheirOwner) {
+    for (bool set : {false, true}) {
+        SCOPED_TRACE(set);
+        if (set) app->SetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));
+        HBRUSH seen = nullptr;
+        COLORREF bk = 0;
+        tq::dialogs::QueueAnswer([&](HWND box, tq::ModalKind kind) {
+            HDC dc = ::GetDC(box);
+            seen = (HBRUSH)::SendMessage(box, WM_CTLCOLOR, (WPARAM)dc,
+                                         MAKELPARAM(HandleValue(box), CTLCOLOR_STATIC));
+            bk = ::GetBkColor(dc);
+            ::ReleaseDC(box, dc);
+            tq::dialogs::PressButton(IDOK)(box, kind);
+        });
+        EXPECT_EQ(AfxMessageBox("Grey?", MB_OK), IDOK);
+        if (set) {
+            EXPECT_EQ(seen, app->m_hDlgBkBrush);
+            EXPECT_EQ(bk, RGB(192, 192, 192));
+        } else {
+            EXPECT_NE(seen, nullptr);
+            EXPECT_NE(bk, RGB(192, 192, 192));
+        }
+    }
+}
+
 TEST_F(AfxResources, BadNumberKeepsTheDialogOpenWithAMessage) {
     COptionsDlg dlg(frame);
     HWND dialog = nullptr;
