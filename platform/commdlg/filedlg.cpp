@@ -28,23 +28,30 @@ constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 // The Windows 3.1 layout, in dialog units.
 const tq::DialogItemTemplate kItems[] = {
     {6, 6, 76, 9, stc3, kChild | SS_LEFT, "STATIC", "File &Name:", 0},
-    {6, 16, 90, 12, edt1, kChild | WS_BORDER | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, "EDIT", "", 0},
-    {6, 32, 90, 68, lst1, kChild | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_SORT | LBS_NOTIFY | LBS_HASSTRINGS,
+    {6, 16, 90, 12, edt1, kChild | WS_BORDER | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, "EDIT", "",
+     0},
+    {6, 32, 90, 68, lst1,
+     kChild | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_SORT | LBS_NOTIFY | LBS_HASSTRINGS,
      "LISTBOX", "", 0},
     {110, 6, 92, 9, 0xFFFF, kChild | SS_LEFT | WS_GROUP, "STATIC", "&Directories:", 0},
     {110, 18, 92, 9, stc1, kChild | SS_LEFT | SS_NOPREFIX, "STATIC", "", 0},
-    {110, 32, 92, 68, lst2, kChild | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_HASSTRINGS, "LISTBOX",
-     "", 0},
+    {110, 32, 92, 68, lst2,
+     kChild | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_HASSTRINGS, "LISTBOX", "", 0},
     {6, 104, 90, 9, stc2, kChild | SS_LEFT | WS_GROUP, "STATIC", "List Files of &Type:", 0},
-    {6, 114, 90, 36, cmb1, kChild | WS_BORDER | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_HASSTRINGS,
-     "COMBOBOX", "", 0},
+    {6, 114, 90, 36, cmb1,
+     kChild | WS_BORDER | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_HASSTRINGS, "COMBOBOX",
+     "", 0},
     {110, 104, 92, 9, stc4, kChild | SS_LEFT | WS_GROUP, "STATIC", "Dri&ves:", 0},
-    {110, 114, 92, 68, cmb2, kChild | WS_BORDER | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_SORT | CBS_HASSTRINGS,
+    {110, 114, 92, 68, cmb2,
+     kChild | WS_BORDER | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_SORT | CBS_HASSTRINGS,
      "COMBOBOX", "", 0},
     {208, 6, 50, 14, IDOK, kChild | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, "BUTTON", "OK", 0},
-    {208, 24, 50, 14, IDCANCEL, kChild | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, "BUTTON", "Cancel", 0},
-    {208, 46, 50, 14, pshHelp, kChild | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, "BUTTON", "&Help", 0},
-    {208, 68, 50, 12, chx1, kChild | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, "BUTTON", "&Read Only", 0},
+    {208, 24, 50, 14, IDCANCEL, kChild | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, "BUTTON", "Cancel",
+     0},
+    {208, 46, 50, 14, pshHelp, kChild | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, "BUTTON", "&Help",
+     0},
+    {208, 68, 50, 12, chx1, kChild | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, "BUTTON",
+     "&Read Only", 0},
 };
 
 struct Session {
@@ -59,7 +66,8 @@ struct Session {
 };
 
 std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
@@ -68,14 +76,17 @@ std::string CurrentDir() {
     return crt::_getcwd(buf, sizeof buf) ? std::string(buf) : std::string("C:\\");
 }
 
-bool HasWildcards(const std::string& s) { return s.find_first_of("*?") != std::string::npos; }
+bool HasWildcards(const std::string& s) {
+    return s.find_first_of("*?") != std::string::npos;
+}
 
 bool IsDirectory(const std::string& dosPath) {
     std::string full;
     if (!tq::FullDosPath(dosPath, &full)) return false;
     if (full.size() == 3) return tq::DriveExists(full[0]);
     crt::find_t f{};
-    return crt::_dos_findfirst(full.c_str(), _A_SUBDIR | _A_HIDDEN | _A_SYSTEM, &f) == 0 && (f.attrib & _A_SUBDIR);
+    return crt::_dos_findfirst(full.c_str(), _A_SUBDIR | _A_HIDDEN | _A_SYSTEM, &f) == 0 &&
+           (f.attrib & _A_SUBDIR);
 }
 
 bool FileExists(const std::string& dosPath) {
@@ -100,7 +111,8 @@ void FillFiles(HWND dlg, Session* s) {
     SendMessage(list, WM_SETREDRAW, FALSE, 0);
     SendMessage(list, LB_RESETCONTENT, 0, 0);
     // Several patterns may be joined with ';'.
-    for (const std::string& p : SplitPatterns(s->pattern)) SendMessage(list, LB_DIR, 0, reinterpret_cast<LPARAM>(p.c_str()));
+    for (const std::string& p : SplitPatterns(s->pattern))
+        SendMessage(list, LB_DIR, 0, reinterpret_cast<LPARAM>(p.c_str()));
     SendMessage(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
 }
@@ -120,13 +132,16 @@ void FillDirectories(HWND dlg) {
         parts.push_back(Lower(cwd.substr(start, end - start)));
         start = end + 1;
     }
-    for (const std::string& p : parts) SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(p.c_str()));
+    for (const std::string& p : parts)
+        SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(p.c_str()));
     std::vector<std::string> subs;
     crt::find_t f{};
-    for (unsigned rc = crt::_dos_findfirst("*.*", _A_SUBDIR, &f); rc == 0; rc = crt::_dos_findnext(&f))
+    for (unsigned rc = crt::_dos_findfirst("*.*", _A_SUBDIR, &f); rc == 0;
+         rc = crt::_dos_findnext(&f))
         if ((f.attrib & _A_SUBDIR) && f.name[0] != '.') subs.push_back(Lower(f.name));
     std::sort(subs.begin(), subs.end());
-    for (const std::string& d : subs) SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(d.c_str()));
+    for (const std::string& d : subs)
+        SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(d.c_str()));
     SendMessage(list, LB_SETCURSEL, parts.size() - 1, 0);
 }
 
@@ -156,7 +171,9 @@ std::string DirectoryOfItem(HWND dlg, int i) {
     int current = static_cast<int>(SendMessage(list, LB_GETCURSEL, 0, 0));
     std::string cwd = CurrentDir();
     char text[160];
-    if (SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0) >= static_cast<LRESULT>(sizeof text)) return "";
+    if (SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0) >=
+        static_cast<LRESULT>(sizeof text))
+        return "";
     SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
     // Items up to the current one are the path's parts.
     int parts = 1;
@@ -180,7 +197,8 @@ std::string DirectoryOfItem(HWND dlg, int i) {
 
 void SetPatternFromFilter(HWND dlg, Session* s) {
     int i = static_cast<int>(SendDlgItemMessage(dlg, cmb1, CB_GETCURSEL, 0, 0));
-    if (i >= 0 && i < static_cast<int>(s->filters.size())) s->pattern = s->filters[static_cast<size_t>(i)].pattern;
+    if (i >= 0 && i < static_cast<int>(s->filters.size()))
+        s->pattern = s->filters[static_cast<size_t>(i)].pattern;
     SetDlgItemText(dlg, edt1, s->pattern.c_str());
 }
 
@@ -191,8 +209,10 @@ bool TryFinish(HWND dlg, Session* s) {
     char buf[260];
     GetDlgItemText(dlg, edt1, buf, sizeof buf);
     std::string typed = buf;
-    while (!typed.empty() && typed.back() == ' ') typed.pop_back();
-    while (!typed.empty() && typed.front() == ' ') typed.erase(typed.begin());
+    while (!typed.empty() && typed.back() == ' ')
+        typed.pop_back();
+    while (!typed.empty() && typed.front() == ' ')
+        typed.erase(typed.begin());
     if (typed.empty()) return false;
     if (HasWildcards(typed)) {
         size_t cut = typed.find_last_of("\\:");
@@ -219,7 +239,8 @@ bool TryFinish(HWND dlg, Session* s) {
     std::string name = typed;
     size_t slash = name.find_last_of("\\:");
     std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
-    if (base.find('.') == std::string::npos && ofn->lpstrDefExt && *ofn->lpstrDefExt) name += std::string(".") + ofn->lpstrDefExt;
+    if (base.find('.') == std::string::npos && ofn->lpstrDefExt && *ofn->lpstrDefExt)
+        name += std::string(".") + ofn->lpstrDefExt;
     std::string full;
     if (!tq::FullDosPath(name, &full)) {
         std::string text = Lower(typed) + "\nThe above file name is invalid.";
@@ -229,20 +250,24 @@ bool TryFinish(HWND dlg, Session* s) {
     full = Lower(full);
     size_t fileAt = full.find_last_of('\\') + 1;
     std::string dir = full.substr(0, fileAt);
-    if (((ofn->Flags & OFN_PATHMUSTEXIST) || (ofn->Flags & OFN_FILEMUSTEXIST)) && !IsDirectory(dir)) {
-        std::string text = full + "\nPath does not exist.\nPlease verify the correct path was given.";
+    if (((ofn->Flags & OFN_PATHMUSTEXIST) || (ofn->Flags & OFN_FILEMUSTEXIST)) &&
+        !IsDirectory(dir)) {
+        std::string text =
+            full + "\nPath does not exist.\nPlease verify the correct path was given.";
         MessageBox(dlg, text.c_str(), s->title.c_str(), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     bool exists = FileExists(full);
     if ((ofn->Flags & OFN_FILEMUSTEXIST) && !exists) {
-        std::string text = full + "\nFile not found.\nPlease verify the correct filename was given.";
+        std::string text =
+            full + "\nFile not found.\nPlease verify the correct filename was given.";
         MessageBox(dlg, text.c_str(), s->title.c_str(), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     if (s->save && exists && (ofn->Flags & OFN_OVERWRITEPROMPT)) {
         std::string text = full + "\nThis file already exists.\n\nReplace existing file?";
-        if (MessageBox(dlg, text.c_str(), s->title.c_str(), MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return false;
+        if (MessageBox(dlg, text.c_str(), s->title.c_str(), MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+            return false;
     }
     // The result goes into the caller's buffers, within their sizes.
     if (ofn->lpstrFile) {
@@ -302,7 +327,8 @@ BOOL CALLBACK FileDlgProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
         OPENFILENAME* ofn = s->ofn;
         SetWindowText(dlg, s->title.c_str());
         HWND types = GetDlgItem(dlg, cmb1);
-        for (const auto& f : s->filters) SendMessage(types, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(f.description.c_str()));
+        for (const auto& f : s->filters)
+            SendMessage(types, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(f.description.c_str()));
         int index = ofn->nFilterIndex ? static_cast<int>(ofn->nFilterIndex) - 1 : 0;
         if (index >= static_cast<int>(s->filters.size())) index = 0;
         if (!s->filters.empty()) {
@@ -310,9 +336,10 @@ BOOL CALLBACK FileDlgProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
             s->pattern = s->filters[static_cast<size_t>(index)].pattern;
         }
         if (ofn->lpstrInitialDir && *ofn->lpstrInitialDir) ChangeTo(ofn->lpstrInitialDir);
-        std::string initial = ofn->lpstrFile && ofn->nMaxFile && ofn->lpstrFile[0]
-                                  ? std::string(ofn->lpstrFile, strnlen(ofn->lpstrFile, ofn->nMaxFile))
-                                  : std::string();
+        std::string initial =
+            ofn->lpstrFile && ofn->nMaxFile && ofn->lpstrFile[0]
+                ? std::string(ofn->lpstrFile, strnlen(ofn->lpstrFile, ofn->nMaxFile))
+                : std::string();
         if (HasWildcards(initial)) {
             s->pattern = initial;
             initial.clear();
@@ -320,13 +347,16 @@ BOOL CALLBACK FileDlgProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
         SetDlgItemText(dlg, edt1, initial.empty() ? s->pattern.c_str() : initial.c_str());
         Refill(dlg, s);
         if (!(ofn->Flags & OFN_SHOWHELP)) ShowWindow(GetDlgItem(dlg, pshHelp), SW_HIDE);
-        if (ofn->Flags & OFN_HIDEREADONLY) ShowWindow(GetDlgItem(dlg, chx1), SW_HIDE);
-        else CheckDlgButton(dlg, chx1, (ofn->Flags & OFN_READONLY) ? 1 : 0);
+        if (ofn->Flags & OFN_HIDEREADONLY)
+            ShowWindow(GetDlgItem(dlg, chx1), SW_HIDE);
+        else
+            CheckDlgButton(dlg, chx1, (ofn->Flags & OFN_READONLY) ? 1 : 0);
         if (s->save) {
             // Save As shows the files greyed: they are for reference, not choosing.
             SetDlgItemText(dlg, IDOK, "OK");
         }
-        if (ofn->Flags & OFN_ENABLEHOOK && ofn->lpfnHook) return ofn->lpfnHook(dlg, msg, wParam, reinterpret_cast<LPARAM>(ofn)) != 0;
+        if (ofn->Flags & OFN_ENABLEHOOK && ofn->lpfnHook)
+            return ofn->lpfnHook(dlg, msg, wParam, reinterpret_cast<LPARAM>(ofn)) != 0;
         return TRUE;
     }
     if (!s) return FALSE;
@@ -343,17 +373,21 @@ BOOL CALLBACK FileDlgProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
             EndDialog(dlg, FALSE);
             return TRUE;
         case pshHelp:
-            if (s->ofn->hwndOwner) SendMessage(s->ofn->hwndOwner, s->helpMsg, 0, reinterpret_cast<LPARAM>(s->ofn));
+            if (s->ofn->hwndOwner)
+                SendMessage(s->ofn->hwndOwner, s->helpMsg, 0, reinterpret_cast<LPARAM>(s->ofn));
             return TRUE;
         case lst1:
             if (code == LBN_SELCHANGE) {
                 int i = static_cast<int>(SendDlgItemMessage(dlg, lst1, LB_GETCURSEL, 0, 0));
                 char text[160];
-                if (i >= 0 && SendDlgItemMessage(dlg, lst1, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0) < static_cast<LRESULT>(sizeof text)) {
-                    SendDlgItemMessage(dlg, lst1, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+                if (i >= 0 && SendDlgItemMessage(dlg, lst1, LB_GETTEXTLEN, static_cast<WPARAM>(i),
+                                                 0) < static_cast<LRESULT>(sizeof text)) {
+                    SendDlgItemMessage(dlg, lst1, LB_GETTEXT, static_cast<WPARAM>(i),
+                                       reinterpret_cast<LPARAM>(text));
                     SetDlgItemText(dlg, edt1, text);
                 }
-                CallHook(s, dlg, s->selChangeMsg, lst1, MAKELPARAM(static_cast<WORD>(i), CD_LBSELCHANGE));
+                CallHook(s, dlg, s->selChangeMsg, lst1,
+                         MAKELPARAM(static_cast<WORD>(i), CD_LBSELCHANGE));
             } else if (code == LBN_DBLCLK) {
                 TryFinish(dlg, s);
             }
@@ -377,9 +411,14 @@ BOOL CALLBACK FileDlgProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
             if (code == CBN_SELCHANGE) {
                 int i = static_cast<int>(SendDlgItemMessage(dlg, cmb2, CB_GETCURSEL, 0, 0));
                 char text[8] = {};
-                if (i >= 0) SendDlgItemMessage(dlg, cmb2, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-                if (text[0] && crt::_chdrive(toupper(static_cast<unsigned char>(text[0])) - 'A' + 1) == 0) Refill(dlg, s);
-                else MessageBeep(0);
+                if (i >= 0)
+                    SendDlgItemMessage(dlg, cmb2, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                                       reinterpret_cast<LPARAM>(text));
+                if (text[0] &&
+                    crt::_chdrive(toupper(static_cast<unsigned char>(text[0])) - 'A' + 1) == 0)
+                    Refill(dlg, s);
+                else
+                    MessageBeep(0);
             }
             return TRUE;
         }
@@ -421,7 +460,8 @@ BOOL Run(OPENFILENAME* ofn, bool save) {
     t.pointSize = 8;
     t.items = kItems;
     t.count = sizeof kItems / sizeof kItems[0];
-    int r = tq::dialogs::DialogBoxIndirectParam(ofn->hInstance, t, ofn->hwndOwner, FileDlgProc, reinterpret_cast<LPARAM>(&s));
+    int r = tq::dialogs::DialogBoxIndirectParam(ofn->hInstance, t, ofn->hwndOwner, FileDlgProc,
+                                                reinterpret_cast<LPARAM>(&s));
     if (r == -1) lastError = CDERR_DIALOGFAILURE;
     bool ok = r == TRUE && lastError == 0;
     // Cancelled, or asked not to: the directory goes back to where it was.
@@ -435,9 +475,15 @@ BOOL Run(OPENFILENAME* ofn, bool save) {
 } // namespace
 } // namespace tq::commdlg
 
-BOOL GetOpenFileName(OPENFILENAME* ofn) { return tq::commdlg::Run(ofn, false); }
-BOOL GetSaveFileName(OPENFILENAME* ofn) { return tq::commdlg::Run(ofn, true); }
-DWORD CommDlgExtendedError() { return tq::commdlg::lastError; }
+BOOL GetOpenFileName(OPENFILENAME* ofn) {
+    return tq::commdlg::Run(ofn, false);
+}
+BOOL GetSaveFileName(OPENFILENAME* ofn) {
+    return tq::commdlg::Run(ofn, true);
+}
+DWORD CommDlgExtendedError() {
+    return tq::commdlg::lastError;
+}
 
 short GetFileTitle(LPCSTR file, LPSTR title, WORD size) {
     if (!file) return -1;

@@ -34,7 +34,8 @@ std::vector<FilterPair> ParseFilter(const char* filter) {
         size_t start = 0;
         for (;;) {
             size_t bar = p.find('|', start);
-            pieces.push_back(p.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+            pieces.push_back(
+                p.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
             if (bar == std::string::npos) break;
             start = bar + 1;
         }
@@ -52,7 +53,8 @@ std::vector<std::string> SplitPatterns(const std::string& patterns) {
     size_t start = 0;
     for (;;) {
         size_t semi = patterns.find(';', start);
-        std::string p = Trim(patterns.substr(start, semi == std::string::npos ? std::string::npos : semi - start));
+        std::string p = Trim(
+            patterns.substr(start, semi == std::string::npos ? std::string::npos : semi - start));
         if (!p.empty()) out.push_back(p);
         if (semi == std::string::npos) break;
         start = semi + 1;

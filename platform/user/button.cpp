@@ -20,13 +20,19 @@ StateMap<ButtonState>& Buttons() {
     return map;
 }
 
-DWORD TypeOf(HWND h) { return static_cast<DWORD>(GetWindowLong(h, GWL_STYLE)) & 0x0F; }
+DWORD TypeOf(HWND h) {
+    return static_cast<DWORD>(GetWindowLong(h, GWL_STYLE)) & 0x0F;
+}
 
-bool IsRadio(DWORD t) { return t == BS_RADIOBUTTON || t == BS_AUTORADIOBUTTON; }
+bool IsRadio(DWORD t) {
+    return t == BS_RADIOBUTTON || t == BS_AUTORADIOBUTTON;
+}
 bool IsCheck(DWORD t) {
     return t == BS_CHECKBOX || t == BS_AUTOCHECKBOX || t == BS_3STATE || t == BS_AUTO3STATE;
 }
-bool IsPush(DWORD t) { return t == BS_PUSHBUTTON || t == BS_DEFPUSHBUTTON || t == BS_USERBUTTON; }
+bool IsPush(DWORD t) {
+    return t == BS_PUSHBUTTON || t == BS_DEFPUSHBUTTON || t == BS_USERBUTTON;
+}
 
 ButtonState* StateOf(HWND h) {
     ButtonState* s = Buttons().Get(h);
@@ -223,16 +229,19 @@ void CheckInGroup(HWND h) {
     HWND parent = GetParent(h);
     if (!parent) return;
     std::vector<HWND> list;
-    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) list.push_back(c);
+    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        list.push_back(c);
     int at = -1, n = static_cast<int>(list.size());
     for (int i = 0; i < n; ++i)
         if (list[i] == h) at = i;
     if (at < 0) return;
     auto group = [&](int i) { return (GetWindowLong(list[i], GWL_STYLE) & WS_GROUP) != 0; };
     int start = at;
-    while (start > 0 && !group(start)) --start;
+    while (start > 0 && !group(start))
+        --start;
     int end = at + 1;
-    while (end < n && !group(end)) ++end;
+    while (end < n && !group(end))
+        ++end;
     for (int i = start; i < end; ++i) {
         if (list[i] == h || KindOf(list[i]) != Kind::Button || !IsRadio(TypeOf(list[i]))) continue;
         SendMessage(list[i], BM_SETCHECK, 0, 0);
@@ -294,12 +303,14 @@ LRESULT CALLBACK ButtonProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         // A checked radio button takes the group's tab stop, an unchecked one gives it up.
         if (IsRadio(type)) {
             LONG_PTR st = GetWindowLong(h, GWL_STYLE);
-            SetWindowLong(h, GWL_STYLE, c ? (st | WS_TABSTOP) : (st & ~static_cast<LONG_PTR>(WS_TABSTOP)));
+            SetWindowLong(h, GWL_STYLE,
+                          c ? (st | WS_TABSTOP) : (st & ~static_cast<LONG_PTR>(WS_TABSTOP)));
         }
         return 0;
     }
     case BM_GETSTATE:
-        return static_cast<LRESULT>(s->check | (s->pushed ? BST_PUSHED : 0) | (s->focus ? BST_FOCUS : 0));
+        return static_cast<LRESULT>(s->check | (s->pushed ? BST_PUSHED : 0) |
+                                    (s->focus ? BST_FOCUS : 0));
     case BM_SETSTATE:
         SetPushed(h, wParam != 0);
         return 0;
@@ -312,7 +323,8 @@ LRESULT CALLBACK ButtonProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         if (type == BS_GROUPBOX) return 0;
-        if (msg == WM_LBUTTONDBLCLK && (IsRadio(type) || type == BS_OWNERDRAW || type == BS_USERBUTTON)) {
+        if (msg == WM_LBUTTONDBLCLK &&
+            (IsRadio(type) || type == BS_OWNERDRAW || type == BS_USERBUTTON)) {
             Notify(h, BN_DOUBLECLICKED);
             return 0;
         }

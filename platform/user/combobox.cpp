@@ -20,7 +20,7 @@ struct ComboState {
     bool settingText = false; // the combo box writes the edit: no CBN_EDITCHANGE
     bool tracking = false;    // the mouse went down on the box while the list was shown
     HFONT font = nullptr;
-    int droppedHeight = 0;    // the list's height when dropped (from the creation height)
+    int droppedHeight = 0; // the list's height when dropped (from the creation height)
     WNDPROC editProc = nullptr;
     DWORD listStyleExtra = 0;
 };
@@ -34,10 +34,16 @@ std::unordered_map<HWND, HWND>& ListOwners() {
     return map;
 }
 
-DWORD TypeOf(HWND h) { return static_cast<DWORD>(GetWindowLong(h, GWL_STYLE)) & 3; }
+DWORD TypeOf(HWND h) {
+    return static_cast<DWORD>(GetWindowLong(h, GWL_STYLE)) & 3;
+}
 
-int FieldHeight(ComboState* s) { return FontHeight(s->font) + 6; }
-int ButtonWidth() { return GetSystemMetrics(SM_CXVSCROLL); }
+int FieldHeight(ComboState* s) {
+    return FontHeight(s->font) + 6;
+}
+int ButtonWidth() {
+    return GetSystemMetrics(SM_CXVSCROLL);
+}
 
 RECT ButtonRect(HWND h, ComboState* s) {
     RECT c;
@@ -52,7 +58,8 @@ void SyncEditFromList(HWND h, ComboState* s) {
     if (i >= 0) {
         int n = static_cast<int>(SendMessage(s->list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0));
         text.resize(static_cast<size_t>(std::max(0, n)) + 1);
-        SendMessage(s->list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+        SendMessage(s->list, LB_GETTEXT, static_cast<WPARAM>(i),
+                    reinterpret_cast<LPARAM>(text.data()));
         text.resize(strlen(text.c_str()));
     }
     if (s->edit) {
@@ -76,7 +83,8 @@ void ShowDropped(HWND h, ComboState* s, bool show) {
         int height = std::max(s->droppedHeight, ListBoxItemHeight(s->list) + 2);
         int y = wr.top + FieldHeight(s);
         if (y + height > GetSystemMetrics(SM_CYSCREEN)) y = wr.top - height; // no room below
-        SetWindowPos(s->list, HWND_TOPMOST, wr.left, y, wr.right - wr.left, height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        SetWindowPos(s->list, HWND_TOPMOST, wr.left, y, wr.right - wr.left, height,
+                     SWP_NOACTIVATE | SWP_SHOWWINDOW);
         s->dropped = true;
         int i = static_cast<int>(SendMessage(s->list, LB_GETCURSEL, 0, 0));
         if (i >= 0) SendMessage(s->list, LB_SETTOPINDEX, static_cast<WPARAM>(i), 0);
@@ -143,7 +151,8 @@ void Layout(HWND h, ComboState* s) {
         int right = TypeOf(h) == CBS_SIMPLE ? c.right : c.right - ButtonWidth() - 2;
         MoveWindow(s->edit, 0, 0, right, fh, TRUE);
     }
-    if (TypeOf(h) == CBS_SIMPLE) MoveWindow(s->list, 0, fh, c.right, std::max(0, static_cast<int>(c.bottom) - fh), TRUE);
+    if (TypeOf(h) == CBS_SIMPLE)
+        MoveWindow(s->list, 0, fh, c.right, std::max(0, static_cast<int>(c.bottom) - fh), TRUE);
 }
 
 LRESULT CALLBACK ComboEditProc(HWND e, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -154,8 +163,8 @@ LRESULT CALLBACK ComboEditProc(HWND e, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-        if (wParam == VK_UP || wParam == VK_DOWN || wParam == VK_F4 || wParam == VK_PRIOR || wParam == VK_NEXT ||
-            ((wParam == VK_RETURN || wParam == VK_ESCAPE) && s->dropped))
+        if (wParam == VK_UP || wParam == VK_DOWN || wParam == VK_F4 || wParam == VK_PRIOR ||
+            wParam == VK_NEXT || ((wParam == VK_RETURN || wParam == VK_ESCAPE) && s->dropped))
             return SendMessage(combo, msg, wParam, lParam);
         break;
     case WM_CHAR:
@@ -211,30 +220,38 @@ LRESULT CALLBACK ComboBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         DWORD type = style & 3;
         int fh = FieldHeight(s);
         HINSTANCE inst = reinterpret_cast<HINSTANCE>(GetWindowLong(h, GWL_HINSTANCE));
-        DWORD listStyle = LBS_NOTIFY | WS_VSCROLL | WS_BORDER | LBS_NOINTEGRALHEIGHT | s->listStyleExtra;
+        DWORD listStyle =
+            LBS_NOTIFY | WS_VSCROLL | WS_BORDER | LBS_NOINTEGRALHEIGHT | s->listStyleExtra;
         if (style & CBS_SORT) listStyle |= LBS_SORT;
         if (style & CBS_HASSTRINGS) listStyle |= LBS_HASSTRINGS;
         if (style & CBS_OWNERDRAWFIXED) listStyle |= LBS_OWNERDRAWFIXED;
         if (type == CBS_SIMPLE) {
-            s->list = CreateWindow("COMBOLBOX", "", WS_CHILD | WS_VISIBLE | listStyle, 0, fh, cs->cx, std::max(0, cs->cy - fh), h,
-                                   reinterpret_cast<HMENU>(static_cast<uintptr_t>(kListId)), inst, nullptr);
+            s->list = CreateWindow("COMBOLBOX", "", WS_CHILD | WS_VISIBLE | listStyle, 0, fh,
+                                   cs->cx, std::max(0, cs->cy - fh), h,
+                                   reinterpret_cast<HMENU>(static_cast<uintptr_t>(kListId)), inst,
+                                   nullptr);
         } else {
             HWND top = h;
-            while (top && (GetWindowLong(top, GWL_STYLE) & WS_CHILD)) top = GetParent(top);
+            while (top && (GetWindowLong(top, GWL_STYLE) & WS_CHILD))
+                top = GetParent(top);
             s->droppedHeight = std::max(cs->cy - fh, 0);
-            s->list = CreateWindowEx(WS_EX_TOPMOST, "COMBOLBOX", "", WS_POPUP | listStyle, 0, 0, cs->cx, s->droppedHeight, top,
-                                     nullptr, inst, nullptr);
+            s->list = CreateWindowEx(WS_EX_TOPMOST, "COMBOLBOX", "", WS_POPUP | listStyle, 0, 0,
+                                     cs->cx, s->droppedHeight, top, nullptr, inst, nullptr);
         }
         if (!s->list) return -1;
         ListOwners()[s->list] = h;
         if (type != CBS_DROPDOWNLIST) {
-            DWORD es = WS_CHILD | WS_VISIBLE | ES_LEFT | ((style & CBS_AUTOHSCROLL) ? ES_AUTOHSCROLL : 0) | WS_BORDER;
-            s->edit = CreateWindow("EDIT", cs->lpszName ? cs->lpszName : "", es, 0, 0, cs->cx, fh, h,
-                                   reinterpret_cast<HMENU>(static_cast<uintptr_t>(kEditId)), inst, nullptr);
-            s->editProc = reinterpret_cast<WNDPROC>(SetWindowLong(s->edit, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(ComboEditProc)));
+            DWORD es = WS_CHILD | WS_VISIBLE | ES_LEFT |
+                       ((style & CBS_AUTOHSCROLL) ? ES_AUTOHSCROLL : 0) | WS_BORDER;
+            s->edit = CreateWindow("EDIT", cs->lpszName ? cs->lpszName : "", es, 0, 0, cs->cx, fh,
+                                   h, reinterpret_cast<HMENU>(static_cast<uintptr_t>(kEditId)),
+                                   inst, nullptr);
+            s->editProc = reinterpret_cast<WNDPROC>(
+                SetWindowLong(s->edit, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(ComboEditProc)));
         }
         // The combo box itself is as tall as its field unless it is simple.
-        if (type != CBS_SIMPLE) SetWindowPos(h, nullptr, 0, 0, cs->cx, fh, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (type != CBS_SIMPLE)
+            SetWindowPos(h, nullptr, 0, 0, cs->cx, fh, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         Layout(h, s);
         return 0;
     }
@@ -250,8 +267,11 @@ LRESULT CALLBACK ComboBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
                 // Typing moves the list to the first item that starts with the text.
                 char text[256];
                 GetWindowText(s->edit, text, sizeof text);
-                int i = static_cast<int>(SendMessage(s->list, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text)));
-                if (i >= 0 && *text) SendMessage(s->list, LB_SETTOPINDEX, static_cast<WPARAM>(i), 0);
+                int i =
+                    static_cast<int>(SendMessage(s->list, LB_FINDSTRING, static_cast<WPARAM>(-1),
+                                                 reinterpret_cast<LPARAM>(text)));
+                if (i >= 0 && *text)
+                    SendMessage(s->list, LB_SETTOPINDEX, static_cast<WPARAM>(i), 0);
             } else if (code == EN_UPDATE && !s->settingText) {
                 Notify(h, CBN_EDITUPDATE);
             }
@@ -323,7 +343,8 @@ LRESULT CALLBACK ComboBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
                 s->tracking = true;
                 int ih = std::max(1, ListBoxItemHeight(s->list));
                 int i = static_cast<int>(SendMessage(s->list, LB_GETTOPINDEX, 0, 0)) + lp.y / ih;
-                if (i < SendMessage(s->list, LB_GETCOUNT, 0, 0)) SendMessage(s->list, LB_SETCURSEL, static_cast<WPARAM>(i), 0);
+                if (i < SendMessage(s->list, LB_GETCOUNT, 0, 0))
+                    SendMessage(s->list, LB_SETCURSEL, static_cast<WPARAM>(i), 0);
                 SetCapture(h);
                 return 0;
             }
@@ -337,7 +358,8 @@ LRESULT CALLBACK ComboBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_MOUSEMOVE:
         if (s->dropped) {
-            POINT screen{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+            POINT screen{static_cast<int16_t>(LOWORD(lParam)),
+                         static_cast<int16_t>(HIWORD(lParam))};
             ClientToScreen(h, &screen);
             if (DroppedListAt(s, screen)) {
                 POINT lp = screen;
@@ -345,14 +367,16 @@ LRESULT CALLBACK ComboBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
                 int ih = std::max(1, ListBoxItemHeight(s->list));
                 int top = static_cast<int>(SendMessage(s->list, LB_GETTOPINDEX, 0, 0));
                 int i = top + lp.y / ih;
-                if (i < SendMessage(s->list, LB_GETCOUNT, 0, 0) && i != SendMessage(s->list, LB_GETCURSEL, 0, 0) && (wParam & MK_LBUTTON))
+                if (i < SendMessage(s->list, LB_GETCOUNT, 0, 0) &&
+                    i != SendMessage(s->list, LB_GETCURSEL, 0, 0) && (wParam & MK_LBUTTON))
                     SendMessage(s->list, LB_SETCURSEL, static_cast<WPARAM>(i), 0);
             }
         }
         return 0;
     case WM_LBUTTONUP:
         if (s->dropped) {
-            POINT screen{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+            POINT screen{static_cast<int16_t>(LOWORD(lParam)),
+                         static_cast<int16_t>(HIWORD(lParam))};
             ClientToScreen(h, &screen);
             if (DroppedListAt(s, screen)) {
                 POINT lp = screen;
@@ -372,18 +396,31 @@ LRESULT CALLBACK ComboBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
             if (GetCapture() != h) SetCapture(h);
         }
         return 0;
-    case CB_ADDSTRING: return SendMessage(s->list, LB_ADDSTRING, wParam, lParam);
-    case CB_INSERTSTRING: return SendMessage(s->list, LB_INSERTSTRING, wParam, lParam);
-    case CB_DELETESTRING: return SendMessage(s->list, LB_DELETESTRING, wParam, lParam);
-    case CB_GETCOUNT: return SendMessage(s->list, LB_GETCOUNT, wParam, lParam);
-    case CB_GETCURSEL: return SendMessage(s->list, LB_GETCURSEL, wParam, lParam);
-    case CB_GETLBTEXT: return SendMessage(s->list, LB_GETTEXT, wParam, lParam);
-    case CB_GETLBTEXTLEN: return SendMessage(s->list, LB_GETTEXTLEN, wParam, lParam);
-    case CB_FINDSTRING: return SendMessage(s->list, LB_FINDSTRING, wParam, lParam);
-    case CB_FINDSTRINGEXACT: return SendMessage(s->list, LB_FINDSTRINGEXACT, wParam, lParam);
-    case CB_GETITEMDATA: return SendMessage(s->list, LB_GETITEMDATA, wParam, lParam);
-    case CB_SETITEMDATA: return SendMessage(s->list, LB_SETITEMDATA, wParam, lParam);
-    case CB_DIR: return FillDirectory(s->list, static_cast<UINT>(wParam), reinterpret_cast<const char*>(lParam), LB_ADDSTRING);
+    case CB_ADDSTRING:
+        return SendMessage(s->list, LB_ADDSTRING, wParam, lParam);
+    case CB_INSERTSTRING:
+        return SendMessage(s->list, LB_INSERTSTRING, wParam, lParam);
+    case CB_DELETESTRING:
+        return SendMessage(s->list, LB_DELETESTRING, wParam, lParam);
+    case CB_GETCOUNT:
+        return SendMessage(s->list, LB_GETCOUNT, wParam, lParam);
+    case CB_GETCURSEL:
+        return SendMessage(s->list, LB_GETCURSEL, wParam, lParam);
+    case CB_GETLBTEXT:
+        return SendMessage(s->list, LB_GETTEXT, wParam, lParam);
+    case CB_GETLBTEXTLEN:
+        return SendMessage(s->list, LB_GETTEXTLEN, wParam, lParam);
+    case CB_FINDSTRING:
+        return SendMessage(s->list, LB_FINDSTRING, wParam, lParam);
+    case CB_FINDSTRINGEXACT:
+        return SendMessage(s->list, LB_FINDSTRINGEXACT, wParam, lParam);
+    case CB_GETITEMDATA:
+        return SendMessage(s->list, LB_GETITEMDATA, wParam, lParam);
+    case CB_SETITEMDATA:
+        return SendMessage(s->list, LB_SETITEMDATA, wParam, lParam);
+    case CB_DIR:
+        return FillDirectory(s->list, static_cast<UINT>(wParam),
+                             reinterpret_cast<const char*>(lParam), LB_ADDSTRING);
     case CB_RESETCONTENT:
         SendMessage(s->list, LB_RESETCONTENT, 0, 0);
         SyncEditFromList(h, s);
@@ -429,7 +466,8 @@ LRESULT CALLBACK ComboBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         // A drop-down list shows the item that matches, if any.
         {
-            int i = static_cast<int>(SendMessage(s->list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), lParam));
+            int i = static_cast<int>(
+                SendMessage(s->list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), lParam));
             if (i < 0) return CB_ERR;
             SendMessage(s->list, LB_SETCURSEL, static_cast<WPARAM>(i), 0);
             SyncEditFromList(h, s);
@@ -448,7 +486,8 @@ LRESULT CALLBACK ComboBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (TypeOf(h) != CBS_SIMPLE) {
             RECT r;
             GetWindowRect(h, &r);
-            SetWindowPos(h, nullptr, 0, 0, r.right - r.left, FieldHeight(s), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            SetWindowPos(h, nullptr, 0, 0, r.right - r.left, FieldHeight(s),
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
         Layout(h, s);
         InvalidateRect(h, nullptr, TRUE);

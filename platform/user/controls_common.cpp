@@ -52,7 +52,8 @@ HWND NotifyTarget(HWND ctl) {
     user::Window* w = user::GetWindowPtr(ctl);
     if (!w) return nullptr;
     if (HWND combo = ComboOfList(ctl)) return combo;
-    if (w->IsChild()) return w->parent && w->parent != user::DesktopWindow() ? w->parent->hwnd : nullptr;
+    if (w->IsChild())
+        return w->parent && w->parent != user::DesktopWindow() ? w->parent->hwnd : nullptr;
     return w->owner ? w->owner->hwnd : nullptr;
 }
 
@@ -108,7 +109,8 @@ char MnemonicOf(const char* text) {
 
 bool MnemonicMatches(const char* text, char ch) {
     char m = MnemonicOf(text);
-    return m && std::toupper(static_cast<unsigned char>(m)) == std::toupper(static_cast<unsigned char>(ch));
+    return m && std::toupper(static_cast<unsigned char>(m)) ==
+                    std::toupper(static_cast<unsigned char>(ch));
 }
 
 Kind KindOf(HWND hwnd) {
@@ -137,6 +139,8 @@ void FocusRect(HDC hdc, const RECT& r) {
     }
 }
 
-COLORREF GrayText() { return GetSysColor(COLOR_GRAYTEXT); }
+COLORREF GrayText() {
+    return GetSysColor(COLOR_GRAYTEXT);
+}
 
 } // namespace tq::controls

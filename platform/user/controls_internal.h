@@ -15,8 +15,7 @@
 namespace tq::controls {
 
 // State a control keeps beside its window, keyed by handle; dropped at WM_NCDESTROY.
-template <class T>
-class StateMap {
+template <class T> class StateMap {
 public:
     T* Get(HWND hwnd) {
         auto it = map_.find(hwnd);

@@ -16,7 +16,9 @@ static StateMap<DialogState>& Dialogs() {
 }
 static std::unique_ptr<DialogState> pendingState; // handed to the dialog at WM_NCCREATE
 
-DialogState* DialogStateOf(HWND dlg) { return Dialogs().Get(dlg); }
+DialogState* DialogStateOf(HWND dlg) {
+    return Dialogs().Get(dlg);
+}
 
 HWND DialogOf(HWND hwnd) {
     for (HWND h = hwnd; h; h = GetParent(h)) {
@@ -26,7 +28,9 @@ HWND DialogOf(HWND hwnd) {
     return nullptr;
 }
 
-bool IsDialogWindow(HWND hwnd) { return DialogStateOf(hwnd) != nullptr; }
+bool IsDialogWindow(HWND hwnd) {
+    return DialogStateOf(hwnd) != nullptr;
+}
 
 // Average width of the letters and the cell height, as dialog base units are measured.
 static void BaseUnitsOf(HFONT font, int& cx, int& cy) {
@@ -81,7 +85,8 @@ HWND CreateDialogFrom(HINSTANCE instance, const tq::DialogTemplate& t, HWND owne
     }
 
     HWND ownerTop = owner;
-    while (ownerTop && (GetWindowLong(ownerTop, GWL_STYLE) & WS_CHILD)) ownerTop = GetParent(ownerTop);
+    while (ownerTop && (GetWindowLong(ownerTop, GWL_STYLE) & WS_CHILD))
+        ownerTop = GetParent(ownerTop);
 
     int bx = state->baseX, by = state->baseY;
     RECT r{0, 0, MulDiv(t.cx, bx, 4), MulDiv(t.cy, by, 8)};
@@ -102,7 +107,8 @@ HWND CreateDialogFrom(HINSTANCE instance, const tq::DialogTemplate& t, HWND owne
         y = std::max(0, std::min(y, sh - h));
     }
     HMENU menu = nullptr;
-    if (t.menu) menu = LoadMenu(instance, t.menu->name ? t.menu->name : MAKEINTRESOURCE(t.menu->number));
+    if (t.menu)
+        menu = LoadMenu(instance, t.menu->name ? t.menu->name : MAKEINTRESOURCE(t.menu->number));
 
     const char* cls = t.className && *t.className ? t.className : "#32770";
     HFONT ownFont = state->font;
@@ -189,7 +195,8 @@ HWND InnermostModal() {
 
 int RunModal(HWND dlg, HWND owner) {
     HWND ownerTop = owner;
-    while (ownerTop && (GetWindowLong(ownerTop, GWL_STYLE) & WS_CHILD)) ownerTop = GetParent(ownerTop);
+    while (ownerTop && (GetWindowLong(ownerTop, GWL_STYLE) & WS_CHILD))
+        ownerTop = GetParent(ownerTop);
     bool ownerWasEnabled = ownerTop && IsWindowEnabled(ownerTop);
     DialogState* s = DialogStateOf(dlg);
     if (!s) return -1;
@@ -202,8 +209,8 @@ int RunModal(HWND dlg, HWND owner) {
         }
         ShowWindow(dlg, SW_SHOW);
         if (IsWindow(dlg) && GetActiveWindow() != dlg) SetActiveWindow(dlg);
-        if (DialogState* s2 = DialogStateOf(dlg); s2 && s2->focusSave && IsWindow(s2->focusSave) &&
-                                                  GetFocus() != s2->focusSave)
+        if (DialogState* s2 = DialogStateOf(dlg);
+            s2 && s2->focusSave && IsWindow(s2->focusSave) && GetFocus() != s2->focusSave)
             SetFocus(s2->focusSave);
         UpdateWindow(dlg);
     }
@@ -244,12 +251,14 @@ int RunModal(HWND dlg, HWND owner) {
     int result = s ? s->result : -1;
     if (s && !s->ended) result = IDCANCEL;
     tq::NotifyModalLoopEnd(dlg, kind);
-    ModalStack().erase(std::remove(ModalStack().begin(), ModalStack().end(), dlg), ModalStack().end());
+    ModalStack().erase(std::remove(ModalStack().begin(), ModalStack().end(), dlg),
+                       ModalStack().end());
     // The owner comes back before the dialog goes, so the activation returns to it.
     if (ownerWasEnabled && IsWindow(ownerTop)) EnableWindow(ownerTop, TRUE);
     if (IsWindow(dlg)) {
         HWND active = GetActiveWindow();
-        if (ownerTop && IsWindow(ownerTop) && IsWindowVisible(ownerTop) && (active == dlg || !active))
+        if (ownerTop && IsWindow(ownerTop) && IsWindowVisible(ownerTop) &&
+            (active == dlg || !active))
             SetActiveWindow(ownerTop);
         DestroyWindow(dlg);
     }
@@ -282,8 +291,8 @@ static LRESULT DefaultDialogHandling(HWND dlg, UINT msg, WPARAM wParam, LPARAM l
     switch (msg) {
     case WM_ERASEBKGND: {
         HDC hdc = reinterpret_cast<HDC>(wParam);
-        HBRUSH b = reinterpret_cast<HBRUSH>(SendMessage(
-            dlg, WM_CTLCOLOR, wParam, MAKELPARAM(HandleValue(dlg), CTLCOLOR_DLG)));
+        HBRUSH b = reinterpret_cast<HBRUSH>(
+            SendMessage(dlg, WM_CTLCOLOR, wParam, MAKELPARAM(HandleValue(dlg), CTLCOLOR_DLG)));
         if (!b) b = user::SysColorBrush(COLOR_WINDOW);
         RECT r;
         GetClientRect(dlg, &r);
@@ -303,7 +312,8 @@ static LRESULT DefaultDialogHandling(HWND dlg, UINT msg, WPARAM wParam, LPARAM l
         return s ? reinterpret_cast<LRESULT>(s->font) : 0;
     case WM_SETFONT:
         if (s) {
-            if (s->ownFont && s->font && s->font != reinterpret_cast<HFONT>(wParam)) DeleteObject(s->font);
+            if (s->ownFont && s->font && s->font != reinterpret_cast<HFONT>(wParam))
+                DeleteObject(s->font);
             s->font = reinterpret_cast<HFONT>(wParam);
             s->ownFont = false;
             BaseUnitsOf(s->font, s->baseX, s->baseY);
@@ -490,7 +500,8 @@ UINT GetDlgItemInt(HWND dlg, int id, BOOL* ok, BOOL isSigned) {
     if (!GetDlgItem(dlg, id)) return 0;
     GetDlgItemText(dlg, id, buf, sizeof buf);
     const char* p = buf;
-    while (*p == ' ') ++p;
+    while (*p == ' ')
+        ++p;
     bool neg = false;
     if (*p == '-' && isSigned) {
         neg = true;
@@ -503,7 +514,8 @@ UINT GetDlgItemInt(HWND dlg, int id, BOOL* ok, BOOL isSigned) {
         if (v > 65535) return 0;
         ++p;
     }
-    while (*p == ' ') ++p;
+    while (*p == ' ')
+        ++p;
     if (*p) return 0;
     if (neg) v = -v;
     if (isSigned ? (v < -32768 || v > 32767) : v > 65535) return 0;
@@ -540,7 +552,8 @@ LRESULT SendDlgItemMessage(HWND dlg, int id, UINT msg, WPARAM wParam, LPARAM lPa
 
 HWND GetNextDlgTabItem(HWND dlg, HWND ctl, BOOL previous) {
     std::vector<HWND> list;
-    for (HWND c = GetWindow(dlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) list.push_back(c);
+    for (HWND c = GetWindow(dlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        list.push_back(c);
     if (list.empty()) return nullptr;
     int n = static_cast<int>(list.size());
     int at = -1;
@@ -556,7 +569,8 @@ HWND GetNextDlgTabItem(HWND dlg, HWND ctl, BOOL previous) {
 
 HWND GetNextDlgGroupItem(HWND dlg, HWND ctl, BOOL previous) {
     std::vector<HWND> list;
-    for (HWND c = GetWindow(dlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) list.push_back(c);
+    for (HWND c = GetWindow(dlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        list.push_back(c);
     int n = static_cast<int>(list.size());
     int at = -1;
     for (int i = 0; i < n; ++i)
@@ -566,9 +580,11 @@ HWND GetNextDlgGroupItem(HWND dlg, HWND ctl, BOOL previous) {
     // WS_GROUP.
     auto group = [&](int i) { return (GetWindowLong(list[i], GWL_STYLE) & WS_GROUP) != 0; };
     int start = at;
-    while (start > 0 && !group(start)) --start;
+    while (start > 0 && !group(start))
+        --start;
     int end = at + 1;
-    while (end < n && !group(end)) ++end;
+    while (end < n && !group(end))
+        ++end;
     int size = end - start;
     for (int step = 1; step <= size; ++step) {
         int i = start + (((at - start) + (previous ? -step : step)) % size + size) % size;
@@ -584,7 +600,8 @@ namespace tq::controls {
 static bool DoMnemonic(HWND dlg, char ch) {
     HWND focus = GetFocus();
     std::vector<HWND> list;
-    for (HWND c = GetWindow(dlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) list.push_back(c);
+    for (HWND c = GetWindow(dlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        list.push_back(c);
     int n = static_cast<int>(list.size());
     int at = -1;
     for (int i = 0; i < n; ++i)

@@ -25,7 +25,9 @@ void OnModalStart(HWND hwnd, tq::ModalKind kind, void*) {
     if (a) a(hwnd, kind);
 }
 
-void InstallHook() { tq::SetModalLoopHook(OnModalStart, nullptr); }
+void InstallHook() {
+    tq::SetModalLoopHook(OnModalStart, nullptr);
+}
 
 std::string WithoutAmpersands(const std::string& s) {
     std::string out;
@@ -43,8 +45,12 @@ void QueueAnswer(Answer answer) {
     Answers().push_back(std::move(answer));
 }
 
-void ClearAnswers() { Answers().clear(); }
-size_t PendingAnswers() { return Answers().size(); }
+void ClearAnswers() {
+    Answers().clear();
+}
+size_t PendingAnswers() {
+    return Answers().size();
+}
 
 Answer PressButton(int id) {
     return [id](HWND hwnd, tq::ModalKind) {
@@ -106,24 +112,39 @@ void ClickControl(HWND ctl) {
 
 void TypeInto(HWND ctl, const std::string& text) {
     SetFocus(ctl);
-    for (char c : text) tq::InjectChar(static_cast<BYTE>(c));
+    for (char c : text)
+        tq::InjectChar(static_cast<BYTE>(c));
 }
 
-bool ChooseMenuItem(UINT id) { return controls::MenuLoopChoose(id, false); }
-HWND OpenPopupWindow() { return controls::MenuLoopPopup(); }
-std::vector<RECT> PopupItemRects(HMENU menu) { return controls::MenuPopupItemRects(menu); }
+bool ChooseMenuItem(UINT id) {
+    return controls::MenuLoopChoose(id, false);
+}
+HWND OpenPopupWindow() {
+    return controls::MenuLoopPopup();
+}
+std::vector<RECT> PopupItemRects(HMENU menu) {
+    return controls::MenuPopupItemRects(menu);
+}
 
-const std::vector<MessageBoxRecord>& MessageBoxes() { return Log(); }
-void ClearMessageBoxes() { Log().clear(); }
+const std::vector<MessageBoxRecord>& MessageBoxes() {
+    return Log();
+}
+void ClearMessageBoxes() {
+    Log().clear();
+}
 
 bool DescribeMessageBox(HWND box, MessageBoxRecord& r) {
     r = MessageBoxRecord{};
     return controls::MessageBoxDescribe(box, r);
 }
 
-HWND CurrentModal() { return controls::InnermostModal(); }
+HWND CurrentModal() {
+    return controls::InnermostModal();
+}
 
-int UnattendedAnswers() { return unattended; }
+int UnattendedAnswers() {
+    return unattended;
+}
 
 HWND CreateDialogIndirectParam(HINSTANCE instance, const tq::DialogTemplate& t, HWND owner,
                                DLGPROC proc, LPARAM param) {
@@ -134,11 +155,14 @@ int DialogBoxIndirectParam(HINSTANCE instance, const tq::DialogTemplate& t, HWND
                            DLGPROC proc, LPARAM param) {
     tq::DialogTemplate copy = t;
     copy.style &= ~WS_VISIBLE;
-    HWND dlg = controls::CreateDialogFrom(instance, copy, owner, proc, param, tq::ModalKind::Dialog);
+    HWND dlg =
+        controls::CreateDialogFrom(instance, copy, owner, proc, param, tq::ModalKind::Dialog);
     return dlg ? controls::RunModal(dlg, owner) : -1;
 }
 
-void EnsureControls() { controls::EnsureRegistered(); }
+void EnsureControls() {
+    controls::EnsureRegistered();
+}
 
 } // namespace tq::dialogs
 
@@ -156,6 +180,8 @@ void AnswerUnattended(HWND dlg, tq::ModalKind kind) {
     EndDialog(dlg, id);
 }
 
-void LogMessageBox(const dialogs::MessageBoxRecord& r) { dialogs::Log().push_back(r); }
+void LogMessageBox(const dialogs::MessageBoxRecord& r) {
+    dialogs::Log().push_back(r);
+}
 
 } // namespace tq::controls

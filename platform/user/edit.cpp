@@ -44,14 +44,19 @@ StateMap<EditState>& Edits() {
     return map;
 }
 
-DWORD StyleOf(HWND h) { return static_cast<DWORD>(GetWindowLong(h, GWL_STYLE)); }
-bool Multi(HWND h) { return (StyleOf(h) & ES_MULTILINE) != 0; }
+DWORD StyleOf(HWND h) {
+    return static_cast<DWORD>(GetWindowLong(h, GWL_STYLE));
+}
+bool Multi(HWND h) {
+    return (StyleOf(h) & ES_MULTILINE) != 0;
+}
 
 void MeasureFont(HWND h, EditState* s) {
     HDC hdc = GetDC(h);
     HGDIOBJ old = SelectObject(hdc, FontOr(s->font));
     if (!GetCharWidth(hdc, 0, 255, s->widths))
-        for (int& w : s->widths) w = 8;
+        for (int& w : s->widths)
+            w = 8;
     TEXTMETRIC tm{};
     GetTextMetrics(hdc, &tm);
     s->lineHeight = tm.tmHeight > 0 ? tm.tmHeight : 16;
@@ -81,7 +86,9 @@ RECT FormatRect(HWND h) {
     return r;
 }
 
-int DefaultTabWidth(EditState* s) { return s->widths[' '] > 0 ? s->widths[' '] * 8 : 32; }
+int DefaultTabWidth(EditState* s) {
+    return s->widths[' '] > 0 ? s->widths[' '] * 8 : 32;
+}
 
 // The next tab position after x (pixels from the line start). Stops that do not increase are
 // kept as given; past the last one, tabs go to multiples of the last interval.
@@ -103,12 +110,15 @@ int CharWidthAt(EditState* s, char c, int x) {
     return s->widths[static_cast<unsigned char>(c)];
 }
 
-bool Password(HWND h) { return (StyleOf(h) & ES_PASSWORD) && !Multi(h); }
+bool Password(HWND h) {
+    return (StyleOf(h) & ES_PASSWORD) && !Multi(h);
+}
 
 // Width of text[start, start + n) when it starts at x = 0 of its line.
 int RunWidth(HWND h, EditState* s, int start, int n) {
     int x = 0;
-    for (int i = 0; i < n; ++i) x += Password(h) ? s->widths['*'] : CharWidthAt(s, s->text[start + i], x);
+    for (int i = 0; i < n; ++i)
+        x += Password(h) ? s->widths['*'] : CharWidthAt(s, s->text[start + i], x);
     return x;
 }
 
@@ -131,7 +141,8 @@ void Layout(HWND h, EditState* s) {
     int start = 0;
     for (;;) {
         int end = start;
-        while (end < n && !(t[end] == '\r' && end + 1 < n && t[end + 1] == '\n')) ++end;
+        while (end < n && !(t[end] == '\r' && end + 1 < n && t[end + 1] == '\n'))
+            ++end;
         // [start, end) is one paragraph.
         int p = start;
         while (wrap && p < end) {
@@ -184,9 +195,11 @@ void PlaceCaret(HWND h, EditState* s) {
     RECT fr = FormatRect(h);
     int line = LineOf(s, s->caret);
     const Line& l = s->lines[line];
-    int x = fr.left + RunWidth(h, s, l.start, std::min(s->caret, l.start + l.length) - l.start) - s->xOffset;
+    int x = fr.left + RunWidth(h, s, l.start, std::min(s->caret, l.start + l.length) - l.start) -
+            s->xOffset;
     int y = fr.top + (line - s->firstLine) * s->lineHeight;
-    if (!Multi(h)) y = fr.top + std::max(0, static_cast<int>((fr.bottom - fr.top - s->lineHeight) / 2));
+    if (!Multi(h))
+        y = fr.top + std::max(0, static_cast<int>((fr.bottom - fr.top - s->lineHeight) / 2));
     SetCaretPos(x, y);
 }
 
@@ -220,8 +233,12 @@ void SyncWindowText(HWND h, EditState* s) {
     if (user::Window* w = user::GetWindowPtr(h)) w->text = s->text;
 }
 
-int SelStart(EditState* s) { return std::min(s->anchor, s->caret); }
-int SelEnd(EditState* s) { return std::max(s->anchor, s->caret); }
+int SelStart(EditState* s) {
+    return std::min(s->anchor, s->caret);
+}
+int SelEnd(EditState* s) {
+    return std::max(s->anchor, s->caret);
+}
 
 void SaveUndo(EditState* s) {
     s->undoText = s->text;
@@ -230,7 +247,9 @@ void SaveUndo(EditState* s) {
     s->canUndo = true;
 }
 
-int Capacity(HWND h) { return Multi(h) ? kMultiLineCapacity : kSingleLineCapacity; }
+int Capacity(HWND h) {
+    return Multi(h) ? kMultiLineCapacity : kSingleLineCapacity;
+}
 
 void Changed(HWND h, EditState* s) {
     s->modified = true;
@@ -248,9 +267,11 @@ bool ReplaceSelection(HWND h, EditState* s, std::string insert, bool typing) {
         if (cut != std::string::npos) insert.resize(cut);
     }
     if (StyleOf(h) & ES_UPPERCASE)
-        for (char& c : insert) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+        for (char& c : insert)
+            c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
     if (StyleOf(h) & ES_LOWERCASE)
-        for (char& c : insert) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+        for (char& c : insert)
+            c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
     int a = SelStart(s), b = SelEnd(s);
     int room = std::min(s->limit, Capacity(h)) - (static_cast<int>(s->text.size()) - (b - a));
     bool truncated = false;
@@ -316,26 +337,33 @@ void Undo(HWND h, EditState* s) {
     Changed(h, s);
 }
 
-bool IsWordChar(char c) { return c != ' ' && c != '\t' && c != '\r' && c != '\n'; }
+bool IsWordChar(char c) {
+    return c != ' ' && c != '\t' && c != '\r' && c != '\n';
+}
 
 int WordLeft(EditState* s, int pos) {
     const std::string& t = s->text;
-    while (pos > 0 && !IsWordChar(t[pos - 1])) --pos;
-    while (pos > 0 && IsWordChar(t[pos - 1])) --pos;
+    while (pos > 0 && !IsWordChar(t[pos - 1]))
+        --pos;
+    while (pos > 0 && IsWordChar(t[pos - 1]))
+        --pos;
     return pos;
 }
 
 int WordRight(EditState* s, int pos) {
     const std::string& t = s->text;
     int n = static_cast<int>(t.size());
-    while (pos < n && IsWordChar(t[pos])) ++pos;
-    while (pos < n && !IsWordChar(t[pos])) ++pos;
+    while (pos < n && IsWordChar(t[pos]))
+        ++pos;
+    while (pos < n && !IsWordChar(t[pos]))
+        ++pos;
     return pos;
 }
 
 // The character position nearest to x on a line (x from the line's start).
 int PosInLine(HWND h, EditState* s, int line, int x) {
-    const Line& l = s->lines[static_cast<size_t>(std::clamp(line, 0, static_cast<int>(s->lines.size()) - 1))];
+    const Line& l =
+        s->lines[static_cast<size_t>(std::clamp(line, 0, static_cast<int>(s->lines.size()) - 1))];
     int cx = 0;
     for (int i = 0; i < l.length; ++i) {
         int w = Password(h) ? s->widths['*'] : CharWidthAt(s, s->text[l.start + i], cx);
@@ -355,7 +383,8 @@ int PosFromPoint(HWND h, EditState* s, int px, int py) {
 void MoveCaret(HWND h, EditState* s, int pos, bool extend) {
     pos = std::clamp(pos, 0, static_cast<int>(s->text.size()));
     // Never inside a CR LF pair.
-    if (pos > 0 && pos < static_cast<int>(s->text.size()) && s->text[pos - 1] == '\r' && s->text[pos] == '\n')
+    if (pos > 0 && pos < static_cast<int>(s->text.size()) && s->text[pos - 1] == '\r' &&
+        s->text[pos] == '\n')
         pos = pos > s->caret ? pos + 1 : pos - 1;
     bool had = s->anchor != s->caret;
     s->caret = pos;
@@ -363,7 +392,8 @@ void MoveCaret(HWND h, EditState* s, int pos, bool extend) {
     s->typing = false;
     int first = s->firstLine, xo = s->xOffset;
     ScrollCaretIntoView(h, s);
-    if (had || extend || first != s->firstLine || xo != s->xOffset) InvalidateRect(h, nullptr, TRUE);
+    if (had || extend || first != s->firstLine || xo != s->xOffset)
+        InvalidateRect(h, nullptr, TRUE);
     UpdateScrollBars(h, s);
     PlaceCaret(h, s);
 }
@@ -376,18 +406,28 @@ void KeyDown(HWND h, EditState* s, WPARAM vk) {
     bool readOnly = (StyleOf(h) & ES_READONLY) != 0;
     switch (vk) {
     case VK_LEFT:
-        MoveCaret(h, s, ctrl ? WordLeft(s, s->caret) : (!shift && s->anchor != s->caret ? SelStart(s) : s->caret - 1), shift);
+        MoveCaret(h, s,
+                  ctrl ? WordLeft(s, s->caret)
+                       : (!shift && s->anchor != s->caret ? SelStart(s) : s->caret - 1),
+                  shift);
         break;
     case VK_RIGHT:
-        MoveCaret(h, s, ctrl ? WordRight(s, s->caret) : (!shift && s->anchor != s->caret ? SelEnd(s) : s->caret + 1), shift);
+        MoveCaret(h, s,
+                  ctrl ? WordRight(s, s->caret)
+                       : (!shift && s->anchor != s->caret ? SelEnd(s) : s->caret + 1),
+                  shift);
         break;
     case VK_UP:
-        if (Multi(h) && line > 0) MoveCaret(h, s, PosInLine(h, s, line - 1, x), shift);
-        else if (!Multi(h)) MoveCaret(h, s, s->caret - 1, shift);
+        if (Multi(h) && line > 0)
+            MoveCaret(h, s, PosInLine(h, s, line - 1, x), shift);
+        else if (!Multi(h))
+            MoveCaret(h, s, s->caret - 1, shift);
         break;
     case VK_DOWN:
-        if (Multi(h) && line + 1 < static_cast<int>(s->lines.size())) MoveCaret(h, s, PosInLine(h, s, line + 1, x), shift);
-        else if (!Multi(h)) MoveCaret(h, s, s->caret + 1, shift);
+        if (Multi(h) && line + 1 < static_cast<int>(s->lines.size()))
+            MoveCaret(h, s, PosInLine(h, s, line + 1, x), shift);
+        else if (!Multi(h))
+            MoveCaret(h, s, s->caret + 1, shift);
         break;
     case VK_HOME:
         MoveCaret(h, s, ctrl ? 0 : l.start, shift);
@@ -399,7 +439,8 @@ void KeyDown(HWND h, EditState* s, WPARAM vk) {
     case VK_NEXT:
         if (Multi(h)) {
             int vis = VisibleLines(h, s);
-            int target = std::clamp(line + (vk == VK_NEXT ? vis : -vis), 0, static_cast<int>(s->lines.size()) - 1);
+            int target = std::clamp(line + (vk == VK_NEXT ? vis : -vis), 0,
+                                    static_cast<int>(s->lines.size()) - 1);
             s->firstLine = std::clamp(s->firstLine + (vk == VK_NEXT ? vis : -vis), 0,
                                       std::max(0, static_cast<int>(s->lines.size()) - vis));
             MoveCaret(h, s, PosInLine(h, s, target, x), shift);
@@ -413,14 +454,19 @@ void KeyDown(HWND h, EditState* s, WPARAM vk) {
             if (s->anchor == s->caret) {
                 int n = static_cast<int>(s->text.size());
                 if (s->caret >= n) break;
-                s->caret += (s->text[s->caret] == '\r' && s->caret + 1 < n && s->text[s->caret + 1] == '\n') ? 2 : 1;
+                s->caret +=
+                    (s->text[s->caret] == '\r' && s->caret + 1 < n && s->text[s->caret + 1] == '\n')
+                        ? 2
+                        : 1;
             }
             ReplaceSelection(h, s, "", false);
         }
         break;
     case VK_INSERT:
-        if (ctrl) SendMessage(h, WM_COPY, 0, 0);
-        else if (shift) SendMessage(h, WM_PASTE, 0, 0);
+        if (ctrl)
+            SendMessage(h, WM_COPY, 0, 0);
+        else if (shift)
+            SendMessage(h, WM_PASTE, 0, 0);
         break;
     }
 }
@@ -448,7 +494,10 @@ void Char(HWND h, EditState* s, WPARAM ch) {
     if (ch == '\b') {
         if (s->anchor == s->caret) {
             if (s->caret == 0) return;
-            s->anchor = s->caret - ((s->caret >= 2 && s->text[s->caret - 1] == '\n' && s->text[s->caret - 2] == '\r') ? 2 : 1);
+            s->anchor = s->caret - ((s->caret >= 2 && s->text[s->caret - 1] == '\n' &&
+                                     s->text[s->caret - 2] == '\r')
+                                        ? 2
+                                        : 1);
         }
         ReplaceSelection(h, s, "", false);
         return;
@@ -481,8 +530,10 @@ void Paint(HWND h, HDC hdc, EditState* s) {
     int count = static_cast<int>(s->lines.size());
     for (int li = s->firstLine; li < count && li < s->firstLine + vis; ++li) {
         const Line& l = s->lines[static_cast<size_t>(li)];
-        int y = Multi(h) ? fr.top + (li - s->firstLine) * s->lineHeight
-                         : fr.top + std::max(0, static_cast<int>((fr.bottom - fr.top - s->lineHeight) / 2));
+        int y =
+            Multi(h)
+                ? fr.top + (li - s->firstLine) * s->lineHeight
+                : fr.top + std::max(0, static_cast<int>((fr.bottom - fr.top - s->lineHeight) / 2));
         if (!Multi(h) && li > 0) break;
         // Alignment of single lines and unscrolled lines.
         int x0 = fr.left - s->xOffset;
@@ -499,16 +550,22 @@ void Paint(HWND h, HDC hdc, EditState* s) {
             int p = l.start + i;
             bool sel = showSel && p >= a && p < b;
             int j = i;
-            while (j < l.length && s->text[l.start + j] != '\t' && ((showSel && l.start + j >= a && l.start + j < b) == sel)) ++j;
+            while (j < l.length && s->text[l.start + j] != '\t' &&
+                   ((showSel && l.start + j >= a && l.start + j < b) == sel))
+                ++j;
             if (j == i) {
                 // A tab.
                 int w = CharWidthAt(s, '\t', x);
-                if (sel) user::FillSolid(hdc, RECT{x0 + x, y, x0 + x + w, y + s->lineHeight}, GetSysColor(COLOR_HIGHLIGHT));
+                if (sel)
+                    user::FillSolid(hdc, RECT{x0 + x, y, x0 + x + w, y + s->lineHeight},
+                                    GetSysColor(COLOR_HIGHLIGHT));
                 x += w;
                 ++i;
                 continue;
             }
-            std::string run = Password(h) ? std::string(static_cast<size_t>(j - i), '*') : s->text.substr(static_cast<size_t>(p), static_cast<size_t>(j - i));
+            std::string run =
+                Password(h) ? std::string(static_cast<size_t>(j - i), '*')
+                            : s->text.substr(static_cast<size_t>(p), static_cast<size_t>(j - i));
             int w = RunWidth(h, s, p, j - i);
             SetTextColor(hdc, sel ? GetSysColor(COLOR_HIGHLIGHTTEXT) : textColor);
             SetBkColor(hdc, sel ? GetSysColor(COLOR_HIGHLIGHT) : bkColor);
@@ -518,8 +575,10 @@ void Paint(HWND h, HDC hdc, EditState* s) {
             i = j;
         }
         // A selected line break shows as a little highlighted space.
-        if (showSel && Multi(h) && l.start + l.length >= a && l.start + l.length < b && li + 1 < count)
-            user::FillSolid(hdc, RECT{x0 + x, y, x0 + x + s->widths[' '], y + s->lineHeight}, GetSysColor(COLOR_HIGHLIGHT));
+        if (showSel && Multi(h) && l.start + l.length >= a && l.start + l.length < b &&
+            li + 1 < count)
+            user::FillSolid(hdc, RECT{x0 + x, y, x0 + x + s->widths[' '], y + s->lineHeight},
+                            GetSysColor(COLOR_HIGHLIGHT));
     }
     SelectObject(hdc, oldFont);
 }
@@ -534,9 +593,11 @@ void SetTabStops(HWND h, EditState* s, int count, const int* stops) {
     else
         bx = LOWORD(GetDialogBaseUnits());
     if (count == 0 || !stops) {
-        for (int i = 1; i <= 1; ++i) s->tabs.push_back(MulDiv(32, bx, 4));
+        for (int i = 1; i <= 1; ++i)
+            s->tabs.push_back(MulDiv(32, bx, 4));
     } else {
-        for (int i = 0; i < count && i < 256; ++i) s->tabs.push_back(MulDiv(stops[i], bx, 4));
+        for (int i = 0; i < count && i < 256; ++i)
+            s->tabs.push_back(MulDiv(stops[i], bx, 4));
     }
 }
 
@@ -586,13 +647,17 @@ LRESULT CALLBACK EditProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_GETDLGCODE: {
         LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
         auto* m = reinterpret_cast<const MSG*>(lParam);
-        if (m && Multi(h) && (StyleOf(h) & ES_WANTRETURN) && m->message == WM_KEYDOWN && m->wParam == VK_RETURN)
+        if (m && Multi(h) && (StyleOf(h) & ES_WANTRETURN) && m->message == WM_KEYDOWN &&
+            m->wParam == VK_RETURN)
             code |= DLGC_WANTMESSAGE;
         return code;
     }
     case WM_SETTEXT:
         SetText(h, s, reinterpret_cast<const char*>(lParam));
-        return static_cast<int>(s->text.size()) > 0 || !lParam || !*reinterpret_cast<const char*>(lParam) ? TRUE : FALSE;
+        return static_cast<int>(s->text.size()) > 0 || !lParam ||
+                       !*reinterpret_cast<const char*>(lParam)
+                   ? TRUE
+                   : FALSE;
     case WM_GETTEXT: {
         char* buf = reinterpret_cast<char*>(lParam);
         if (!buf || wParam == 0) return 0;
@@ -650,8 +715,10 @@ LRESULT CALLBACK EditProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         int pos = PosFromPoint(h, s, px, py);
         if (msg == WM_LBUTTONDBLCLK) {
             int a = pos, b = pos;
-            while (a > 0 && IsWordChar(s->text[a - 1])) --a;
-            while (b < static_cast<int>(s->text.size()) && IsWordChar(s->text[b])) ++b;
+            while (a > 0 && IsWordChar(s->text[a - 1]))
+                --a;
+            while (b < static_cast<int>(s->text.size()) && IsWordChar(s->text[b]))
+                ++b;
             s->anchor = a;
             MoveCaret(h, s, b, true);
             return 0;
@@ -663,7 +730,10 @@ LRESULT CALLBACK EditProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_MOUSEMOVE:
         if (s->tracking)
-            MoveCaret(h, s, PosFromPoint(h, s, static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))), true);
+            MoveCaret(h, s,
+                      PosFromPoint(h, s, static_cast<int16_t>(LOWORD(lParam)),
+                                   static_cast<int16_t>(HIWORD(lParam))),
+                      true);
         return 0;
     case WM_LBUTTONUP:
         if (s->tracking) {
@@ -675,15 +745,30 @@ LRESULT CALLBACK EditProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         int vis = VisibleLines(h, s), count = static_cast<int>(s->lines.size());
         int line = s->firstLine;
         switch (wParam) {
-        case SB_LINEUP: --line; break;
-        case SB_LINEDOWN: ++line; break;
-        case SB_PAGEUP: line -= vis; break;
-        case SB_PAGEDOWN: line += vis; break;
-        case SB_TOP: line = 0; break;
-        case SB_BOTTOM: line = count; break;
+        case SB_LINEUP:
+            --line;
+            break;
+        case SB_LINEDOWN:
+            ++line;
+            break;
+        case SB_PAGEUP:
+            line -= vis;
+            break;
+        case SB_PAGEDOWN:
+            line += vis;
+            break;
+        case SB_TOP:
+            line = 0;
+            break;
+        case SB_BOTTOM:
+            line = count;
+            break;
         case SB_THUMBPOSITION:
-        case SB_THUMBTRACK: line = LOWORD(lParam); break;
-        default: return 0;
+        case SB_THUMBTRACK:
+            line = LOWORD(lParam);
+            break;
+        default:
+            return 0;
         }
         s->firstLine = std::clamp(line, 0, std::max(0, count - 1));
         UpdateScrollBars(h, s);
@@ -695,13 +780,24 @@ LRESULT CALLBACK EditProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         int step = std::max(1, s->widths['M']);
         int x = s->xOffset;
         switch (wParam) {
-        case SB_LINELEFT: x -= step; break;
-        case SB_LINERIGHT: x += step; break;
-        case SB_PAGELEFT: x -= step * 8; break;
-        case SB_PAGERIGHT: x += step * 8; break;
+        case SB_LINELEFT:
+            x -= step;
+            break;
+        case SB_LINERIGHT:
+            x += step;
+            break;
+        case SB_PAGELEFT:
+            x -= step * 8;
+            break;
+        case SB_PAGERIGHT:
+            x += step * 8;
+            break;
         case SB_THUMBPOSITION:
-        case SB_THUMBTRACK: x = LOWORD(lParam) * step; break;
-        default: return 0;
+        case SB_THUMBTRACK:
+            x = LOWORD(lParam) * step;
+            break;
+        default:
+            return 0;
         }
         s->xOffset = std::max(0, x);
         UpdateScrollBars(h, s);
@@ -738,7 +834,8 @@ LRESULT CALLBACK EditProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case EM_SETSEL: {
         int n = static_cast<int>(s->text.size());
         int a = static_cast<int16_t>(LOWORD(lParam));
-        int b = LOWORD(lParam) == 0 && HIWORD(lParam) == 0xFFFF ? n : static_cast<int>(HIWORD(lParam));
+        int b =
+            LOWORD(lParam) == 0 && HIWORD(lParam) == 0xFFFF ? n : static_cast<int>(HIWORD(lParam));
         if (a < 0) {
             // A start of -1 removes the selection.
             s->anchor = s->caret;
@@ -823,7 +920,8 @@ LRESULT CALLBACK EditProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case EM_SETREADONLY: {
         LONG_PTR st = GetWindowLong(h, GWL_STYLE);
-        SetWindowLong(h, GWL_STYLE, wParam ? (st | ES_READONLY) : (st & ~static_cast<LONG_PTR>(ES_READONLY)));
+        SetWindowLong(h, GWL_STYLE,
+                      wParam ? (st | ES_READONLY) : (st & ~static_cast<LONG_PTR>(ES_READONLY)));
         return TRUE;
     }
     case EM_GETRECT: {

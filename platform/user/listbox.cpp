@@ -35,10 +35,16 @@ StateMap<ListState>& Lists() {
     return map;
 }
 
-DWORD StyleOf(HWND h) { return static_cast<DWORD>(GetWindowLong(h, GWL_STYLE)); }
+DWORD StyleOf(HWND h) {
+    return static_cast<DWORD>(GetWindowLong(h, GWL_STYLE));
+}
 
-bool OwnerDraw(HWND h) { return (StyleOf(h) & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }
-bool HasStrings(HWND h) { return !OwnerDraw(h) || (StyleOf(h) & LBS_HASSTRINGS); }
+bool OwnerDraw(HWND h) {
+    return (StyleOf(h) & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0;
+}
+bool HasStrings(HWND h) {
+    return !OwnerDraw(h) || (StyleOf(h) & LBS_HASSTRINGS);
+}
 
 ListState* StateOf(HWND h) {
     ListState* s = Lists().Get(h);
@@ -55,7 +61,9 @@ int Visible(HWND h, ListState* s) {
     return std::max(1, static_cast<int>((r.bottom - r.top) / std::max(1, s->itemHeight)));
 }
 
-int Count(ListState* s) { return static_cast<int>(s->items.size()); }
+int Count(ListState* s) {
+    return static_cast<int>(s->items.size());
+}
 
 void UpdateScroll(HWND h, ListState* s) {
     if (!(StyleOf(h) & WS_VSCROLL)) return;
@@ -81,8 +89,10 @@ void SetTop(HWND h, ListState* s, int top) {
 void EnsureVisible(HWND h, ListState* s, int index) {
     if (index < 0) return;
     int vis = Visible(h, s);
-    if (index < s->top) SetTop(h, s, index);
-    else if (index >= s->top + vis) SetTop(h, s, index - vis + 1);
+    if (index < s->top)
+        SetTop(h, s, index);
+    else if (index >= s->top + vis)
+        SetTop(h, s, index - vis + 1);
 }
 
 void Changed(HWND h, ListState* s) {
@@ -107,7 +117,9 @@ int Insert(HWND h, ListState* s, int index, const char* text, DWORD data) {
 int SortedIndex(ListState* s, const char* text) {
     int i = 0;
     // After any equal strings, so items added in order stay in that order.
-    while (i < Count(s) && strcasecmp(s->items[static_cast<size_t>(i)].text.c_str(), text ? text : "") <= 0) ++i;
+    while (i < Count(s) &&
+           strcasecmp(s->items[static_cast<size_t>(i)].text.c_str(), text ? text : "") <= 0)
+        ++i;
     return i;
 }
 
@@ -119,7 +131,8 @@ int Find(ListState* s, int after, const char* text, bool exact) {
     for (int k = 0; k < n; ++k) {
         int i = (start + k) % n;
         const std::string& t = s->items[static_cast<size_t>(i)].text;
-        bool hit = exact ? strcasecmp(t.c_str(), text) == 0 : strncasecmp(t.c_str(), text, len) == 0;
+        bool hit =
+            exact ? strcasecmp(t.c_str(), text) == 0 : strncasecmp(t.c_str(), text, len) == 0;
         if (hit) return i;
     }
     return LB_ERR;
@@ -133,12 +146,14 @@ void DrawItem(HWND h, HDC hdc, ListState* s, int i, const RECT& r, UINT action) 
         d.CtlID = static_cast<UINT>(GetDlgCtrlID(h));
         d.itemID = static_cast<UINT>(i);
         d.itemAction = action;
-        d.itemState = (sel ? ODS_SELECTED : 0) | (s->focus && sel ? ODS_FOCUS : 0) | (IsWindowEnabled(h) ? 0 : ODS_DISABLED);
+        d.itemState = (sel ? ODS_SELECTED : 0) | (s->focus && sel ? ODS_FOCUS : 0) |
+                      (IsWindowEnabled(h) ? 0 : ODS_DISABLED);
         d.hwndItem = h;
         d.hDC = hdc;
         d.rcItem = r;
         d.itemData = s->items[static_cast<size_t>(i)].data;
-        if (HWND p = NotifyTarget(h)) SendMessage(p, WM_DRAWITEM, d.CtlID, reinterpret_cast<LPARAM>(&d));
+        if (HWND p = NotifyTarget(h))
+            SendMessage(p, WM_DRAWITEM, d.CtlID, reinterpret_cast<LPARAM>(&d));
         return;
     }
     COLORREF text = GetTextColor(hdc), bk = GetBkColor(hdc);
@@ -151,8 +166,9 @@ void DrawItem(HWND h, HDC hdc, ListState* s, int i, const RECT& r, UINT action) 
     SetBkMode(hdc, TRANSPARENT);
     const std::string& t = s->items[static_cast<size_t>(i)].text;
     if (StyleOf(h) & LBS_USETABSTOPS)
-        TabbedTextOut(hdc, r.left + 1, r.top, t.c_str(), static_cast<int>(t.size()), static_cast<int>(s->tabs.size()),
-                      s->tabs.empty() ? nullptr : s->tabs.data(), r.left + 1);
+        TabbedTextOut(hdc, r.left + 1, r.top, t.c_str(), static_cast<int>(t.size()),
+                      static_cast<int>(s->tabs.size()), s->tabs.empty() ? nullptr : s->tabs.data(),
+                      r.left + 1);
     else
         TextOut(hdc, r.left + 1, r.top, t.c_str(), static_cast<int>(t.size()));
     SetTextColor(hdc, text);
@@ -199,12 +215,15 @@ void SetTabs(HWND h, ListState* s, int count, const int* stops) {
         s->tabs.push_back(MulDiv(32, bx, 4));
         return;
     }
-    for (int i = 0; i < count && i < 256; ++i) s->tabs.push_back(MulDiv(stops[i], bx, 4));
+    for (int i = 0; i < count && i < 256; ++i)
+        s->tabs.push_back(MulDiv(stops[i], bx, 4));
 }
 
 } // namespace
 
-int ListBoxItemHeight(HWND list) { return StateOf(list)->itemHeight; }
+int ListBoxItemHeight(HWND list) {
+    return StateOf(list)->itemHeight;
+}
 
 LRESULT CALLBACK ListBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     ListState* s = StateOf(h);
@@ -216,7 +235,8 @@ LRESULT CALLBACK ListBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
             m.CtlType = ODT_LISTBOX;
             m.CtlID = static_cast<UINT>(GetDlgCtrlID(h));
             m.itemHeight = static_cast<UINT>(s->itemHeight);
-            if (HWND p = NotifyTarget(h)) SendMessage(p, WM_MEASUREITEM, m.CtlID, reinterpret_cast<LPARAM>(&m));
+            if (HWND p = NotifyTarget(h))
+                SendMessage(p, WM_MEASUREITEM, m.CtlID, reinterpret_cast<LPARAM>(&m));
             if (m.itemHeight > 0) s->itemHeight = static_cast<int>(m.itemHeight);
         }
         // Without LBS_NOINTEGRALHEIGHT the box shows whole items only.
@@ -247,14 +267,17 @@ LRESULT CALLBACK ListBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         int i = static_cast<int16_t>(wParam);
         if (i < 0 || i >= Count(s)) return LB_ERR;
         if (OwnerDraw(h) && !HasStrings(h)) {
-            DELETEITEMSTRUCT d{ODT_LISTBOX, static_cast<UINT>(GetDlgCtrlID(h)), static_cast<UINT>(i), h,
-                               s->items[static_cast<size_t>(i)].data};
-            if (HWND p = NotifyTarget(h)) SendMessage(p, WM_DELETEITEM, d.CtlID, reinterpret_cast<LPARAM>(&d));
+            DELETEITEMSTRUCT d{ODT_LISTBOX, static_cast<UINT>(GetDlgCtrlID(h)),
+                               static_cast<UINT>(i), h, s->items[static_cast<size_t>(i)].data};
+            if (HWND p = NotifyTarget(h))
+                SendMessage(p, WM_DELETEITEM, d.CtlID, reinterpret_cast<LPARAM>(&d));
         }
         s->textBytes -= s->items[static_cast<size_t>(i)].text.size() + 1;
         s->items.erase(s->items.begin() + i);
-        if (s->cur == i) s->cur = -1;
-        else if (s->cur > i) --s->cur;
+        if (s->cur == i)
+            s->cur = -1;
+        else if (s->cur > i)
+            --s->cur;
         SetTop(h, s, s->top);
         Changed(h, s);
         return Count(s);
@@ -302,7 +325,8 @@ LRESULT CALLBACK ListBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case LB_GETTEXTLEN: {
         int i = static_cast<int16_t>(wParam);
         if (i < 0 || i >= Count(s)) return LB_ERR;
-        return HasStrings(h) ? static_cast<LRESULT>(s->items[static_cast<size_t>(i)].text.size()) : 4;
+        return HasStrings(h) ? static_cast<LRESULT>(s->items[static_cast<size_t>(i)].text.size())
+                             : 4;
     }
     case LB_GETCOUNT:
         return Count(s);
@@ -358,7 +382,8 @@ LRESULT CALLBACK ListBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case LB_SETCARETINDEX:
         return 0;
     case LB_DIR:
-        return FillDirectory(h, static_cast<UINT>(wParam), reinterpret_cast<const char*>(lParam), LB_ADDSTRING);
+        return FillDirectory(h, static_cast<UINT>(wParam), reinterpret_cast<const char*>(lParam),
+                             LB_ADDSTRING);
     case LB_GETCARETINDEX:
         return s->cur >= 0 ? s->cur : 0;
     case WM_LBUTTONDOWN:
@@ -392,7 +417,8 @@ LRESULT CALLBACK ListBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN: {
         if (StyleOf(h) & LBS_WANTKEYBOARDINPUT) {
             HWND p = NotifyTarget(h);
-            LRESULT r = p ? SendMessage(p, WM_VKEYTOITEM, wParam, MAKELPARAM(HandleValue(h), s->cur)) : -1;
+            LRESULT r =
+                p ? SendMessage(p, WM_VKEYTOITEM, wParam, MAKELPARAM(HandleValue(h), s->cur)) : -1;
             if (r == -2) return 0;
             if (r >= 0) {
                 Select(h, s, static_cast<int>(r), true);
@@ -403,13 +429,28 @@ LRESULT CALLBACK ListBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (n == 0) return 0;
         int i = s->cur, vis = Visible(h, s);
         switch (wParam) {
-        case VK_UP: case VK_LEFT: i = i < 0 ? 0 : i - 1; break;
-        case VK_DOWN: case VK_RIGHT: i = i < 0 ? 0 : i + 1; break;
-        case VK_PRIOR: i = i - (vis - 1); break;
-        case VK_NEXT: i = i < 0 ? vis - 1 : i + (vis - 1); break;
-        case VK_HOME: i = 0; break;
-        case VK_END: i = n - 1; break;
-        default: return 0;
+        case VK_UP:
+        case VK_LEFT:
+            i = i < 0 ? 0 : i - 1;
+            break;
+        case VK_DOWN:
+        case VK_RIGHT:
+            i = i < 0 ? 0 : i + 1;
+            break;
+        case VK_PRIOR:
+            i = i - (vis - 1);
+            break;
+        case VK_NEXT:
+            i = i < 0 ? vis - 1 : i + (vis - 1);
+            break;
+        case VK_HOME:
+            i = 0;
+            break;
+        case VK_END:
+            i = n - 1;
+            break;
+        default:
+            return 0;
         }
         Select(h, s, std::clamp(i, 0, n - 1), true);
         return 0;
@@ -425,15 +466,30 @@ LRESULT CALLBACK ListBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_VSCROLL: {
         int top = s->top, vis = Visible(h, s);
         switch (wParam) {
-        case SB_LINEUP: --top; break;
-        case SB_LINEDOWN: ++top; break;
-        case SB_PAGEUP: top -= vis; break;
-        case SB_PAGEDOWN: top += vis; break;
-        case SB_TOP: top = 0; break;
-        case SB_BOTTOM: top = Count(s); break;
+        case SB_LINEUP:
+            --top;
+            break;
+        case SB_LINEDOWN:
+            ++top;
+            break;
+        case SB_PAGEUP:
+            top -= vis;
+            break;
+        case SB_PAGEDOWN:
+            top += vis;
+            break;
+        case SB_TOP:
+            top = 0;
+            break;
+        case SB_BOTTOM:
+            top = Count(s);
+            break;
         case SB_THUMBPOSITION:
-        case SB_THUMBTRACK: top = LOWORD(lParam); break;
-        default: return 0;
+        case SB_THUMBTRACK:
+            top = LOWORD(lParam);
+            break;
+        default:
+            return 0;
         }
         SetTop(h, s, top);
         return 0;

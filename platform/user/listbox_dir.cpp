@@ -22,11 +22,13 @@ std::vector<std::string> DirectoryEntries(UINT attrs, const char* spec) {
     bool wantFiles = !exclusive || (attrs & (DDL_READONLY | DDL_HIDDEN | DDL_SYSTEM | DDL_ARCHIVE));
     if (wantFiles) {
         crt::find_t f{};
-        for (unsigned rc = crt::_dos_findfirst(pattern.c_str(), findAttrs, &f); rc == 0; rc = crt::_dos_findnext(&f)) {
+        for (unsigned rc = crt::_dos_findfirst(pattern.c_str(), findAttrs, &f); rc == 0;
+             rc = crt::_dos_findnext(&f)) {
             if (f.attrib & (_A_SUBDIR | _A_VOLID)) continue;
             if (exclusive && (attrs & DDL_READONLY) && !(f.attrib & _A_RDONLY)) continue;
             std::string name = f.name;
-            for (char& c : name) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+            for (char& c : name)
+                c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
             files.push_back(name);
         }
     }
@@ -37,10 +39,12 @@ std::vector<std::string> DirectoryEntries(UINT attrs, const char* spec) {
         dir = cut == std::string::npos ? std::string() : dir.substr(0, cut + 1);
         std::string all = dir + "*.*";
         crt::find_t f{};
-        for (unsigned rc = crt::_dos_findfirst(all.c_str(), _A_SUBDIR | findAttrs, &f); rc == 0; rc = crt::_dos_findnext(&f)) {
+        for (unsigned rc = crt::_dos_findfirst(all.c_str(), _A_SUBDIR | findAttrs, &f); rc == 0;
+             rc = crt::_dos_findnext(&f)) {
             if (!(f.attrib & _A_SUBDIR) || strcmp(f.name, ".") == 0) continue;
             std::string name = f.name;
-            for (char& c : name) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+            for (char& c : name)
+                c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
             dirs.push_back("[" + name + "]");
         }
     }
@@ -75,8 +79,11 @@ int DlgDirList(HWND dlg, LPSTR pathSpec, int listId, int staticId, UINT type) {
     if (cut != std::string::npos) {
         std::string dir = spec.substr(0, cut + 1);
         if (dir.size() == 2 && dir[1] == ':') {
-            if (crt::_chdrive(toupper(static_cast<unsigned char>(dir[0])) - 'A' + 1) != 0) return FALSE;
-        } else if (crt::_chdir(dir.size() > 1 && dir.back() == '\\' && dir[dir.size() - 2] != ':' ? dir.substr(0, dir.size() - 1).c_str() : dir.c_str()) != 0) {
+            if (crt::_chdrive(toupper(static_cast<unsigned char>(dir[0])) - 'A' + 1) != 0)
+                return FALSE;
+        } else if (crt::_chdir(dir.size() > 1 && dir.back() == '\\' && dir[dir.size() - 2] != ':'
+                                   ? dir.substr(0, dir.size() - 1).c_str()
+                                   : dir.c_str()) != 0) {
             return FALSE;
         }
         spec = spec.substr(cut + 1);
@@ -95,7 +102,8 @@ int DlgDirList(HWND dlg, LPSTR pathSpec, int listId, int staticId, UINT type) {
     if (staticId) {
         char cwd[144];
         if (crt::_getcwd(cwd, sizeof cwd)) {
-            for (char* p = cwd; *p; ++p) *p = static_cast<char>(tolower(static_cast<unsigned char>(*p)));
+            for (char* p = cwd; *p; ++p)
+                *p = static_cast<char>(tolower(static_cast<unsigned char>(*p)));
             SetDlgItemText(dlg, staticId, cwd);
         }
     }
@@ -108,7 +116,9 @@ BOOL DlgDirSelect(HWND dlg, LPSTR out, int listId) {
     int i = static_cast<int>(SendMessage(list, LB_GETCURSEL, 0, 0));
     if (i < 0) return FALSE;
     char text[144];
-    if (SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0) >= static_cast<LRESULT>(sizeof text)) return FALSE;
+    if (SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0) >=
+        static_cast<LRESULT>(sizeof text))
+        return FALSE;
     SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
     std::string t = text;
     if (t.size() >= 5 && t[0] == '[' && t[1] == '-') {

@@ -27,7 +27,9 @@ tq::HandleTable<Menu, 14>& Menus() {
     return table;
 }
 
-Menu* MenuOf(HMENU h) { return h ? Menus().Get(HandleValue(h)) : nullptr; }
+Menu* MenuOf(HMENU h) {
+    return h ? Menus().Get(HandleValue(h)) : nullptr;
+}
 
 HMENU NewMenu(bool popup) {
     auto m = std::make_unique<Menu>();
@@ -59,14 +61,15 @@ bool Locate(HMENU h, UINT pos, UINT flags, Menu*& menu, size_t& index, int depth
 
 MenuItem MakeItem(UINT flags, UINT_PTR id, LPCSTR text) {
     MenuItem it;
-    it.flags = flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP | MF_MENUBARBREAK | MF_MENUBREAK |
-                        MF_SEPARATOR | MF_HELP | MF_BITMAP | MF_OWNERDRAW);
+    it.flags = flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP | MF_MENUBARBREAK |
+                        MF_MENUBREAK | MF_SEPARATOR | MF_HELP | MF_BITMAP | MF_OWNERDRAW);
     if (flags & MF_POPUP)
         it.popup = reinterpret_cast<HMENU>(id);
     else
         it.id = static_cast<UINT>(static_cast<uint16_t>(id));
     if (!(flags & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)) && text) it.text = text;
-    if ((flags & MF_SEPARATOR) == 0 && !(flags & MF_POPUP) && !text && !(flags & (MF_BITMAP | MF_OWNERDRAW)))
+    if ((flags & MF_SEPARATOR) == 0 && !(flags & MF_POPUP) && !text &&
+        !(flags & (MF_BITMAP | MF_OWNERDRAW)))
         it.flags |= MF_SEPARATOR; // a NULL string is a separator, as in Windows
     return it;
 }
@@ -93,7 +96,9 @@ struct BarItem {
     RECT r;
 };
 
-HFONT MenuFont() { return static_cast<HFONT>(GetStockObject(SYSTEM_FONT)); }
+HFONT MenuFont() {
+    return static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+}
 
 std::string Visible(const std::string& text) {
     // The part before a tab; the rest is the accelerator text.
@@ -129,7 +134,9 @@ std::vector<RECT> BarLayout(HMENU menu, int width) {
 int BarHeight(HWND, HMENU menu, int width) {
     auto rects = BarLayout(menu, width);
     int rows = 1;
-    for (const auto& r : rects) rows = std::max(rows, static_cast<int>(r.bottom / std::max(1, GetSystemMetrics(SM_CYMENU))));
+    for (const auto& r : rects)
+        rows =
+            std::max(rows, static_cast<int>(r.bottom / std::max(1, GetSystemMetrics(SM_CYMENU))));
     return rows * GetSystemMetrics(SM_CYMENU) + 1;
 }
 
@@ -149,19 +156,21 @@ void DrawBar(HWND hwnd, HMENU menu, HDC hdc, const RECT& bar) {
         bool hi = hwnd == hilitedBarWindow && static_cast<int>(i) == hilitedBarItem;
         if (hi) user::FillSolid(hdc, r, GetSysColor(COLOR_HIGHLIGHT));
         const MenuItem& it = m->items[i];
-        SetTextColor(hdc, (it.flags & MF_GRAYED) ? GrayText() : GetSysColor(hi ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
+        SetTextColor(hdc, (it.flags & MF_GRAYED)
+                              ? GrayText()
+                              : GetSysColor(hi ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
         std::string t = Visible(it.text);
-        DrawText(hdc, t.c_str(), static_cast<int>(t.size()), &r, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+        DrawText(hdc, t.c_str(), static_cast<int>(t.size()), &r,
+                 DT_SINGLELINE | DT_CENTER | DT_VCENTER);
     }
     SelectObject(hdc, old);
 }
-
 
 // ---- Popups ----
 // A popup's items in columns: MF_MENUBREAK and MF_MENUBARBREAK start a new column, the latter
 // with a dividing line.
 struct PopupLayout {
-    std::vector<RECT> items; // client coordinates
+    std::vector<RECT> items;   // client coordinates
     std::vector<int> dividers; // x of each dividing line
     SIZE size{0, 0};
     int accelX = 0;
@@ -178,8 +187,12 @@ StateMap<PopupView>& Popups() {
     return map;
 }
 
-int SeparatorHeight() { return GetSystemMetrics(SM_CYMENU) / 2; }
-int CheckWidth() { return LOWORD(GetMenuCheckMarkDimensions()) + 4; }
+int SeparatorHeight() {
+    return GetSystemMetrics(SM_CYMENU) / 2;
+}
+int CheckWidth() {
+    return LOWORD(GetMenuCheckMarkDimensions()) + 4;
+}
 
 PopupLayout LayoutPopup(HMENU menu) {
     PopupLayout out;
@@ -210,7 +223,8 @@ PopupLayout LayoutPopup(HMENU menu) {
         c.textW = std::max(c.textW, static_cast<int>(r.right));
         if (!accel.empty()) {
             RECT a{0, 0, 0, 0};
-            DrawText(hdc, accel.c_str(), static_cast<int>(accel.size()), &a, DT_SINGLELINE | DT_CALCRECT | DT_NOPREFIX);
+            DrawText(hdc, accel.c_str(), static_cast<int>(accel.size()), &a,
+                     DT_SINGLELINE | DT_CALCRECT | DT_NOPREFIX);
             c.accelW = std::max(c.accelW, static_cast<int>(a.right));
         }
     }
@@ -248,7 +262,8 @@ void PaintPopup(HWND h, HDC hdc) {
     if (!m) return;
     HGDIOBJ old = SelectObject(hdc, MenuFont());
     SetBkMode(hdc, TRANSPARENT);
-    for (int x : v->layout.dividers) user::FillSolid(hdc, RECT{x, 1, x + 1, client.bottom - 1}, RGB(0, 0, 0));
+    for (int x : v->layout.dividers)
+        user::FillSolid(hdc, RECT{x, 1, x + 1, client.bottom - 1}, RGB(0, 0, 0));
     for (size_t i = 0; i < m->items.size() && i < v->layout.items.size(); ++i) {
         const MenuItem& it = m->items[i];
         RECT r = v->layout.items[i];
@@ -259,23 +274,31 @@ void PaintPopup(HWND h, HDC hdc) {
         }
         bool hi = static_cast<int>(i) == v->hilite;
         if (hi) user::FillSolid(hdc, r, GetSysColor(COLOR_HIGHLIGHT));
-        SetTextColor(hdc, (it.flags & MF_GRAYED) ? GrayText() : GetSysColor(hi ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
+        SetTextColor(hdc, (it.flags & MF_GRAYED)
+                              ? GrayText()
+                              : GetSysColor(hi ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
         if (it.flags & MF_CHECKED) {
             // A check mark: two strokes.
             COLORREF c = GetTextColor(hdc);
             int cx = r.left + 3, cy = (r.top + r.bottom) / 2;
-            for (int k = 0; k < 3; ++k) SetPixel(hdc, cx + k, cy + k, c), SetPixel(hdc, cx + k, cy + k + 1, c);
-            for (int k = 0; k < 6; ++k) SetPixel(hdc, cx + 2 + k, cy + 2 - k, c), SetPixel(hdc, cx + 2 + k, cy + 3 - k, c);
+            for (int k = 0; k < 3; ++k)
+                SetPixel(hdc, cx + k, cy + k, c), SetPixel(hdc, cx + k, cy + k + 1, c);
+            for (int k = 0; k < 6; ++k)
+                SetPixel(hdc, cx + 2 + k, cy + 2 - k, c), SetPixel(hdc, cx + 2 + k, cy + 3 - k, c);
         }
         size_t tab = it.text.find('\t');
         std::string main = tab == std::string::npos ? it.text : it.text.substr(0, tab);
         RECT tr{r.left + CheckWidth(), r.top, r.right - 8, r.bottom};
-        DrawText(hdc, main.c_str(), static_cast<int>(main.size()), &tr, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+        DrawText(hdc, main.c_str(), static_cast<int>(main.size()), &tr,
+                 DT_SINGLELINE | DT_VCENTER | DT_LEFT);
         if (tab != std::string::npos) {
             std::string accel = it.text.substr(tab + 1);
-            DrawText(hdc, accel.c_str(), static_cast<int>(accel.size()), &tr, DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
+            DrawText(hdc, accel.c_str(), static_cast<int>(accel.size()), &tr,
+                     DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
         }
-        if (it.popup) user::DrawArrow(hdc, RECT{r.right - 8, r.top, r.right - 2, r.bottom}, 3, GetTextColor(hdc));
+        if (it.popup)
+            user::DrawArrow(hdc, RECT{r.right - 8, r.top, r.right - 2, r.bottom}, 3,
+                            GetTextColor(hdc));
     }
     SelectObject(hdc, old);
 }
@@ -285,13 +308,14 @@ HWND ShowPopup(HWND owner, HMENU menu, int x, int y) {
     int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
     x = std::max(0, std::min(x, sw - static_cast<int>(layout.size.cx)));
     y = std::max(0, std::min(y, sh - static_cast<int>(layout.size.cy)));
-    HWND p = CreateWindowEx(WS_EX_TOPMOST, "#32768", "", WS_POPUP, x, y, layout.size.cx, layout.size.cy, owner, nullptr,
-                            nullptr, nullptr);
+    HWND p = CreateWindowEx(WS_EX_TOPMOST, "#32768", "", WS_POPUP, x, y, layout.size.cx,
+                            layout.size.cy, owner, nullptr, nullptr, nullptr);
     if (!p) return nullptr;
     PopupView* v = Popups().Make(p);
     v->menu = menu;
     v->layout = std::move(layout);
-    SetWindowPos(p, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    SetWindowPos(p, HWND_TOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     UpdateWindow(p);
     return p;
 }
@@ -325,7 +349,9 @@ struct Loop {
 };
 Loop loop;
 
-bool Selectable(const MenuItem& it) { return !(it.flags & (MF_GRAYED | MF_DISABLED | MF_SEPARATOR)); }
+bool Selectable(const MenuItem& it) {
+    return !(it.flags & (MF_GRAYED | MF_DISABLED | MF_SEPARATOR));
+}
 
 void SendCommand(HWND owner, UINT id, bool system) {
     if (system)
@@ -336,8 +362,8 @@ void SendCommand(HWND owner, UINT id, bool system) {
 
 // Runs the menu loop over menu for owner: keyboard over the bar and its popups, and answers
 // from the test hooks. Returns the chosen command (0: none).
-UINT RunMenuLoop(HWND owner, HMENU bar, bool isBar, bool system, int startItem, bool openAtStart, int popupX = 0,
-                 int popupY = 0) {
+UINT RunMenuLoop(HWND owner, HMENU bar, bool isBar, bool system, int startItem, bool openAtStart,
+                 int popupX = 0, int popupY = 0) {
     HMENU bar_ = bar;
     Menu* m = MenuOf(bar);
     if (!m || m->items.empty()) return 0;
@@ -357,7 +383,8 @@ UINT RunMenuLoop(HWND owner, HMENU bar, bool isBar, bool system, int startItem, 
         RECT wr = user::WindowRectOnScreen(w);
         auto rects = BarLayout(bar_, bar.right - bar.left);
         if (i < 0 || i >= static_cast<int>(rects.size())) return RECT{0, 0, 0, 0};
-        return user::RectOffset(rects[static_cast<size_t>(i)], wr.left + bar.left, wr.top + bar.top);
+        return user::RectOffset(rects[static_cast<size_t>(i)], wr.left + bar.left,
+                                wr.top + bar.top);
     };
     auto closePopup = [&]() {
         if (popupWnd && IsWindow(popupWnd)) DestroyWindow(popupWnd);
@@ -375,7 +402,8 @@ UINT RunMenuLoop(HWND owner, HMENU bar, bool isBar, bool system, int startItem, 
                         MAKELPARAM(si.flags | (si.popup ? MF_POPUP : 0), HandleValue(it.popup)));
         } else {
             SendMessage(owner, WM_MENUSELECT, it.popup ? reinterpret_cast<WPARAM>(it.popup) : it.id,
-                        MAKELPARAM(it.flags | (it.popup ? MF_POPUP : 0) | (system ? MF_SYSMENU : 0), HandleValue(bar)));
+                        MAKELPARAM(it.flags | (it.popup ? MF_POPUP : 0) | (system ? MF_SYSMENU : 0),
+                                   HandleValue(bar)));
         }
         if (popupWnd) SetPopupHilite(popupWnd, sub);
         if (isBar) {
@@ -392,7 +420,8 @@ UINT RunMenuLoop(HWND owner, HMENU bar, bool isBar, bool system, int startItem, 
         popupWnd = nullptr;
         HMENU popupMenu = it.popup;
         int at = cur;
-        SendMessage(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popupMenu), MAKELPARAM(at, system ? 1 : 0));
+        SendMessage(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popupMenu),
+                    MAKELPARAM(at, system ? 1 : 0));
         if (!IsWindow(owner) || !MenuOf(popupMenu)) return;
         RECT br = barItemRect(at);
         popupWnd = ShowPopup(owner, popupMenu, br.left, br.bottom);
@@ -440,8 +469,10 @@ UINT RunMenuLoop(HWND owner, HMENU bar, bool isBar, bool system, int startItem, 
             Menu* pm = open && it.popup ? MenuOf(it.popup) : nullptr;
             switch (msg.wParam) {
             case VK_ESCAPE:
-                if (open && isBar) closePopup();
-                else loop.done = true;
+                if (open && isBar)
+                    closePopup();
+                else
+                    loop.done = true;
                 break;
             case VK_MENU:
             case VK_F10:
@@ -456,7 +487,8 @@ UINT RunMenuLoop(HWND owner, HMENU bar, bool isBar, bool system, int startItem, 
                 break;
             case VK_UP:
             case VK_DOWN:
-                if (!open) openPopup();
+                if (!open)
+                    openPopup();
                 else if (pm && !pm->items.empty()) {
                     int k = static_cast<int>(pm->items.size());
                     for (int step = 0; step < k; ++step) {
@@ -467,7 +499,8 @@ UINT RunMenuLoop(HWND owner, HMENU bar, bool isBar, bool system, int startItem, 
                 break;
             case VK_RETURN:
                 if (!open) {
-                    if (it.popup) openPopup();
+                    if (it.popup)
+                        openPopup();
                     else if (Selectable(it)) {
                         result = it.id;
                         loop.done = true;
@@ -495,7 +528,8 @@ UINT RunMenuLoop(HWND owner, HMENU bar, bool isBar, bool system, int startItem, 
                 found = true;
                 if (pm == mm) {
                     cur = static_cast<int>(i);
-                    if (x.popup) openPopup();
+                    if (x.popup)
+                        openPopup();
                     else if (Selectable(x)) {
                         result = x.id;
                         loop.done = true;
@@ -585,7 +619,8 @@ void Track(HWND hwnd, UINT command, LPARAM lParam) {
     if (!w) return;
     HWND top = user::TopLevelOf(w)->hwnd;
     user::Window* t = user::GetWindowPtr(top);
-    bool system = (command & 0x000F) == HTSYSMENU || !t->menu || ((command & 0xFFF0) == SC_KEYMENU && lParam == ' ');
+    bool system = (command & 0x000F) == HTSYSMENU || !t->menu ||
+                  ((command & 0xFFF0) == SC_KEYMENU && lParam == ' ');
     HMENU menu = system ? SystemMenuFor(top) : t->menu;
     if (!menu) return;
     int start = 0;
@@ -597,7 +632,8 @@ void Track(HWND hwnd, UINT command, LPARAM lParam) {
         RECT wr = user::WindowRectOnScreen(t);
         auto rects = BarLayout(t->menu, bar.right - bar.left);
         for (size_t i = 0; i < rects.size(); ++i)
-            if (user::PointIn(user::RectOffset(rects[i], wr.left + bar.left, wr.top + bar.top), p)) start = static_cast<int>(i);
+            if (user::PointIn(user::RectOffset(rects[i], wr.left + bar.left, wr.top + bar.top), p))
+                start = static_cast<int>(i);
     }
     if ((command & 0xFFF0) == SC_KEYMENU && lParam && lParam != ' ') {
         Menu* m = MenuOf(menu);
@@ -614,7 +650,8 @@ void Track(HWND hwnd, UINT command, LPARAM lParam) {
         }
         openNow = true;
         if (m && !m->items[static_cast<size_t>(start)].popup) {
-            if (Selectable(m->items[static_cast<size_t>(start)])) SendCommand(top, m->items[static_cast<size_t>(start)].id, false);
+            if (Selectable(m->items[static_cast<size_t>(start)]))
+                SendCommand(top, m->items[static_cast<size_t>(start)].id, false);
             return;
         }
     }
@@ -625,7 +662,8 @@ void Track(HWND hwnd, UINT command, LPARAM lParam) {
         RECT wr;
         GetWindowRect(top, &wr);
         RECT box = user::SysMenuBoxRect(t);
-        UINT id = RunMenuLoop(top, wrapper, false, true, 0, true, wr.left + box.left, wr.top + box.bottom);
+        UINT id = RunMenuLoop(top, wrapper, false, true, 0, true, wr.left + box.left,
+                              wr.top + box.bottom);
         if (Menu* wm = MenuOf(wrapper)) wm->items.clear();
         Menus().Remove(HandleValue(wrapper));
         if (id) SendCommand(top, id, true);
@@ -645,7 +683,8 @@ HMENU SystemMenuFor(HWND hwnd) {
     if (it != SystemMenus().end() && MenuOf(it->second)) return it->second;
     HMENU m = CreatePopupMenu();
     DWORD style = static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
-    AppendMenu(m, (IsIconic(hwnd) || IsZoomed(hwnd)) ? MF_STRING : MF_GRAYED, SC_RESTORE, "&Restore");
+    AppendMenu(m, (IsIconic(hwnd) || IsZoomed(hwnd)) ? MF_STRING : MF_GRAYED, SC_RESTORE,
+               "&Restore");
     AppendMenu(m, MF_STRING, SC_MOVE, "&Move");
     AppendMenu(m, (style & WS_THICKFRAME) ? MF_STRING : MF_GRAYED, SC_SIZE, "&Size");
     AppendMenu(m, (style & WS_MINIMIZEBOX) ? MF_STRING : MF_GRAYED, SC_MINIMIZE, "Mi&nimize");
@@ -656,8 +695,12 @@ HMENU SystemMenuFor(HWND hwnd) {
     return m;
 }
 
-HMENU LoadClassMenu(HINSTANCE instance, LPCSTR name) { return LoadMenu(instance, name); }
-void DestroyBar(HMENU menu) { DestroyMenu(menu); }
+HMENU LoadClassMenu(HINSTANCE instance, LPCSTR name) {
+    return LoadMenu(instance, name);
+}
+void DestroyBar(HMENU menu) {
+    DestroyMenu(menu);
+}
 
 std::string DumpMenu(HMENU menu) {
     Menu* m = MenuOf(menu);
@@ -675,7 +718,8 @@ std::string DumpMenu(HMENU menu) {
             }
             text += c;
         }
-        out += "{\"text\":\"" + text + "\",\"id\":" + std::to_string(it.id) + ",\"flags\":" + std::to_string(it.flags);
+        out += "{\"text\":\"" + text + "\",\"id\":" + std::to_string(it.id) +
+               ",\"flags\":" + std::to_string(it.flags);
         if (it.popup) out += ",\"items\":" + DumpMenu(it.popup);
         out += "}";
     }
@@ -728,9 +772,15 @@ bool MenuLoopChoose(UINT id, bool cancel) {
     return true;
 }
 
-bool MenuLoopRunning() { return loop.running; }
-HWND MenuLoopPopup() { return loop.running && IsWindow(loop.popup) ? loop.popup : nullptr; }
-std::vector<RECT> MenuPopupItemRects(HMENU menu) { return LayoutPopup(menu).items; }
+bool MenuLoopRunning() {
+    return loop.running;
+}
+HWND MenuLoopPopup() {
+    return loop.running && IsWindow(loop.popup) ? loop.popup : nullptr;
+}
+std::vector<RECT> MenuPopupItemRects(HMENU menu) {
+    return LayoutPopup(menu).items;
+}
 
 } // namespace tq::controls
 
@@ -753,7 +803,9 @@ HMENU LoadMenu(HINSTANCE instance, LPCSTR name) {
     return BuildFrom(t->items, t->count, false, 0);
 }
 
-BOOL IsMenu(HMENU h) { return MenuOf(h) != nullptr; }
+BOOL IsMenu(HMENU h) {
+    return MenuOf(h) != nullptr;
+}
 
 BOOL DestroyMenu(HMENU h) {
     Menu* m = MenuOf(h);
@@ -762,7 +814,8 @@ BOOL DestroyMenu(HMENU h) {
     for (const auto& it : m->items)
         if (it.popup) subs.push_back(it.popup);
     Menus().Remove(HandleValue(h));
-    for (HMENU s : subs) DestroyMenu(s);
+    for (HMENU s : subs)
+        DestroyMenu(s);
     return TRUE;
 }
 
@@ -785,7 +838,8 @@ BOOL InsertMenu(HMENU h, UINT pos, UINT flags, UINT_PTR id, LPCSTR text) {
             index = m->items.size();
         }
     }
-    at->items.insert(at->items.begin() + static_cast<long>(index), MakeItem(flags & ~MF_BYPOSITION, id, text));
+    at->items.insert(at->items.begin() + static_cast<long>(index),
+                     MakeItem(flags & ~MF_BYPOSITION, id, text));
     return TRUE;
 }
 
@@ -828,7 +882,8 @@ UINT EnableMenuItem(HMENU h, UINT item, UINT enable) {
     size_t i;
     if (!Locate(h, item, enable, m, i)) return static_cast<UINT>(-1);
     UINT old = m->items[i].flags & (MF_GRAYED | MF_DISABLED);
-    m->items[i].flags = (m->items[i].flags & ~(MF_GRAYED | MF_DISABLED)) | (enable & (MF_GRAYED | MF_DISABLED));
+    m->items[i].flags =
+        (m->items[i].flags & ~(MF_GRAYED | MF_DISABLED)) | (enable & (MF_GRAYED | MF_DISABLED));
     return old;
 }
 
@@ -918,8 +973,10 @@ void DrawMenuBar(HWND hwnd) {
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*) {
     if (!MenuOf(menu) || !IsWindow(owner)) return FALSE;
     SIZE size = LayoutPopup(menu).size;
-    if (flags & TPM_CENTERALIGN) x -= size.cx / 2;
-    else if (flags & TPM_RIGHTALIGN) x -= size.cx;
+    if (flags & TPM_CENTERALIGN)
+        x -= size.cx / 2;
+    else if (flags & TPM_RIGHTALIGN)
+        x -= size.cx;
     HMENU wrapper = NewMenu(false);
     AppendMenu(wrapper, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), "");
     UINT id = RunMenuLoop(owner, wrapper, false, false, 0, true, x, y);
@@ -942,7 +999,9 @@ HMENU GetSystemMenu(HWND hwnd, BOOL revert) {
     return SystemMenuFor(hwnd);
 }
 
-DWORD GetMenuCheckMarkDimensions() { return MAKELONG(GetSystemMetrics(SM_CXSIZE) / 2, GetSystemMetrics(SM_CYMENU) / 2); }
+DWORD GetMenuCheckMarkDimensions() {
+    return MAKELONG(GetSystemMetrics(SM_CXSIZE) / 2, GetSystemMetrics(SM_CYMENU) / 2);
+}
 
 int TranslateAccelerator(HWND hwnd, HACCEL accel, LPMSG msg) {
     const tq::AcceleratorTemplate* t = tq::AcceleratorTemplateFromHandle(accel);
@@ -950,12 +1009,14 @@ int TranslateAccelerator(HWND hwnd, HACCEL accel, LPMSG msg) {
     bool key = msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN;
     bool chr = msg->message == WM_CHAR || msg->message == WM_SYSCHAR;
     if (!key && !chr) return 0;
-    bool shift = GetKeyState(VK_SHIFT) < 0, ctrl = GetKeyState(VK_CONTROL) < 0, alt = GetKeyState(VK_MENU) < 0;
+    bool shift = GetKeyState(VK_SHIFT) < 0, ctrl = GetKeyState(VK_CONTROL) < 0,
+         alt = GetKeyState(VK_MENU) < 0;
     for (uint16_t i = 0; i < t->count; ++i) {
         const auto& e = t->entries[i];
         if (e.flags & FVIRTKEY) {
             if (!key || e.key != msg->wParam) continue;
-            if (((e.flags & FSHIFT) != 0) != shift || ((e.flags & FCONTROL) != 0) != ctrl || ((e.flags & FALT) != 0) != alt)
+            if (((e.flags & FSHIFT) != 0) != shift || ((e.flags & FCONTROL) != 0) != ctrl ||
+                ((e.flags & FALT) != 0) != alt)
                 continue;
         } else {
             if (!chr || e.key != msg->wParam) continue;
@@ -965,7 +1026,8 @@ int TranslateAccelerator(HWND hwnd, HACCEL accel, LPMSG msg) {
         HMENU menu = GetMenu(hwnd);
         UINT state = menu ? GetMenuState(menu, e.id, MF_BYCOMMAND) : static_cast<UINT>(-1);
         if (state != static_cast<UINT>(-1) && (state & (MF_GRAYED | MF_DISABLED))) return 1;
-        if (menu && !(e.flags & FNOINVERT)) SendMessage(hwnd, WM_INITMENU, reinterpret_cast<WPARAM>(menu), 0);
+        if (menu && !(e.flags & FNOINVERT))
+            SendMessage(hwnd, WM_INITMENU, reinterpret_cast<WPARAM>(menu), 0);
         SendMessage(hwnd, WM_COMMAND, e.id, MAKELPARAM(0, 1));
         return 1;
     }

@@ -21,16 +21,29 @@ void ButtonsFor(UINT type, BoxInfo& info) {
     static const struct {
         int id;
         const char* text;
-    } names[] = {{IDOK, "OK"},         {IDCANCEL, "Cancel"}, {IDABORT, "&Abort"}, {IDRETRY, "&Retry"},
-                 {IDIGNORE, "&Ignore"}, {IDYES, "&Yes"},      {IDNO, "&No"}};
+    } names[] = {{IDOK, "OK"},        {IDCANCEL, "Cancel"},  {IDABORT, "&Abort"},
+                 {IDRETRY, "&Retry"}, {IDIGNORE, "&Ignore"}, {IDYES, "&Yes"},
+                 {IDNO, "&No"}};
     std::vector<int> ids;
     switch (type & MB_TYPEMASK) {
-    case MB_OKCANCEL: ids = {IDOK, IDCANCEL}; break;
-    case MB_ABORTRETRYIGNORE: ids = {IDABORT, IDRETRY, IDIGNORE}; break;
-    case MB_YESNOCANCEL: ids = {IDYES, IDNO, IDCANCEL}; break;
-    case MB_YESNO: ids = {IDYES, IDNO}; break;
-    case MB_RETRYCANCEL: ids = {IDRETRY, IDCANCEL}; break;
-    default: ids = {IDOK}; break;
+    case MB_OKCANCEL:
+        ids = {IDOK, IDCANCEL};
+        break;
+    case MB_ABORTRETRYIGNORE:
+        ids = {IDABORT, IDRETRY, IDIGNORE};
+        break;
+    case MB_YESNOCANCEL:
+        ids = {IDYES, IDNO, IDCANCEL};
+        break;
+    case MB_YESNO:
+        ids = {IDYES, IDNO};
+        break;
+    case MB_RETRYCANCEL:
+        ids = {IDRETRY, IDCANCEL};
+        break;
+    default:
+        ids = {IDOK};
+        break;
     }
     for (int id : ids)
         for (const auto& n : names)
@@ -48,10 +61,22 @@ void DrawBoxIcon(HDC hdc, int x, int y, UINT icon) {
     HBRUSH fill;
     COLORREF mark;
     switch (icon) {
-    case MB_ICONHAND: fill = CreateSolidBrush(RGB(255, 0, 0)); mark = RGB(255, 255, 255); break;
-    case MB_ICONEXCLAMATION: fill = CreateSolidBrush(RGB(255, 255, 0)); mark = RGB(0, 0, 0); break;
-    case MB_ICONQUESTION: fill = CreateSolidBrush(RGB(255, 255, 255)); mark = RGB(0, 0, 255); break;
-    default: fill = CreateSolidBrush(RGB(255, 255, 255)); mark = RGB(0, 0, 255); break;
+    case MB_ICONHAND:
+        fill = CreateSolidBrush(RGB(255, 0, 0));
+        mark = RGB(255, 255, 255);
+        break;
+    case MB_ICONEXCLAMATION:
+        fill = CreateSolidBrush(RGB(255, 255, 0));
+        mark = RGB(0, 0, 0);
+        break;
+    case MB_ICONQUESTION:
+        fill = CreateSolidBrush(RGB(255, 255, 255));
+        mark = RGB(0, 0, 255);
+        break;
+    default:
+        fill = CreateSolidBrush(RGB(255, 255, 255));
+        mark = RGB(0, 0, 255);
+        break;
     }
     HGDIOBJ oldBrush = SelectObject(hdc, fill);
     HGDIOBJ oldPen = SelectObject(hdc, GetStockObject(BLACK_PEN));
@@ -68,9 +93,13 @@ void DrawBoxIcon(HDC hdc, int x, int y, UINT icon) {
     SelectObject(hdc, oldPen);
     SelectObject(hdc, oldBrush);
     DeleteObject(fill);
-    HFONT font = CreateFont(-20, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Times New Roman");
+    HFONT font =
+        CreateFont(-20, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Times New Roman");
     HGDIOBJ oldFont = SelectObject(hdc, font);
-    const char* text = icon == MB_ICONHAND ? "X" : icon == MB_ICONEXCLAMATION ? "!" : icon == MB_ICONQUESTION ? "?" : "i";
+    const char* text = icon == MB_ICONHAND          ? "X"
+                       : icon == MB_ICONEXCLAMATION ? "!"
+                       : icon == MB_ICONQUESTION    ? "?"
+                                                    : "i";
     SetBkMode(hdc, TRANSPARENT);
     SetTextColor(hdc, mark);
     RECT r{x, y + (icon == MB_ICONEXCLAMATION ? 6 : 2), x + 32, y + 32};
@@ -121,9 +150,10 @@ BOOL CALLBACK BoxProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
         int textX = margin + (icon ? iconW + margin : 0);
         int textY = margin + (icon && textH < iconW ? (iconW - textH) / 2 : 0);
         if (!icon) textX = (clientW - textW) / 2 > margin ? margin : margin;
-        HWND text = CreateWindow("STATIC", r.text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
-                                 textX, textY, textW + 1, textH, dlg,
-                                 reinterpret_cast<HMENU>(static_cast<uintptr_t>(0xFFFF)), nullptr, nullptr);
+        HWND text =
+            CreateWindow("STATIC", r.text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
+                         textX, textY, textW + 1, textH, dlg,
+                         reinterpret_cast<HMENU>(static_cast<uintptr_t>(0xFFFF)), nullptr, nullptr);
         SendMessage(text, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         int x = (clientW - buttonsW) / 2, y = margin + topH + margin;
         HWND def = nullptr;
@@ -131,7 +161,8 @@ BOOL CALLBACK BoxProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
             DWORD st = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == 0 ? WS_GROUP : 0) |
                        (r.ids[i] == r.defaultId ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
             HWND b = CreateWindow("BUTTON", r.buttons[i].c_str(), st, x, y, btnW, btnH, dlg,
-                                  reinterpret_cast<HMENU>(static_cast<uintptr_t>(r.ids[i])), nullptr, nullptr);
+                                  reinterpret_cast<HMENU>(static_cast<uintptr_t>(r.ids[i])),
+                                  nullptr, nullptr);
             SendMessage(b, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
             if (r.ids[i] == r.defaultId) def = b;
             x += btnW + gap;
@@ -143,7 +174,8 @@ BOOL CALLBACK BoxProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
                            static_cast<DWORD>(GetWindowLong(dlg, GWL_EXSTYLE)));
         int w = wr.right - wr.left, h = wr.bottom - wr.top;
         // Boxes appear in the middle of the screen.
-        SetWindowPos(dlg, nullptr, (screenW - w) / 2, (screenH - h) / 2, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(dlg, nullptr, (screenW - w) / 2, (screenH - h) / 2, w, h,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
         if (def) DialogSetFocus(dlg, def);
         return FALSE;
     }
@@ -209,7 +241,8 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     info.record.caption = caption ? caption : "Error";
     info.record.type = type;
     HWND ownerTop = owner && IsWindow(owner) ? owner : nullptr;
-    while (ownerTop && (GetWindowLong(ownerTop, GWL_STYLE) & WS_CHILD)) ownerTop = GetParent(ownerTop);
+    while (ownerTop && (GetWindowLong(ownerTop, GWL_STYLE) & WS_CHILD))
+        ownerTop = GetParent(ownerTop);
     info.ownerTop = ownerTop;
     info.record.owner = ownerTop;
     ButtonsFor(type, info);
@@ -229,14 +262,17 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     std::vector<HWND> disabled;
     if ((type & MB_MODEMASK) || !ownerTop) {
         if (type & MB_MODEMASK) {
-            for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
-                if (w == box || w == ownerTop || !IsWindowEnabled(w) || !IsWindowVisible(w)) continue;
+            for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w;
+                 w = GetWindow(w, GW_HWNDNEXT)) {
+                if (w == box || w == ownerTop || !IsWindowEnabled(w) || !IsWindowVisible(w))
+                    continue;
                 EnableWindow(w, FALSE);
                 disabled.push_back(w);
             }
         }
     }
-    if (type & MB_SYSTEMMODAL) SetWindowPos(box, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (type & MB_SYSTEMMODAL)
+        SetWindowPos(box, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     int result = RunModal(box, ownerTop);
     for (HWND w : disabled)
         if (IsWindow(w)) EnableWindow(w, TRUE);

@@ -30,17 +30,32 @@ LRESULT CALLBACK ScrollBarCtlProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam
         if (!parent) return 0;
         int code = -1;
         switch (wParam) {
-        case VK_UP: case VK_LEFT: code = SB_LINEUP; break;
-        case VK_DOWN: case VK_RIGHT: code = SB_LINEDOWN; break;
-        case VK_PRIOR: code = SB_PAGEUP; break;
-        case VK_NEXT: code = SB_PAGEDOWN; break;
-        case VK_HOME: code = SB_TOP; break;
-        case VK_END: code = SB_BOTTOM; break;
+        case VK_UP:
+        case VK_LEFT:
+            code = SB_LINEUP;
+            break;
+        case VK_DOWN:
+        case VK_RIGHT:
+            code = SB_LINEDOWN;
+            break;
+        case VK_PRIOR:
+            code = SB_PAGEUP;
+            break;
+        case VK_NEXT:
+            code = SB_PAGEDOWN;
+            break;
+        case VK_HOME:
+            code = SB_TOP;
+            break;
+        case VK_END:
+            code = SB_BOTTOM;
+            break;
         }
         if (code < 0) return 0;
         UINT m = vertical ? WM_VSCROLL : WM_HSCROLL;
         SendMessage(parent, m, static_cast<WPARAM>(code), MAKELPARAM(0, HandleValue(h)));
-        if (IsWindow(h) && IsWindow(parent)) SendMessage(parent, m, SB_ENDSCROLL, MAKELPARAM(0, HandleValue(h)));
+        if (IsWindow(h) && IsWindow(parent))
+            SendMessage(parent, m, SB_ENDSCROLL, MAKELPARAM(0, HandleValue(h)));
         return 0;
     }
     case WM_ENABLE:

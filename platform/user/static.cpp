@@ -31,14 +31,18 @@ void Paint(HWND h, HDC hdc) {
     case SS_BLACKRECT:
     case SS_GRAYRECT:
     case SS_WHITERECT: {
-        int color = type == SS_BLACKRECT ? COLOR_WINDOWFRAME : type == SS_GRAYRECT ? COLOR_BACKGROUND : COLOR_WINDOW;
+        int color = type == SS_BLACKRECT  ? COLOR_WINDOWFRAME
+                    : type == SS_GRAYRECT ? COLOR_BACKGROUND
+                                          : COLOR_WINDOW;
         user::FillSolid(hdc, rc, GetSysColor(color));
         break;
     }
     case SS_BLACKFRAME:
     case SS_GRAYFRAME:
     case SS_WHITEFRAME: {
-        int color = type == SS_BLACKFRAME ? COLOR_WINDOWFRAME : type == SS_GRAYFRAME ? COLOR_BACKGROUND : COLOR_WINDOW;
+        int color = type == SS_BLACKFRAME  ? COLOR_WINDOWFRAME
+                    : type == SS_GRAYFRAME ? COLOR_BACKGROUND
+                                           : COLOR_WINDOW;
         HBRUSH b = CreateSolidBrush(GetSysColor(color));
         FrameRect(hdc, &rc, b);
         DeleteObject(b);
@@ -59,13 +63,19 @@ void Paint(HWND h, HDC hdc) {
         int n = GetWindowText(h, text, sizeof text);
         UINT fmt = DT_EXPANDTABS;
         if (style & SS_NOPREFIX) fmt |= DT_NOPREFIX;
-        if (type == SS_CENTER) fmt |= DT_CENTER | DT_WORDBREAK;
-        else if (type == SS_RIGHT) fmt |= DT_RIGHT | DT_WORDBREAK;
-        else if (type == SS_LEFT) fmt |= DT_LEFT | DT_WORDBREAK;
-        else fmt |= DT_LEFT | DT_SINGLELINE; // SS_LEFTNOWORDWRAP, SS_SIMPLE
+        if (type == SS_CENTER)
+            fmt |= DT_CENTER | DT_WORDBREAK;
+        else if (type == SS_RIGHT)
+            fmt |= DT_RIGHT | DT_WORDBREAK;
+        else if (type == SS_LEFT)
+            fmt |= DT_LEFT | DT_WORDBREAK;
+        else
+            fmt |= DT_LEFT | DT_SINGLELINE; // SS_LEFTNOWORDWRAP, SS_SIMPLE
         if (!IsWindowEnabled(h)) SetTextColor(hdc, GrayText());
-        if (type == SS_SIMPLE) SetBkMode(hdc, OPAQUE);
-        else SetBkMode(hdc, TRANSPARENT);
+        if (type == SS_SIMPLE)
+            SetBkMode(hdc, OPAQUE);
+        else
+            SetBkMode(hdc, TRANSPARENT);
         DrawText(hdc, text, n, &rc, fmt);
         break;
     }
@@ -86,7 +96,9 @@ LRESULT CALLBACK StaticProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
                 HINSTANCE inst = reinterpret_cast<HINSTANCE>(GetWindowLong(h, GWL_HINSTANCE));
                 s->icon = LoadIcon(inst, cs->lpszName);
                 // The control takes the icon's size.
-                if (s->icon) SetWindowPos(h, nullptr, 0, 0, 32, 32, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                if (s->icon)
+                    SetWindowPos(h, nullptr, 0, 0, 32, 32,
+                                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
             }
         }
         return 0;

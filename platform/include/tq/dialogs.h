@@ -21,10 +21,10 @@ void ClearAnswers();
 size_t PendingAnswers();
 
 // Ready-made answers.
-Answer PressButton(int id);                   // clicks the control with this id
+Answer PressButton(int id);                      // clicks the control with this id
 Answer PressButtonText(const std::string& text); // the button whose text (without &) matches
-Answer ChooseMenuCommand(UINT id);            // the menu loop ends choosing this command
-Answer CancelMenu();                          // the menu loop ends choosing nothing
+Answer ChooseMenuCommand(UINT id);               // the menu loop ends choosing this command
+Answer CancelMenu();                             // the menu loop ends choosing nothing
 // Runs fn, then clicks id: fill in the dialog, then close it.
 Answer Then(std::function<void(HWND)> fn, int id);
 

@@ -13,7 +13,8 @@
 
 namespace {
 
-std::vector<std::string> Items(HWND dlg, int id, UINT countMsg = LB_GETCOUNT, UINT textMsg = LB_GETTEXT) {
+std::vector<std::string> Items(HWND dlg, int id, UINT countMsg = LB_GETCOUNT,
+                               UINT textMsg = LB_GETTEXT) {
     std::vector<std::string> out;
     int n = static_cast<int>(SendDlgItemMessage(dlg, id, countMsg, 0, 0));
     for (int i = 0; i < n; ++i) {
@@ -46,7 +47,8 @@ protected:
         memset(title, 0, sizeof title);
         memset(&ofn, 0, sizeof ofn);
         ofn.lStructSize = sizeof ofn;
-        ofn.lpstrFilter = "Config Files (*.tqd)\0*.tqd\0Text (*.txt)\0*.txt\0All Files (*.*)\0*.*\0";
+        ofn.lpstrFilter =
+            "Config Files (*.tqd)\0*.tqd\0Text (*.txt)\0*.txt\0All Files (*.*)\0*.*\0";
         ofn.nFilterIndex = 1;
         ofn.lpstrFile = file;
         ofn.nMaxFile = sizeof file;
@@ -88,10 +90,12 @@ TEST(FileFilter, PairsBarsAndBlanks) {
         SCOPED_TRACE(c.filter);
         auto got = tq::commdlg::ParseFilter(c.filter);
         std::vector<std::pair<std::string, std::string>> pairs;
-        for (auto& f : got) pairs.push_back({f.description, f.pattern});
+        for (auto& f : got)
+            pairs.push_back({f.description, f.pattern});
         EXPECT_EQ(pairs, c.want);
     }
-    EXPECT_EQ(tq::commdlg::SplitPatterns(" *.txt ; *.doc;"), (std::vector<std::string>{"*.txt", "*.doc"}));
+    EXPECT_EQ(tq::commdlg::SplitPatterns(" *.txt ; *.doc;"),
+              (std::vector<std::string>{"*.txt", "*.doc"}));
 }
 
 TEST_F(FileDialogTest, LayoutIdsAndListings) {
@@ -119,7 +123,8 @@ TEST_F(FileDialogTest, LayoutIdsAndListings) {
     EXPECT_EQ(CommDlgExtendedError(), 0u);
     EXPECT_EQ(files, (std::vector<std::string>{"a.tqd", "b.tqd"}));
     EXPECT_EQ(dirs, (std::vector<std::string>{"c:\\", "list", "sub"}));
-    EXPECT_EQ(types, (std::vector<std::string>{"Config Files (*.tqd)", "Text (*.txt)", "All Files (*.*)"}));
+    EXPECT_EQ(types, (std::vector<std::string>{"Config Files (*.tqd)", "Text (*.txt)",
+                                               "All Files (*.*)"}));
     EXPECT_EQ(drives, (std::vector<std::string>{"c:", "z:"}));
     EXPECT_EQ(dirText, "c:\\list");
     EXPECT_FALSE(helpVisible);
@@ -155,7 +160,8 @@ TEST_F(FileDialogTest, MissingFileIsRefusedWithABox) {
         EXPECT_EQ(kind, tq::ModalKind::MessageBox);
         tq::dialogs::ClickControl(tq::dialogs::FindControl(box, IDOK));
         // Then the dialog is still there: cancel it.
-        tq::dialogs::ClickControl(tq::dialogs::FindControl(GetParent(box) ? GetParent(box) : GetWindow(box, GW_OWNER), IDCANCEL));
+        tq::dialogs::ClickControl(tq::dialogs::FindControl(
+            GetParent(box) ? GetParent(box) : GetWindow(box, GW_OWNER), IDCANCEL));
     });
     EXPECT_FALSE(GetOpenFileName(&ofn));
     ASSERT_EQ(tq::dialogs::MessageBoxes().size(), 1u);
@@ -188,7 +194,8 @@ TEST_F(FileDialogTest, SaveOverwritePromptAndDefaultExtension) {
             tq::dialogs::QueueAnswer([answer](HWND box, tq::ModalKind) {
                 tq::dialogs::ClickControl(tq::dialogs::FindControl(box, answer));
                 if (answer == IDNO)
-                    tq::dialogs::ClickControl(tq::dialogs::FindControl(GetWindow(box, GW_OWNER), IDCANCEL));
+                    tq::dialogs::ClickControl(
+                        tq::dialogs::FindControl(GetWindow(box, GW_OWNER), IDCANCEL));
             });
         }
         EXPECT_EQ(GetSaveFileName(&ofn), c.result);
@@ -220,7 +227,8 @@ TEST_F(FileDialogTest, FilterTypeAndPatterns) {
         EXPECT_STREQ(buf, "*.txt");
         // The type combo changes the pattern, as the user's choice there does.
         SendDlgItemMessage(dlg, 1136, CB_SETCURSEL, 2, 0);
-        SendMessage(dlg, WM_COMMAND, 1136, MAKELPARAM(HandleValue(GetDlgItem(dlg, 1136)), CBN_SELCHANGE));
+        SendMessage(dlg, WM_COMMAND, 1136,
+                    MAKELPARAM(HandleValue(GetDlgItem(dlg, 1136)), CBN_SELCHANGE));
         afterType = Items(dlg, 1120);
         // A pattern typed into the name box lists those files and keeps the dialog open.
         SetDlgItemText(dlg, 1152, "b*.*");

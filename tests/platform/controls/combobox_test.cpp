@@ -14,7 +14,8 @@ std::string Text(HWND h) {
     return buf;
 }
 void Fill(HWND c) {
-    for (const char* t : {"Red", "Green", "Blue", "Black"}) SendMessage(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t));
+    for (const char* t : {"Red", "Green", "Blue", "Black"})
+        SendMessage(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t));
 }
 } // namespace
 
@@ -24,7 +25,9 @@ TEST_F(ComboBoxTest, ProgrammaticCallsAreSilent) {
         HWND c = Make("COMBOBOX", "", type | CBS_SORT | WS_VSCROLL, 50, 10, 10, 150, 120);
         Fill(c);
         EXPECT_EQ(SendMessage(c, CB_GETCOUNT, 0, 0), 4);
-        EXPECT_EQ(SendMessage(c, CB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("bl")), 0);
+        EXPECT_EQ(
+            SendMessage(c, CB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("bl")),
+            0);
         EXPECT_EQ(SendMessage(c, CB_GETCURSEL, 0, 0), CB_ERR);
         EXPECT_EQ(SendMessage(c, CB_SETCURSEL, 2, 0), 2);
         EXPECT_EQ(Text(c), "Green");
@@ -102,7 +105,8 @@ TEST_F(ComboBoxTest, DropDownEditChange) {
     EXPECT_NE(std::find(n.begin(), n.end(), Notification{52, CBN_EDITCHANGE}), n.end());
     SendMessage(c, CB_SETCURSEL, 0, 0); // the combo box writes the edit: no CBN_EDITCHANGE
     SetWindowText(c, "Other");
-    for (auto& x : Take()) EXPECT_NE(x.code, CBN_EDITCHANGE);
+    for (auto& x : Take())
+        EXPECT_NE(x.code, CBN_EDITCHANGE);
     SendMessage(c, CB_SHOWDROPDOWN, TRUE, 0);
     EXPECT_TRUE(SendMessage(c, CB_GETDROPPEDSTATE, 0, 0));
     SendMessage(c, CB_SHOWDROPDOWN, FALSE, 0);
@@ -143,7 +147,8 @@ TEST_F(DirectoryTest, ListAndComboListings) {
     machine.WriteDosFile("C:\\LIST\\NOTE.TXT", "x");
     machine.WriteDosFile("C:\\LIST\\SUB\\X.TQD", "x");
     HWND l = Make("LISTBOX", "", LBS_SORT, 60, 10, 10, 150, 120);
-    EXPECT_EQ(SendMessage(l, LB_DIR, DDL_DIRECTORY, reinterpret_cast<LPARAM>("C:\\LIST\\*.TQD")), 1); // the last added
+    EXPECT_EQ(SendMessage(l, LB_DIR, DDL_DIRECTORY, reinterpret_cast<LPARAM>("C:\\LIST\\*.TQD")),
+              1); // the last added
     std::vector<std::string> items;
     for (int i = 0; i < SendMessage(l, LB_GETCOUNT, 0, 0); ++i) {
         char buf[32];

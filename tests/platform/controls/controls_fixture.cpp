@@ -3,7 +3,8 @@
 std::vector<Notification> ControlsTest::log;
 
 LRESULT CALLBACK ControlsTest::ParentProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_COMMAND && lParam) log.push_back(Notification{static_cast<int>(wParam), HIWORD(lParam)});
+    if (msg == WM_COMMAND && lParam)
+        log.push_back(Notification{static_cast<int>(wParam), HIWORD(lParam)});
     return DefWindowProc(h, msg, wParam, lParam);
 }
 
@@ -17,8 +18,8 @@ void ControlsTest::SetUp() {
     wc.lpszClassName = "ControlsTestParent";
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     RegisterClass(&wc);
-    parent = CreateWindow("ControlsTestParent", "Parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 480,
-                          nullptr, nullptr, nullptr, nullptr);
+    parent = CreateWindow("ControlsTestParent", "Parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                          640, 480, nullptr, nullptr, nullptr, nullptr);
     tq::host::RunUntilIdle();
     log.clear();
 }
@@ -28,7 +29,8 @@ void ControlsTest::TearDown() {
     if (IsWindow(parent)) DestroyWindow(parent);
 }
 
-HWND ControlsTest::Make(const char* cls, const char* text, DWORD style, int id, int x, int y, int w, int h) {
+HWND ControlsTest::Make(const char* cls, const char* text, DWORD style, int id, int x, int y, int w,
+                        int h) {
     HWND c = CreateWindow(cls, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent,
                           reinterpret_cast<HMENU>(static_cast<uintptr_t>(id)), nullptr, nullptr);
     tq::host::RunUntilIdle();

@@ -21,8 +21,8 @@ class ControlsTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    HWND Make(const char* cls, const char* text, DWORD style, int id, int x = 10, int y = 10, int w = 200,
-              int h = 24);
+    HWND Make(const char* cls, const char* text, DWORD style, int id, int x = 10, int y = 10,
+              int w = 200, int h = 24);
     std::vector<Notification> Take();
     void Key(const char* name) {
         tq::host::PressKey(name);

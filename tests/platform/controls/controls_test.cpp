@@ -44,7 +44,9 @@ TEST_F(ButtonTest, AutoRadioGroupChecksBeforeTheParentHears) {
     struct Probe {
         static LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
             if (m == WM_COMMAND && HIWORD(l) == BN_CLICKED)
-                for (int id = 1; id <= 4; ++id) seenChecks.push_back(static_cast<int>(SendDlgItemMessage(h, id, BM_GETCHECK, 0, 0)));
+                for (int id = 1; id <= 4; ++id)
+                    seenChecks.push_back(
+                        static_cast<int>(SendDlgItemMessage(h, id, BM_GETCHECK, 0, 0)));
             return ParentProc(h, m, w, l);
         }
     };
@@ -152,7 +154,8 @@ TEST_F(EditTest, LimitUppercaseReadOnlyClipboard) {
 }
 
 TEST_F(EditTest, MultiLineLinesAndCapacity) {
-    HWND e = Make("EDIT", "", ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL, 30, 10, 10, 300, 100);
+    HWND e = Make("EDIT", "", ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL, 30, 10,
+                  10, 300, 100);
     EXPECT_EQ(SendMessage(e, EM_GETLINECOUNT, 0, 0), 1); // an empty text has one line
     SetWindowText(e, "first\r\nsecond line\r\n\r\nlast");
     EXPECT_EQ(SendMessage(e, EM_GETLINECOUNT, 0, 0), 4);
@@ -169,7 +172,8 @@ TEST_F(EditTest, MultiLineLinesAndCapacity) {
     EXPECT_EQ(std::string(buf, 6), "seco##"); // no NUL added
     // Many lines scroll; EM_SETSEL brings the caret into view.
     std::string big;
-    for (int i = 0; i < 100; ++i) big += "line\r\n";
+    for (int i = 0; i < 100; ++i)
+        big += "line\r\n";
     SetWindowText(e, big.c_str());
     SendMessage(e, EM_SETSEL, 0, MAKELPARAM(590, 590));
     EXPECT_GT(SendMessage(e, EM_GETFIRSTVISIBLELINE, 0, 0), 90);
@@ -209,19 +213,29 @@ TEST_F(ListBoxTest, SortedAddIndexesAndFinding) {
         const char* text;
         int index;
     };
-    const Add adds[] = {{"delta", 0}, {"Alpha", 0}, {"charlie", 1}, {"bravo", 1}, {"ALPHA", 1}, {"zulu", 5}};
-    for (const auto& a : adds) EXPECT_EQ(SendMessage(l, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(a.text)), a.index) << a.text;
+    const Add adds[] = {{"delta", 0}, {"Alpha", 0}, {"charlie", 1},
+                        {"bravo", 1}, {"ALPHA", 1}, {"zulu", 5}};
+    for (const auto& a : adds)
+        EXPECT_EQ(SendMessage(l, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(a.text)), a.index)
+            << a.text;
     EXPECT_EQ(SendMessage(l, LB_GETCOUNT, 0, 0), 6);
-    EXPECT_EQ(SendMessage(l, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("CH")), 3);
-    EXPECT_EQ(SendMessage(l, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("x")), LB_ERR);
-    EXPECT_EQ(SendMessage(l, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("BRAVO")), 2);
-    EXPECT_EQ(SendMessage(l, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("brav")), LB_ERR);
+    EXPECT_EQ(
+        SendMessage(l, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("CH")), 3);
+    EXPECT_EQ(SendMessage(l, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("x")),
+              LB_ERR);
+    EXPECT_EQ(SendMessage(l, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                          reinterpret_cast<LPARAM>("BRAVO")),
+              2);
+    EXPECT_EQ(SendMessage(l, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                          reinterpret_cast<LPARAM>("brav")),
+              LB_ERR);
     char buf[32];
     EXPECT_EQ(SendMessage(l, LB_GETTEXT, 4, reinterpret_cast<LPARAM>(buf)), 5);
     EXPECT_STREQ(buf, "delta");
     EXPECT_EQ(SendMessage(l, LB_GETTEXTLEN, 5, 0), 4);
     EXPECT_EQ(SendMessage(l, LB_GETTEXTLEN, 6, 0), LB_ERR);
-    EXPECT_EQ(SendMessage(l, LB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("first")), 0); // no sorting
+    EXPECT_EQ(SendMessage(l, LB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("first")),
+              0); // no sorting
     SendMessage(l, LB_SETITEMDATA, 2, 1234);
     EXPECT_EQ(SendMessage(l, LB_GETITEMDATA, 2, 0), 1234);
     EXPECT_EQ(SendMessage(l, LB_DELETESTRING, 0, 0), 6);
@@ -231,7 +245,8 @@ TEST_F(ListBoxTest, SortedAddIndexesAndFinding) {
 
 TEST_F(ListBoxTest, SelectionNotifiesOnlyForTheUser) {
     HWND l = Make("LISTBOX", "", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 41, 10, 10, 150, 200);
-    for (const char* t : {"one", "two", "three", "four"}) SendMessage(l, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t));
+    for (const char* t : {"one", "two", "three", "four"})
+        SendMessage(l, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t));
     EXPECT_EQ(SendMessage(l, LB_GETCURSEL, 0, 0), LB_ERR);
     EXPECT_EQ(SendMessage(l, LB_SETCURSEL, 2, 0), 2);
     EXPECT_EQ(SendMessage(l, LB_GETCURSEL, 0, 0), 2);
@@ -266,7 +281,8 @@ TEST_F(ListBoxTest, TopIndexAndIntegralHeight) {
     RECT c;
     GetClientRect(l, &c);
     EXPECT_EQ(c.bottom % h, 0);
-    for (int i = 0; i < 30; ++i) SendMessage(l, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("item"));
+    for (int i = 0; i < 30; ++i)
+        SendMessage(l, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("item"));
     SendMessage(l, LB_SETTOPINDEX, 10, 0);
     EXPECT_EQ(SendMessage(l, LB_GETTOPINDEX, 0, 0), 10);
     SendMessage(l, LB_SETCURSEL, 29, 0);
@@ -290,8 +306,10 @@ TEST_F(EditTest, TabStops) {
     const Case cases[] = {
         {{40}, "a", px(40)},
         {{8, 16}, "a", px(8)},
-        {{8, 16}, std::string(12, 'W'), (wide / (px(16) - px(8)) + 1) * (px(16) - px(8))}, // past the stops
-        {{40, 20}, "a", px(40)},                                                    // kept as given
+        {{8, 16},
+         std::string(12, 'W'),
+         (wide / (px(16) - px(8)) + 1) * (px(16) - px(8))}, // past the stops
+        {{40, 20}, "a", px(40)},                            // kept as given
         {{40, 20}, std::string(12, 'W'), (wide / px(20) + 1) * px(20)},
     };
     for (const auto& c : cases) {
@@ -315,7 +333,8 @@ TEST_F(ControlsTest, CtlColorForEveryKind) {
         static LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
             if (m == WM_CTLCOLOR) {
                 kinds.push_back(HIWORD(l));
-                if (HIWORD(l) == CTLCOLOR_STATIC) return reinterpret_cast<LRESULT>(GetStockObject(BLACK_BRUSH));
+                if (HIWORD(l) == CTLCOLOR_STATIC)
+                    return reinterpret_cast<LRESULT>(GetStockObject(BLACK_BRUSH));
             }
             return ParentProc(h, m, w, l);
         }
@@ -327,7 +346,8 @@ TEST_F(ControlsTest, CtlColorForEveryKind) {
     HWND st = Make("STATIC", "", SS_LEFT, 4, 10, 120, 40, 20);
     Make("SCROLLBAR", "", SBS_HORZ, 5, 10, 150, 100, 16);
     tq::host::RunUntilIdle();
-    for (int k : {CTLCOLOR_BTN, CTLCOLOR_EDIT, CTLCOLOR_LISTBOX, CTLCOLOR_STATIC, CTLCOLOR_SCROLLBAR})
+    for (int k :
+         {CTLCOLOR_BTN, CTLCOLOR_EDIT, CTLCOLOR_LISTBOX, CTLCOLOR_STATIC, CTLCOLOR_SCROLLBAR})
         EXPECT_NE(std::find(kinds.begin(), kinds.end(), k), kinds.end()) << k;
     // The brush the parent gave is the one the static fills with.
     RECT r;
@@ -346,7 +366,8 @@ TEST_F(ControlsTest, ScrollBarControl) {
     scrolls.clear();
     struct Probe {
         static LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
-            if (m == WM_HSCROLL || m == WM_VSCROLL) scrolls.push_back({static_cast<int>(w), HandleFromValue<HWND>(HIWORD(l))});
+            if (m == WM_HSCROLL || m == WM_VSCROLL)
+                scrolls.push_back({static_cast<int>(w), HandleFromValue<HWND>(HIWORD(l))});
             return ParentProc(h, m, w, l);
         }
     };

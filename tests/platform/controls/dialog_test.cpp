@@ -8,14 +8,19 @@ enum { kName = 101, kRadio1 = 201, kRadio2 = 202, kRadio4 = 204, kCheck = 301, k
 
 const tq::DialogItemTemplate kItems[] = {
     {8, 8, 40, 10, 0xFFFF, WS_CHILD | WS_VISIBLE | SS_LEFT | WS_GROUP, "STATIC", "&Name:", 0},
-    {50, 6, 80, 12, kName, WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP, "EDIT", "", 0},
-    {8, 24, 60, 10, kRadio1, WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, "BUTTON", "&First", 0},
+    {50, 6, 80, 12, kName, WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP, "EDIT",
+     "", 0},
+    {8, 24, 60, 10, kRadio1, WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP,
+     "BUTTON", "&First", 0},
     {8, 36, 60, 10, kRadio2, WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON, "BUTTON", "&Second", 0},
     {8, 48, 60, 10, kRadio4, WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON, "BUTTON", "F&ourth", 0},
-    {8, 62, 60, 10, kCheck, WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP, "BUTTON", "&Keep", 0},
+    {8, 62, 60, 10, kCheck, WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP,
+     "BUTTON", "&Keep", 0},
     {80, 62, 30, 12, kCount, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, "EDIT", "12", 0},
-    {140, 6, 40, 14, IDOK, WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, "BUTTON", "OK", 0},
-    {140, 24, 40, 14, IDCANCEL, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP, "BUTTON", "Cancel", 0},
+    {140, 6, 40, 14, IDOK, WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP,
+     "BUTTON", "OK", 0},
+    {140, 24, 40, 14, IDCANCEL, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP, "BUTTON",
+     "Cancel", 0},
 };
 
 tq::DialogTemplate Template(DWORD extraStyle = 0) {
@@ -110,7 +115,8 @@ TEST_F(DialogTest, TemplateInDialogUnits) {
     GetWindowText(dlg, caption, sizeof caption);
     EXPECT_STREQ(caption, "Options");
     EXPECT_NE(SendMessage(dlg, WM_GETFONT, 0, 0), 0);
-    EXPECT_EQ(SendMessage(GetDlgItem(dlg, kName), WM_GETFONT, 0, 0), SendMessage(dlg, WM_GETFONT, 0, 0));
+    EXPECT_EQ(SendMessage(GetDlgItem(dlg, kName), WM_GETFONT, 0, 0),
+              SendMessage(dlg, WM_GETFONT, 0, 0));
     EXPECT_EQ(SendMessage(dlg, DM_GETDEFID, 0, 0), MAKELONG(IDOK, DC_HASDEFID));
     DestroyWindow(dlg);
 }
@@ -123,10 +129,10 @@ TEST_F(DialogTest, TabAndArrowNavigation) {
         int focus;
     };
     const Step steps[] = {
-        {"tab", kRadio1},    {"tab", kCheck},     {"tab", kCount},         {"tab", IDOK},
-        {"tab", IDCANCEL},   {"tab", kName},      {"shift+tab", IDCANCEL}, {"shift+tab", IDOK},
-        {"shift+tab", kCount}, {"shift+tab", kCheck}, {"shift+tab", kRadio1}, {"down", kRadio2},
-        {"down", kRadio4},   {"down", kRadio1},   {"up", kRadio4},
+        {"tab", kRadio1},      {"tab", kCheck},       {"tab", kCount},         {"tab", IDOK},
+        {"tab", IDCANCEL},     {"tab", kName},        {"shift+tab", IDCANCEL}, {"shift+tab", IDOK},
+        {"shift+tab", kCount}, {"shift+tab", kCheck}, {"shift+tab", kRadio1},  {"down", kRadio2},
+        {"down", kRadio4},     {"down", kRadio1},     {"up", kRadio4},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.key);
@@ -158,7 +164,7 @@ TEST_F(DialogTest, EnterEscSpaceAndMnemonics) {
         {kCheck, "space", {kCheck, BN_CLICKED}, kCheck},
         {kName, "alt+k", {kCheck, BN_CLICKED}, kCheck},
         {kCheck, "s", {kRadio2, BN_CLICKED}, kRadio2}, // a button has the focus: no Alt needed
-        {kCheck, "alt+n", {0, 0}, kName},              // a label's mnemonic goes to the next control
+        {kCheck, "alt+n", {0, 0}, kName}, // a label's mnemonic goes to the next control
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -170,7 +176,8 @@ TEST_F(DialogTest, EnterEscSpaceAndMnemonics) {
             ASSERT_FALSE(log.commands.empty());
             EXPECT_EQ(log.commands.back(), c.command);
         } else {
-            for (auto& cmd : log.commands) EXPECT_NE(cmd.second, BN_CLICKED);
+            for (auto& cmd : log.commands)
+                EXPECT_NE(cmd.second, BN_CLICKED);
         }
         if (c.focusAfter > 0) {
             EXPECT_EQ(FocusId(), c.focusAfter);
@@ -210,11 +217,13 @@ TEST_F(DialogTest, ModalResultsOwnerAndDisabledDefault) {
                 at = sp + 1;
             }
         });
-        EXPECT_EQ(tq::dialogs::DialogBoxIndirectParam(nullptr, Template(), parent, OptionsProc, 0), c.result);
+        EXPECT_EQ(tq::dialogs::DialogBoxIndirectParam(nullptr, Template(), parent, OptionsProc, 0),
+                  c.result);
         EXPECT_TRUE(ownerDisabled);
         EXPECT_TRUE(IsWindowEnabled(parent));
         if (c.disableOk) {
-            for (auto& cmd : log.commands) EXPECT_NE(cmd.first, IDOK);
+            for (auto& cmd : log.commands)
+                EXPECT_NE(cmd.first, IDOK);
         }
     }
 }
@@ -253,9 +262,9 @@ TEST_F(DialogTest, ItemHelpers) {
         int value;
     };
     const IntCase ints[] = {
-        {"12", FALSE, TRUE, 12}, {" 42 ", FALSE, TRUE, 42}, {"-5", TRUE, TRUE, -5}, {"-5", FALSE, FALSE, 0},
-        {"65535", FALSE, TRUE, 65535}, {"65536", FALSE, FALSE, 0}, {"40000", TRUE, FALSE, 0}, {"12a", FALSE, FALSE, 0},
-        {"", FALSE, FALSE, 0},
+        {"12", FALSE, TRUE, 12},   {" 42 ", FALSE, TRUE, 42},     {"-5", TRUE, TRUE, -5},
+        {"-5", FALSE, FALSE, 0},   {"65535", FALSE, TRUE, 65535}, {"65536", FALSE, FALSE, 0},
+        {"40000", TRUE, FALSE, 0}, {"12a", FALSE, FALSE, 0},      {"", FALSE, FALSE, 0},
     };
     for (const auto& c : ints) {
         SCOPED_TRACE(c.text);
@@ -294,14 +303,16 @@ BOOL CALLBACK OpensBoxInInit(HWND dlg, UINT msg, WPARAM, LPARAM) {
 } // namespace
 
 TEST_F(DialogTest, ModalInsideInitDialog) {
-    EXPECT_EQ(tq::dialogs::DialogBoxIndirectParam(nullptr, Template(), parent, OpensBoxInInit, 0), 5);
+    EXPECT_EQ(tq::dialogs::DialogBoxIndirectParam(nullptr, Template(), parent, OpensBoxInInit, 0),
+              5);
     EXPECT_EQ(innerResult, IDNO);
     EXPECT_TRUE(IsWindowEnabled(parent));
 }
 
 TEST_F(DialogTest, FromTheResourcesByName) {
     static const tq::DialogItemTemplate items[] = {
-        {10, 10, 40, 14, IDOK, WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP, "BUTTON", "OK", 0},
+        {10, 10, 40, 14, IDOK, WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP, "BUTTON",
+         "OK", 0},
     };
     static tq::DialogTemplate dialogs[] = {Template(WS_VISIBLE)};
     dialogs[0].name = tq::ResourceId{0, "OPTIONS"};

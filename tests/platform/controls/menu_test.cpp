@@ -4,7 +4,15 @@
 
 namespace {
 
-enum { kOpen = 100, kSave = 101, kExit = 102, kWide = 103, kNarrow = 104, kAbout = 200, kRight = 300 };
+enum {
+    kOpen = 100,
+    kSave = 101,
+    kExit = 102,
+    kWide = 103,
+    kNarrow = 104,
+    kAbout = 200,
+    kRight = 300
+};
 
 const tq::MenuItemTemplate kFile[] = {
     {0, kOpen, "&Open...\tCtrl+O", nullptr, 0},
@@ -85,8 +93,8 @@ protected:
         wc.lpszClassName = "MenuTestFrame";
         RegisterClass(&wc);
         menu = LoadMenu(nullptr, MAKEINTRESOURCE(1));
-        frame = CreateWindow("MenuTestFrame", "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 500, 300, nullptr,
-                             menu, nullptr, nullptr);
+        frame = CreateWindow("MenuTestFrame", "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20,
+                             500, 300, nullptr, menu, nullptr, nullptr);
         tq::host::RunUntilIdle();
         SetActiveWindow(frame);
         tq::host::RunUntilIdle();
@@ -98,7 +106,8 @@ protected:
         ControlsTest::TearDown();
     }
     void Keys(std::initializer_list<const char*> keys) {
-        for (const char* k : keys) tq::host::PressKey(k);
+        for (const char* k : keys)
+            tq::host::PressKey(k);
         tq::host::RunUntilIdle();
     }
     tq::ResourceModule module{};
@@ -132,7 +141,8 @@ TEST_F(MenuTest, LoadedStatesAndQueries) {
     EXPECT_EQ(EnableMenuItem(menu, kSave, MF_GRAYED), static_cast<UINT>(MF_ENABLED));
     EXPECT_EQ(CheckMenuItem(menu, kWide, MF_UNCHECKED), static_cast<DWORD>(MF_CHECKED));
     EXPECT_EQ(CheckMenuItem(menu, 999, MF_CHECKED), static_cast<DWORD>(-1));
-    EXPECT_EQ(GetMenuState(GetSubMenu(menu, 1), 1, MF_BYPOSITION), static_cast<UINT>(MF_MENUBARBREAK));
+    EXPECT_EQ(GetMenuState(GetSubMenu(menu, 1), 1, MF_BYPOSITION),
+              static_cast<UINT>(MF_MENUBARBREAK));
 }
 
 TEST_F(MenuTest, EditingByCommandAndPosition) {
@@ -144,7 +154,8 @@ TEST_F(MenuTest, EditingByCommandAndPosition) {
     InsertMenu(m, 2, MF_BYCOMMAND | MF_STRING, 8, "Eight"); // before the item with id 2
     auto ids = [&] {
         std::vector<UINT> v;
-        for (int i = 0; i < GetMenuItemCount(m); ++i) v.push_back(GetMenuItemID(m, i));
+        for (int i = 0; i < GetMenuItemCount(m); ++i)
+            v.push_back(GetMenuItemID(m, i));
         return v;
     };
     EXPECT_EQ(ids(), (std::vector<UINT>{9, 1, 8, 2, 2}));
@@ -186,7 +197,8 @@ TEST_F(MenuTest, KeyboardChoosesAndNotifies) {
     s = Seen{};
     Keys({"alt+f", "down", "down", "enter"}); // Open, Save, (separator skipped) Exit
     EXPECT_EQ(s.commands, (std::vector<UINT>{kExit}));
-    EXPECT_NE(std::find(s.selects.begin(), s.selects.end(), static_cast<UINT>(kExit)), s.selects.end());
+    EXPECT_NE(std::find(s.selects.begin(), s.selects.end(), static_cast<UINT>(kExit)),
+              s.selects.end());
     s = Seen{};
     Keys({"alt", "right", "enter", "enter"}); // View opens on Wide
     EXPECT_EQ(s.commands, (std::vector<UINT>{kWide}));
@@ -212,8 +224,10 @@ TEST_F(MenuTest, SystemMenu) {
     HMENU sys = GetSystemMenu(frame, FALSE);
     ASSERT_TRUE(sys);
     std::vector<UINT> ids;
-    for (int i = 0; i < GetMenuItemCount(sys); ++i) ids.push_back(GetMenuItemID(sys, i));
-    EXPECT_EQ(ids, (std::vector<UINT>{SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, 0, SC_CLOSE}));
+    for (int i = 0; i < GetMenuItemCount(sys); ++i)
+        ids.push_back(GetMenuItemID(sys, i));
+    EXPECT_EQ(ids, (std::vector<UINT>{SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, 0,
+                                      SC_CLOSE}));
     EXPECT_EQ(GetMenuState(sys, SC_RESTORE, MF_BYCOMMAND), static_cast<UINT>(MF_GRAYED));
     Keys({"alt+space", "up", "enter"}); // up from Restore wraps to Close
     EXPECT_EQ(s.sysCommands.back(), static_cast<UINT>(SC_CLOSE));
@@ -228,11 +242,8 @@ TEST_F(MenuTest, Accelerators) {
         std::vector<UINT> commands;
     };
     const Case cases[] = {
-        {"ctrl+o", {kOpen}},
-        {"ctrl+s", {}}, // Save is grayed in the menu
-        {"f1", {kAbout}},
-        {"o", {}},
-        {"shift+f1", {}},
+        {"ctrl+o", {kOpen}}, {"ctrl+s", {}}, // Save is grayed in the menu
+        {"f1", {kAbout}},    {"o", {}},      {"shift+f1", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -277,7 +288,8 @@ TEST_F(MenuTest, MouseOnTheBarAndThePopup) {
         ASSERT_TRUE(popup);
         GetWindowRect(popup, &popupRect);
         exitRect = tq::dialogs::PopupItemRects(GetSubMenu(menu, 0))[3];
-        tq::host::Click(popupRect.left + (exitRect.left + exitRect.right) / 2, popupRect.top + (exitRect.top + exitRect.bottom) / 2);
+        tq::host::Click(popupRect.left + (exitRect.left + exitRect.right) / 2,
+                        popupRect.top + (exitRect.top + exitRect.bottom) / 2);
     });
     tq::host::Click(origin.x + 12, barY);
     tq::host::RunUntilIdle();
@@ -287,7 +299,8 @@ TEST_F(MenuTest, MouseOnTheBarAndThePopup) {
     EXPECT_FALSE(tq::dialogs::OpenPopupWindow());
     // A click outside closes the menu without a command.
     s = Seen{};
-    tq::dialogs::QueueAnswer([&](HWND, tq::ModalKind) { tq::host::Click(wr.right - 20, wr.bottom - 20); });
+    tq::dialogs::QueueAnswer(
+        [&](HWND, tq::ModalKind) { tq::host::Click(wr.right - 20, wr.bottom - 20); });
     tq::host::Click(origin.x + 12, barY);
     tq::host::RunUntilIdle();
     EXPECT_TRUE(s.commands.empty());
@@ -333,7 +346,8 @@ TEST_F(MenuTest, TheLookOnScreen) {
         ReleaseDC(nullptr, screen);
         tq::host::PressKey("esc");
     });
-    MessageBox(frame, "The file could not be found.\nCheck the name and try again.", "Open", MB_OKCANCEL | MB_ICONEXCLAMATION);
+    MessageBox(frame, "The file could not be found.\nCheck the name and try again.", "Open",
+               MB_OKCANCEL | MB_ICONEXCLAMATION);
     EXPECT_EQ(sign, RGB(255, 255, 0));
     EXPECT_EQ(background, GetSysColor(COLOR_WINDOW));
 }

@@ -14,7 +14,10 @@ TEST_F(MessageBoxTest, ButtonsDefaultsAndAnswers) {
         {MB_OKCANCEL, {"OK", "Cancel"}, IDOK, IDCANCEL},
         {MB_YESNO | MB_ICONQUESTION, {"&Yes", "&No"}, IDYES, IDNO},
         {MB_YESNOCANCEL | MB_DEFBUTTON2, {"&Yes", "&No", "Cancel"}, IDNO, IDYES},
-        {MB_YESNOCANCEL | MB_DEFBUTTON3 | MB_ICONEXCLAMATION, {"&Yes", "&No", "Cancel"}, IDCANCEL, IDCANCEL},
+        {MB_YESNOCANCEL | MB_DEFBUTTON3 | MB_ICONEXCLAMATION,
+         {"&Yes", "&No", "Cancel"},
+         IDCANCEL,
+         IDCANCEL},
         {MB_RETRYCANCEL | MB_ICONSTOP, {"&Retry", "Cancel"}, IDRETRY, IDRETRY},
         {MB_ABORTRETRYIGNORE | MB_DEFBUTTON3, {"&Abort", "&Retry", "&Ignore"}, IDIGNORE, IDABORT},
         {MB_OK | MB_ICONINFORMATION | MB_SYSTEMMODAL, {"OK"}, IDOK, IDOK},
@@ -51,12 +54,9 @@ TEST_F(MessageBoxTest, NullCaptionReadsErrorAndKeysAnswer) {
         int want;
     };
     const Case cases[] = {
-        {MB_OK, "enter", IDOK},
-        {MB_OK, "esc", IDOK}, // a box with OK alone takes Esc as OK
-        {MB_OKCANCEL, "esc", IDCANCEL},
-        {MB_YESNO, "n", IDNO},
-        {MB_YESNO, "alt+y", IDYES},
-        {MB_YESNOCANCEL | MB_DEFBUTTON2, "enter", IDNO},
+        {MB_OK, "enter", IDOK},         {MB_OK, "esc", IDOK}, // a box with OK alone takes Esc as OK
+        {MB_OKCANCEL, "esc", IDCANCEL}, {MB_YESNO, "n", IDNO},
+        {MB_YESNO, "alt+y", IDYES},     {MB_YESNOCANCEL | MB_DEFBUTTON2, "enter", IDNO},
         {MB_YESNO, "tab", -1}, // then Enter presses the focused No
     };
     for (const auto& c : cases) {
@@ -85,7 +85,8 @@ TEST_F(MessageBoxTest, SizeFollowsText) {
     });
     MessageBox(parent, "Hi", "T", MB_OK);
     std::string longText(300, 'w');
-    for (size_t i = 10; i < longText.size(); i += 11) longText[i] = ' ';
+    for (size_t i = 10; i < longText.size(); i += 11)
+        longText[i] = ' ';
     tq::dialogs::QueueAnswer([&](HWND box, tq::ModalKind) {
         GetWindowRect(box, &large);
         tq::host::PressKey("enter");
