@@ -4,6 +4,7 @@
 #include "tq/kernel.h"
 
 #include <climits>
+#include <dirent.h>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -159,9 +160,19 @@ bool DosPathOf(const std::string& hostPath, std::string* dosPath) {
     std::string target = resolved;
     size_t best = 0;
     char bestDrive = 0;
+    // Only the links that exist are resolved: one directory read instead of 26 failed walks.
+    bool linked[26] = {};
+    if (DIR* devices = opendir((GetState().home + "/dosdevices").c_str())) {
+        while (dirent* e = readdir(devices)) {
+            char c = e->d_name[0];
+            if (c >= 'a' && c <= 'z' && e->d_name[1] == ':' && e->d_name[2] == 0)
+                linked[c - 'a'] = true;
+        }
+        closedir(devices);
+    }
     for (char d = 'A'; d <= 'Z'; ++d) {
         char root[PATH_MAX];
-        if (!realpath(DriveLink(d).c_str(), root)) continue;
+        if (!linked[d - 'A'] || !realpath(DriveLink(d).c_str(), root)) continue;
         std::string r = root;
         if (r == "/") r.clear();
         bool inside = target.compare(0, r.size(), r) == 0 &&
