@@ -482,3 +482,68 @@ TEST(AfxBitmapButton, StateChoosesTheBitmap) {
 }
 
 } // namespace
+
+namespace {
+
+class CEmptyDoc : public CDocument {
+    DECLARE_DYNCREATE(CEmptyDoc)
+};
+IMPLEMENT_DYNCREATE(CEmptyDoc, CDocument)
+
+class CRoutedView : public CView {
+    DECLARE_DYNCREATE(CRoutedView)
+public:
+    afx_msg void OnOpen() { Calls().push_back("view open"); }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CRoutedView, CView)
+BEGIN_MESSAGE_MAP(CRoutedView, CView)
+    ON_COMMAND(ID_OPEN, OnOpen)
+END_MESSAGE_MAP()
+
+class CRoutingApp : public CTestApp {
+public:
+    afx_msg void OnPlain() { Calls().push_back("app plain"); }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CRoutingApp, CTestApp)
+    ON_COMMAND(ID_PLAIN, OnPlain)
+END_MESSAGE_MAP()
+
+// Commands go to the active view, then the frame, then the application.
+TEST_F(AfxProgram, CommandsRouteFromTheViewThroughTheFrameToTheApplication) {
+    delete app;
+    app = new CRoutingApp;
+    AfxWinInit(nullptr, nullptr, nullptr, SW_SHOW);
+    CTestFrame* f = MakeFrame();
+    auto* view = new CRoutedView;
+    ASSERT_TRUE(
+        view->Create(nullptr, nullptr, WS_VISIBLE, CRect(0, 0, 50, 50), f, AFX_IDW_PANE_FIRST));
+    f->SetActiveView(view);
+    f->RecalcLayout();
+    Calls().clear();
+    f->SendMessage(WM_COMMAND, ID_OPEN, 0);  // the view has it before the frame's base map
+    f->SendMessage(WM_COMMAND, ID_PLAIN, 0); // only the application has it
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"view open", "app plain"}));
+
+    // The view fills what the bars leave.
+    CRect client, pane, tool;
+    f->GetClientRect(&client);
+    view->GetWindowRect(&pane);
+    f->ScreenToClient(&pane);
+    EXPECT_EQ(pane.top, f->toolBar.GetBarHeight());
+    EXPECT_EQ(pane.Width(), client.Width());
+
+    // A registered single-document template: its document does nothing, but exists.
+    auto* templ = new CSingleDocTemplate(2, RUNTIME_CLASS(CEmptyDoc), RUNTIME_CLASS(CFrameWnd),
+                                         RUNTIME_CLASS(CRoutedView));
+    app->AddDocTemplate(templ);
+    CDocument* doc = templ->OpenDocumentFile(nullptr);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(doc->IsKindOf(RUNTIME_CLASS(CEmptyDoc)));
+    POSITION pos = templ->GetFirstDocPosition();
+    EXPECT_EQ(templ->GetNextDoc(pos), doc);
+    EXPECT_EQ(pos, nullptr);
+}
+
+} // namespace
