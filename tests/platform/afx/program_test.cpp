@@ -527,7 +527,7 @@ TEST_F(AfxProgram, CommandsRouteFromTheViewThroughTheFrameToTheApplication) {
     EXPECT_EQ(Calls(), (std::vector<std::string>{"view open", "app plain"}));
 
     // The view fills what the bars leave.
-    CRect client, pane, tool;
+    CRect client, pane;
     f->GetClientRect(&client);
     view->GetWindowRect(&pane);
     f->ScreenToClient(&pane);
