@@ -303,3 +303,44 @@ TEST_F(FileDialogTest, HookMessages) {
     EXPECT_EQ(log.fileOks, 2);
     EXPECT_STREQ(file, "c:\\list\\b.tqd");
 }
+
+TEST_F(FileDialogTest, DirectoryListAndDrivesNavigate) {
+    std::vector<std::string> subFiles, rootDirs;
+    std::string subText;
+    tq::dialogs::QueueAnswer([&](HWND dlg, tq::ModalKind) {
+        auto open = [&](int index) {
+            SendDlgItemMessage(dlg, 1121, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+            SendMessage(dlg, WM_COMMAND, 1121,
+                        MAKELPARAM(HandleValue(GetDlgItem(dlg, 1121)), LBN_DBLCLK));
+        };
+        open(2); // "sub" below c:\ and list
+        subFiles = Items(dlg, 1120);
+        char buf[64];
+        GetDlgItemText(dlg, 1088, buf, sizeof buf);
+        subText = buf;
+        open(0); // the root
+        rootDirs = Items(dlg, 1121);
+        // The drives combo moves to another drive.
+        int z = static_cast<int>(SendDlgItemMessage(
+            dlg, 1137, CB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("z:")));
+        SendDlgItemMessage(dlg, 1137, CB_SETCURSEL, static_cast<WPARAM>(z), 0);
+        SendMessage(dlg, WM_COMMAND, 1137,
+                    MAKELPARAM(HandleValue(GetDlgItem(dlg, 1137)), CBN_SELCHANGE));
+        GetDlgItemText(dlg, 1088, buf, sizeof buf);
+        EXPECT_EQ(buf[0], 'z');
+        // Then a file chosen by double click in the list, back on C:.
+        SetDlgItemText(dlg, 1152, "c:\\list\\*.tqd");
+        SendMessage(dlg, WM_COMMAND, IDOK, 0);
+        SendDlgItemMessage(dlg, 1120, LB_SETCURSEL, 1, 0);
+        SendMessage(dlg, WM_COMMAND, 1120,
+                    MAKELPARAM(HandleValue(GetDlgItem(dlg, 1120)), LBN_SELCHANGE));
+        SendMessage(dlg, WM_COMMAND, 1120,
+                    MAKELPARAM(HandleValue(GetDlgItem(dlg, 1120)), LBN_DBLCLK));
+    });
+    EXPECT_TRUE(GetOpenFileName(&ofn));
+    EXPECT_EQ(subFiles, (std::vector<std::string>{"x.tqd"}));
+    EXPECT_EQ(subText, "c:\\list\\sub");
+    EXPECT_EQ(rootDirs, (std::vector<std::string>{"c:\\", "list"}));
+    EXPECT_STREQ(file, "c:\\list\\b.tqd");
+    EXPECT_EQ(Cwd(), "C:\\LIST");
+}

@@ -4,7 +4,7 @@ std::vector<Notification> ControlsTest::log;
 
 LRESULT CALLBACK ControlsTest::ParentProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_COMMAND && lParam)
-        log.push_back(Notification{static_cast<int>(wParam), HIWORD(lParam)});
+        log.push_back(Notification{static_cast<int>(wParam), static_cast<int16_t>(HIWORD(lParam))});
     return DefWindowProc(h, msg, wParam, lParam);
 }
 

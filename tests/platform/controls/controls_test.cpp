@@ -422,3 +422,17 @@ TEST_F(ControlsTest, StaticStyles) {
     EXPECT_STREQ(buf, "A & B");
     EXPECT_EQ(SendMessage(t, WM_GETDLGCODE, 0, 0), DLGC_STATIC);
 }
+
+TEST_F(ListBoxTest, FullListRefusesWithErrSpace) {
+    HWND l = Make("LISTBOX", "", LBS_NOTIFY, 43, 10, 10, 150, 100);
+    std::string item(999, 'x');
+    int added = 0;
+    LRESULT r = 0;
+    while ((r = SendMessage(l, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()))) >= 0 &&
+           added < 1000)
+        ++added;
+    EXPECT_EQ(r, LB_ERRSPACE);
+    EXPECT_EQ(added, 65); // the strings share about 64K
+    EXPECT_EQ(SendMessage(l, LB_GETCOUNT, 0, 0), added);
+    EXPECT_EQ(Take(), (std::vector<Notification>{{43, LBN_ERRSPACE}}));
+}
