@@ -17,3 +17,6 @@
 #if __has_include("win/user.h")
 #include "win/user.h"
 #endif
+#if __has_include("win/winhelp.h")
+#include "win/winhelp.h"
+#endif
