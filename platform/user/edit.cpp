@@ -281,6 +281,26 @@ bool ReplaceSelection(HWND h, EditState* s, std::string insert, bool typing) {
         if (!insert.empty() && insert.back() == '\r') insert.pop_back();
         truncated = true;
     }
+    if (!Multi(h) && !(StyleOf(h) & ES_AUTOHSCROLL)) {
+        // Without ES_AUTOHSCROLL a single line holds only what fits in the control.
+        RECT fr = FormatRect(h);
+        int width = fr.right - fr.left;
+        std::string rest =
+            s->text.substr(0, static_cast<size_t>(a)) + s->text.substr(static_cast<size_t>(b));
+        int used = 0;
+        for (char c : rest)
+            used += Password(h) ? s->widths['*'] : s->widths[static_cast<unsigned char>(c)];
+        size_t fits = 0;
+        for (char c : insert) {
+            used += Password(h) ? s->widths['*'] : s->widths[static_cast<unsigned char>(c)];
+            if (used > width) break;
+            ++fits;
+        }
+        if (fits < insert.size()) {
+            insert.resize(fits);
+            truncated = true;
+        }
+    }
     if (insert.empty() && a == b) {
         if (truncated) {
             MessageBeep(0);

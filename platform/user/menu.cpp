@@ -126,6 +126,18 @@ std::vector<RECT> BarLayout(HMENU menu, int width) {
         out.push_back(RECT{x, y, x + w, y + h});
         x += w;
     }
+    // An MF_HELP item and those after it on its row sit at the right end of the bar.
+    for (size_t i = 0; i < m->items.size() && i < out.size(); ++i) {
+        if (!(m->items[i].flags & MF_HELP)) continue;
+        size_t last = i;
+        while (last + 1 < out.size() && out[last + 1].top == out[i].top)
+            ++last;
+        int shift = width - out[last].right;
+        if (shift > 0)
+            for (size_t k = i; k <= last; ++k)
+                OffsetRect(&out[k], shift, 0);
+        break;
+    }
     SelectObject(hdc, old);
     ReleaseDC(nullptr, hdc);
     return out;
@@ -540,7 +552,22 @@ UINT RunMenuLoop(HWND owner, HMENU bar, bool isBar, bool system, int startItem, 
                 }
                 break;
             }
-            if (!found) MessageBeep(0);
+            if (!found) {
+                // The owner may know the letter (WM_MENUCHAR): 2 runs an item, 1 closes the menu.
+                HMENU asked = pm == mm ? bar : it.popup;
+                LRESULT r = SendMessage(owner, WM_MENUCHAR, msg.wParam,
+                                        MAKELPARAM(pm == mm ? 0 : MF_POPUP, HandleValue(asked)));
+                Menu* am = MenuOf(asked);
+                if (HIWORD(r) == 2 && am && LOWORD(r) < am->items.size() &&
+                    Selectable(am->items[LOWORD(r)]) && !am->items[LOWORD(r)].popup) {
+                    result = am->items[LOWORD(r)].id;
+                    loop.done = true;
+                } else if (HIWORD(r) == 1) {
+                    loop.done = true;
+                } else {
+                    MessageBeep(0);
+                }
+            }
             if (!loop.done) select();
             continue;
         }

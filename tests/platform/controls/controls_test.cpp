@@ -436,3 +436,18 @@ TEST_F(ListBoxTest, FullListRefusesWithErrSpace) {
     EXPECT_EQ(SendMessage(l, LB_GETCOUNT, 0, 0), added);
     EXPECT_EQ(Take(), (std::vector<Notification>{{43, LBN_ERRSPACE}}));
 }
+
+TEST_F(EditTest, WithoutAutoHScrollOnlyWhatFitsIsTaken) {
+    HWND e = Make("EDIT", "", ES_LEFT, 24, 10, 10, 60, 24);
+    SetFocus(e);
+    Take();
+    Type("abcdefghijklmnopqrstuvwxyz");
+    int n = GetWindowTextLength(e);
+    EXPECT_GT(n, 2);
+    EXPECT_LT(n, 26);
+    auto notes = Take();
+    EXPECT_EQ(notes.back(), (Notification{24, EN_MAXTEXT}));
+    // WM_SETTEXT is not cut to the width.
+    SetWindowText(e, "abcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(GetWindowTextLength(e), 26);
+}

@@ -176,6 +176,23 @@ TEST_F(MenuTest, EditingByCommandAndPosition) {
     EXPECT_FALSE(IsMenu(m));
 }
 
+TEST_F(MenuTest, HelpItemSitsAtTheRightEnd) {
+    HMENU bar = CreateMenu();
+    AppendMenu(bar, MF_STRING, 1, "&One");
+    AppendMenu(bar, MF_STRING | MF_HELP, 2, "&Help");
+    SetMenu(frame, bar);
+    tq::host::RunUntilIdle();
+    RECT client;
+    GetClientRect(frame, &client);
+    POINT p{client.right - 10, -GetSystemMetrics(SM_CYMENU) / 2};
+    ClientToScreen(frame, &p);
+    tq::host::Click(p.x, p.y); // an item without a popup runs at once
+    tq::host::RunUntilIdle();
+    EXPECT_EQ(s.commands, (std::vector<UINT>{2}));
+    SetMenu(frame, menu);
+    DestroyMenu(bar);
+}
+
 TEST_F(MenuTest, BarTakesItsPlaceInTheFrame) {
     RECT with, without;
     GetClientRect(frame, &with);
