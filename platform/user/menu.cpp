@@ -5,6 +5,7 @@
 #include "internal/handle_table.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace tq::controls {
@@ -492,6 +493,31 @@ UINT RunMenuLoop(HWND owner, HMENU bar, bool isBar, bool system, int startItem, 
                 break;
             case VK_LEFT:
             case VK_RIGHT:
+                if (pm && sub >= 0) {
+                    // Across the columns of a popup first, then along the bar.
+                    auto rects = LayoutPopup(it.popup).items;
+                    if (sub < static_cast<int>(rects.size())) {
+                        RECT here = rects[static_cast<size_t>(sub)];
+                        bool right = msg.wParam == VK_RIGHT;
+                        int best = -1, bestDy = 1 << 30, bestDx = 1 << 30;
+                        for (size_t k = 0; k < rects.size(); ++k) {
+                            if (pm->items[k].flags & MF_SEPARATOR) continue;
+                            int dx =
+                                right ? rects[k].left - here.right : here.left - rects[k].right;
+                            if (dx < 0) continue;
+                            int dy = std::abs(rects[k].top - here.top);
+                            if (dx < bestDx || (dx == bestDx && dy < bestDy)) {
+                                best = static_cast<int>(k);
+                                bestDx = dx;
+                                bestDy = dy;
+                            }
+                        }
+                        if (best >= 0) {
+                            sub = best;
+                            break;
+                        }
+                    }
+                }
                 if (isBar) {
                     cur = (cur + (msg.wParam == VK_LEFT ? n - 1 : 1)) % n;
                     if (open) openPopup();

@@ -223,6 +223,12 @@ TEST_F(MenuTest, KeyboardChoosesAndNotifies) {
     Keys({"alt+v", "n"}); // a mnemonic inside the popup
     EXPECT_EQ(s.commands, (std::vector<UINT>{kNarrow}));
     s = Seen{};
+    Keys({"alt+v", "right", "enter"}); // across the popup's columns before the bar
+    EXPECT_EQ(s.commands, (std::vector<UINT>{kNarrow}));
+    s = Seen{};
+    Keys({"alt+v", "right", "right", "enter", "enter"}); // then on to Help
+    EXPECT_EQ(s.commands, (std::vector<UINT>{kAbout}));
+    s = Seen{};
     Keys({"alt+h", "esc", "esc"});
     EXPECT_TRUE(s.commands.empty());
 }
