@@ -190,13 +190,26 @@ void UpdateScrollBars(HWND h, EditState* s) {
     }
 }
 
+// Where a line's first character is drawn: scrolled, or placed by ES_CENTER / ES_RIGHT.
+int LineOriginX(HWND h, EditState* s, const Line& l) {
+    RECT fr = FormatRect(h);
+    int x0 = fr.left - s->xOffset;
+    DWORD align = StyleOf(h) & 3;
+    if (align && s->xOffset == 0) {
+        int w = RunWidth(h, s, l.start, l.length);
+        if (align == ES_CENTER) x0 = fr.left + (fr.right - fr.left - w) / 2;
+        if (align == ES_RIGHT) x0 = fr.right - w;
+    }
+    return x0;
+}
+
 void PlaceCaret(HWND h, EditState* s) {
     if (!s->focus) return;
     RECT fr = FormatRect(h);
     int line = LineOf(s, s->caret);
     const Line& l = s->lines[line];
-    int x = fr.left + RunWidth(h, s, l.start, std::min(s->caret, l.start + l.length) - l.start) -
-            s->xOffset;
+    int x = LineOriginX(h, s, l) +
+            RunWidth(h, s, l.start, std::min(s->caret, l.start + l.length) - l.start);
     int y = fr.top + (line - s->firstLine) * s->lineHeight;
     if (!Multi(h))
         y = fr.top + std::max(0, static_cast<int>((fr.bottom - fr.top - s->lineHeight) / 2));
@@ -397,7 +410,7 @@ int PosFromPoint(HWND h, EditState* s, int px, int py) {
     RECT fr = FormatRect(h);
     int line = Multi(h) ? s->firstLine + (py - fr.top) / std::max(1, s->lineHeight) : 0;
     line = std::clamp(line, 0, static_cast<int>(s->lines.size()) - 1);
-    return PosInLine(h, s, line, px - fr.left + s->xOffset);
+    return PosInLine(h, s, line, px - LineOriginX(h, s, s->lines[static_cast<size_t>(line)]));
 }
 
 void MoveCaret(HWND h, EditState* s, int pos, bool extend) {
@@ -556,13 +569,7 @@ void Paint(HWND h, HDC hdc, EditState* s) {
                 : fr.top + std::max(0, static_cast<int>((fr.bottom - fr.top - s->lineHeight) / 2));
         if (!Multi(h) && li > 0) break;
         // Alignment of single lines and unscrolled lines.
-        int x0 = fr.left - s->xOffset;
-        DWORD align = StyleOf(h) & 3;
-        if (align && s->xOffset == 0) {
-            int w = RunWidth(h, s, l.start, l.length);
-            if (align == ES_CENTER) x0 = fr.left + (fr.right - fr.left - w) / 2;
-            if (align == ES_RIGHT) x0 = fr.right - w;
-        }
+        int x0 = LineOriginX(h, s, l);
         int x = 0;
         int i = 0;
         while (i < l.length) {
@@ -791,6 +798,7 @@ LRESULT CALLBACK EditProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         s->firstLine = std::clamp(line, 0, std::max(0, count - 1));
+        Notify(h, EN_VSCROLL);
         UpdateScrollBars(h, s);
         InvalidateRect(h, nullptr, TRUE);
         PlaceCaret(h, s);
@@ -820,6 +828,7 @@ LRESULT CALLBACK EditProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         s->xOffset = std::max(0, x);
+        Notify(h, EN_HSCROLL);
         UpdateScrollBars(h, s);
         InvalidateRect(h, nullptr, TRUE);
         PlaceCaret(h, s);

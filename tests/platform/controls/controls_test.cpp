@@ -451,3 +451,19 @@ TEST_F(EditTest, WithoutAutoHScrollOnlyWhatFitsIsTaken) {
     SetWindowText(e, "abcdefghijklmnopqrstuvwxyz");
     EXPECT_EQ(GetWindowTextLength(e), 26);
 }
+
+TEST_F(EditTest, CentredAndRightTextPlaceTheCaret) {
+    for (DWORD align : {ES_CENTER, ES_RIGHT}) {
+        SCOPED_TRACE(align);
+        HWND e = Make("EDIT", "ab", align, 25, 10, 10, 200, 24);
+        SetFocus(e);
+        Key("end");
+        POINT caret;
+        GetCaretPos(&caret);
+        EXPECT_GT(caret.x, align == ES_RIGHT ? 180 : 90);
+        // A click left of the text puts the caret at its start.
+        ClickAt(e, 1, 12);
+        EXPECT_EQ(SendMessage(e, EM_GETSEL, 0, 0), MAKELONG(0, 0));
+        DestroyWindow(e);
+    }
+}
