@@ -33,6 +33,7 @@ std::unordered_map<HWND, HWND>& ListOwners() {
     static std::unordered_map<HWND, HWND> map;
     return map;
 }
+HWND creatingCombo = nullptr; // the combo box whose list is being created
 
 DWORD TypeOf(HWND h) {
     return static_cast<DWORD>(GetWindowLong(h, GWL_STYLE)) & 3;
@@ -113,7 +114,27 @@ void Paint(HWND h, HDC hdc, ComboState* s) {
     HGDIOBJ old = SelectObject(hdc, FontOr(s->font));
     RECT field{0, 0, c.right, FieldHeight(s)};
     RECT b = ButtonRect(h, s);
-    if (TypeOf(h) == CBS_DROPDOWNLIST) {
+    bool ownerDraw =
+        (GetWindowLong(h, GWL_STYLE) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0;
+    if (TypeOf(h) == CBS_DROPDOWNLIST && ownerDraw) {
+        FrameRect(hdc, &field, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        DRAWITEMSTRUCT d{};
+        d.CtlType = ODT_COMBOBOX;
+        d.CtlID = static_cast<UINT>(GetDlgCtrlID(h));
+        int cur = static_cast<int>(SendMessage(s->list, LB_GETCURSEL, 0, 0));
+        d.itemID = static_cast<UINT>(cur);
+        d.itemAction = ODA_DRAWENTIRE;
+        d.itemState = (s->focus && !s->dropped ? ODS_SELECTED | ODS_FOCUS : 0) |
+                      (IsWindowEnabled(h) ? 0 : ODS_DISABLED);
+        d.hwndItem = h;
+        d.hDC = hdc;
+        d.rcItem = RECT{1, 1, b.left, field.bottom - 1};
+        d.itemData = cur >= 0 ? static_cast<DWORD>(SendMessage(s->list, LB_GETITEMDATA,
+                                                               static_cast<WPARAM>(cur), 0))
+                              : 0;
+        if (HWND parent = NotifyTarget(h))
+            SendMessage(parent, WM_DRAWITEM, d.CtlID, reinterpret_cast<LPARAM>(&d));
+    } else if (TypeOf(h) == CBS_DROPDOWNLIST) {
         HBRUSH bk = CtlColor(h, hdc, CTLCOLOR_EDIT);
         RECT in{1, 1, b.left, field.bottom - 1};
         FillRect(hdc, &in, bk);
@@ -198,6 +219,8 @@ HWND ComboOfList(HWND list) {
 }
 
 LRESULT CALLBACK ComboListProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+    // The list reports to its combo box from its first message on.
+    if (msg == WM_NCCREATE && creatingCombo) ListOwners()[h] = creatingCombo;
     if (msg == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
     if (msg == WM_NCDESTROY) ListOwners().erase(h);
     return ListBoxProc(h, msg, wParam, lParam);
@@ -225,6 +248,7 @@ LRESULT CALLBACK ComboBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (style & CBS_SORT) listStyle |= LBS_SORT;
         if (style & CBS_HASSTRINGS) listStyle |= LBS_HASSTRINGS;
         if (style & CBS_OWNERDRAWFIXED) listStyle |= LBS_OWNERDRAWFIXED;
+        creatingCombo = h;
         if (type == CBS_SIMPLE) {
             s->list = CreateWindow("COMBOLBOX", "", WS_CHILD | WS_VISIBLE | listStyle, 0, fh,
                                    cs->cx, std::max(0, cs->cy - fh), h,
@@ -238,6 +262,7 @@ LRESULT CALLBACK ComboBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
             s->list = CreateWindowEx(WS_EX_TOPMOST, "COMBOLBOX", "", WS_POPUP | listStyle, 0, 0,
                                      cs->cx, s->droppedHeight, top, nullptr, inst, nullptr);
         }
+        creatingCombo = nullptr;
         if (!s->list) return -1;
         ListOwners()[s->list] = h;
         if (type != CBS_DROPDOWNLIST) {
@@ -283,6 +308,32 @@ LRESULT CALLBACK ComboBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
             }
         }
         return 0;
+    }
+    case WM_MEASUREITEM: {
+        auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+        HWND parent = NotifyTarget(h);
+        if (!m || !parent) return 0;
+        m->CtlType = ODT_COMBOBOX;
+        m->CtlID = static_cast<UINT>(GetDlgCtrlID(h));
+        return SendMessage(parent, WM_MEASUREITEM, m->CtlID, lParam);
+    }
+    case WM_DRAWITEM: {
+        auto* d = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+        HWND parent = NotifyTarget(h);
+        if (!d || !parent) return 0;
+        d->CtlType = ODT_COMBOBOX;
+        d->CtlID = static_cast<UINT>(GetDlgCtrlID(h));
+        d->hwndItem = h;
+        return SendMessage(parent, WM_DRAWITEM, d->CtlID, lParam);
+    }
+    case WM_DELETEITEM: {
+        auto* d = reinterpret_cast<DELETEITEMSTRUCT*>(lParam);
+        HWND parent = NotifyTarget(h);
+        if (!d || !parent) return 0;
+        d->CtlType = ODT_COMBOBOX;
+        d->CtlID = static_cast<UINT>(GetDlgCtrlID(h));
+        d->hwndItem = h;
+        return SendMessage(parent, WM_DELETEITEM, d->CtlID, lParam);
     }
     case WM_CTLCOLOR: {
         // The parts' colours come from the combo box's parent.

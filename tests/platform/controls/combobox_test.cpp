@@ -163,3 +163,42 @@ TEST_F(DirectoryTest, ListAndComboListings) {
     SendMessage(c, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(buf));
     EXPECT_EQ(std::string(buf).substr(0, 2), "[-");
 }
+
+TEST_F(ComboBoxTest, OwnerDrawnItemsReachTheParent) {
+    static std::vector<std::pair<UINT, UINT>> drawn; // CtlType, itemID
+    static int measured = 0;
+    drawn.clear();
+    measured = 0;
+    struct Probe {
+        static LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
+            if (m == WM_MEASUREITEM) {
+                auto* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(l);
+                EXPECT_EQ(mi->CtlType, static_cast<UINT>(ODT_COMBOBOX));
+                mi->itemHeight = 20;
+                ++measured;
+                return TRUE;
+            }
+            if (m == WM_DRAWITEM) {
+                auto* d = reinterpret_cast<DRAWITEMSTRUCT*>(l);
+                drawn.push_back({d->CtlType, d->itemID});
+                return TRUE;
+            }
+            return ParentProc(h, m, w, l);
+        }
+    };
+    SetWindowLong(parent, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&Probe::Proc));
+    HWND c = Make("COMBOBOX", "", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 54, 10,
+                  10, 150, 120);
+    EXPECT_GT(measured, 0);
+    Fill(c);
+    SendMessage(c, CB_SETCURSEL, 1, 0);
+    tq::host::RunUntilIdle();
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.back(), (std::pair<UINT, UINT>{ODT_COMBOBOX, 1}));
+    drawn.clear();
+    SendMessage(c, CB_SHOWDROPDOWN, TRUE, 0);
+    tq::host::RunUntilIdle();
+    EXPECT_GE(drawn.size(), 4u); // the dropped list's items
+    for (auto& d : drawn)
+        EXPECT_EQ(d.first, static_cast<UINT>(ODT_COMBOBOX));
+}
