@@ -137,9 +137,7 @@ int DBObject::Find(const char* key, void* record) {
     // One byte more than a record, so that the leading text always ends.
     std::unique_ptr<char[]> work(new (std::nothrow) char[recordSize + 1u]);
     if (!work) {
-#ifdef MB_OK
         MessageBox(nullptr, "Memory Allocation failed", "DBObject::Find", MB_OK);
-#endif
         return 0;
     }
     if (!Rewind()) return 0;

@@ -150,7 +150,6 @@ void WriteStringFormatLabelInt(crt::FILE* stream, UINT formatId, UINT labelId, i
     delete[] label;
 }
 
-#if defined(MB_OK) && defined(MB_SYSTEMMODAL)
 int MessageBoxById(UINT id, UINT type, LPCSTR caption) {
     char text[StringBufferSize];
     if (LoadText(id, text) == 0) return 0;
@@ -162,7 +161,6 @@ int OutOfMemoryBox(LPCSTR caption, UINT type) {
         nullptr, "Out of memory!  Try closing other applications or run again at some later time!",
         caption, type | MB_SYSTEMMODAL);
 }
-#endif
 
 HFONT CreatePageFont() {
     return CreateFont(16, 0, 0, 0, 400, 0, 0, 0, 0, 4, 32, 2, 21, "Times New Roman");

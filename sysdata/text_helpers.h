@@ -38,13 +38,11 @@ void WriteStringFormatTextInt(crt::FILE* stream, UINT id, const char* text, int1
 // The format text formatId filled with the label text labelId and value.
 void WriteStringFormatLabelInt(crt::FILE* stream, UINT formatId, UINT labelId, int16_t value);
 
-// Message boxes with no owner window; they come with the platform's message boxes.
-#if defined(MB_OK) && defined(MB_SYSTEMMODAL)
+// Message boxes with no owner window.
 // Shows text id; when the text is missing nothing is shown and the result is 0.
 int MessageBoxById(UINT id, UINT type, LPCSTR caption);
 // The out-of-memory advice, system-modal.
 int OutOfMemoryBox(LPCSTR caption, UINT type);
-#endif
 
 // The font of every rendered page (Times New Roman, 16 pixels); the caller deletes it.
 HFONT CreatePageFont();

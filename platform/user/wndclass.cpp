@@ -1,4 +1,5 @@
 // Window classes and the state of the window manager.
+#include "user/controls_internal.h"
 #include "user/wm.h"
 
 #include <algorithm>
@@ -33,6 +34,9 @@ void AddSystemClassRegistrar(void (*registrar)()) {
 
 void EnsureSystemClasses() {
     if (registrarsRan) return;
+    // The standard controls live in this library too: a program that only creates an EDIT
+    // still finds its class, even when nothing else pulled the controls in.
+    tq::controls::EnsureRegistered();
     registrarsRan = true;
     for (size_t i = 0; i < Registrars().size(); ++i)
         Registrars()[i]();
