@@ -1,6 +1,7 @@
 #include "sysdata/lzss.h"
 
 #include <cstdlib>
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -13,10 +14,9 @@ constexpr int kWindowBytes = LZSS_WINDOW_SIZE + LZSS_LOOK_AHEAD + 8;
 
 // One area for both directions: only one compression or expansion runs at a time.
 // A node's two children sit side by side, so the descent picks one by index, not by branch;
-// beside them the node keeps the first 4 bytes of its string, big-endian, so that most steps
-// of a descent compare one number already in the node's cache line. A string's bytes do not
-// change while its node is in the tree: the window byte at p is replaced only after the string
-// at p has been removed.
+// beside them the node keeps the first 4 bytes of its string, big-endian, so that a step's
+// node load brings most of what it compares. A string's bytes do not change while its node is
+// in the tree: the window byte at p is replaced only after the string at p has been removed.
 constexpr int kSmaller = 0;
 constexpr int kLarger = 1;
 struct alignas(8) Node {
@@ -26,7 +26,7 @@ struct alignas(8) Node {
 struct WorkArea {
     Node node[kNodes];
     uint16_t parent[kNodes];
-    uint8_t window[kWindowBytes];
+    alignas(64) uint8_t window[kWindowBytes];
 };
 WorkArea work;
 
@@ -43,6 +43,18 @@ inline uint64_t Load64(const uint8_t* p) {
 
 inline uint64_t LoadBigEndian64(const uint8_t* p) {
     return __builtin_bswap64(Load64(p));
+}
+
+inline uint64_t LoadNode(int node) {
+    uint64_t v;
+    std::memcpy(&v, &work.node[node], 8);
+    return v;
+}
+
+inline uint32_t StringKey(int position) {
+    uint32_t v;
+    std::memcpy(&v, work.window + position, 4);
+    return __builtin_bswap32(v);
 }
 
 // ---- Match tree ------------------------------------------------------------------------------
@@ -95,62 +107,93 @@ void Remove(int position, int depth = 0) {
     }
 }
 
-inline uint32_t StringKey(int position) {
-    uint32_t v;
-    std::memcpy(&v, work.window + position, 4);
-    return __builtin_bswap32(v);
+// All ones when the string key:second is below other:more, as 96-bit numbers, else 0: the
+// borrow of a two-word subtraction, turned into a mask so that no branch is taken on it.
+inline uint64_t BelowMask(uint32_t key, uint64_t second, uint32_t other, uint64_t more) {
+#if defined(__x86_64__)
+    uint64_t mask;
+    uint32_t high = key;
+    asm("cmpq %[more], %[second]\n\t"
+        "sbbl %[other], %[high]\n\t"
+        "sbbq %[mask], %[mask]"
+        : [mask] "=&r"(mask), [high] "+&r"(high)
+        : [second] "r"(second), [more] "r"(more), [other] "r"(other)
+        : "cc");
+    return mask;
+#else
+    uint64_t mask = -uint64_t(key < other || (key == other && second < more));
+    asm("" : "+r"(mask));
+    return mask;
+#endif
 }
 
-inline int Insert(int position, int* matchPosition) {
+inline uint64_t Pick(uint64_t mask, uint64_t a, uint64_t b) {
+    return b ^ ((a ^ b) & mask); // a where the mask is set
+}
+
+// The descent is one chain of dependent steps, so each step already loads both children's
+// nodes and string bytes while it compares: the comparison then only selects data that is on
+// its way, instead of starting the next load. Nothing in a step branches on the data but the
+// end of the descent and strings equal in 12 bytes.
+__attribute__((noinline)) int Insert(int position, int* matchPosition) {
     if (position == LZSS_UNUSED) return 0;
-    const uint8_t* const w = work.window;
+    uint8_t* const base = reinterpret_cast<uint8_t*>(&work);
+    constexpr size_t kWindowAt = offsetof(WorkArea, window);
     const uint32_t key = StringKey(position);
-    const uint64_t second = LoadBigEndian64(w + position + 4);
+    const uint64_t second = LoadBigEndian64(work.window + position + 4);
     work.node[position].key = key;
     int test = work.node[LZSS_TREE_ROOT].child[kLarger];
-    int best = 0;
-    int match = *matchPosition;
+    uint64_t n = LoadNode(test);
+    uint64_t more = LoadBigEndian64(work.window + test + 4);
+    // The best length so far above the node it was found at, so that one comparison keeps both
+    // and a later node of the same length wins.
+    uint32_t found = uint32_t(*matchPosition) & 0xFFFF;
     for (int depth = 0; depth < kNodes; ++depth) {
-        // The whole node in one load: the key and both children.
-        uint64_t n;
-        std::memcpy(&n, &work.node[test], sizeof n);
+        const uint64_t smaller = (n >> 32) & 0xFFFF, larger = n >> 48;
+        uint64_t nodeS, nodeL, moreS, moreL;
+        std::memcpy(&nodeS, base + smaller * sizeof(Node), 8);
+        std::memcpy(&nodeL, base + larger * sizeof(Node), 8);
+        std::memcpy(&moreS, base + kWindowAt + 4 + smaller, 8);
+        std::memcpy(&moreL, base + kWindowAt + 4 + larger, 8);
         const uint32_t other = uint32_t(n);
-        uint32_t x = key ^ other;
-        // Bytes 4..11 are compared at every step, so that which of the two words decides is
-        // a selection, not a branch; only strings equal in 12 bytes branch.
-        const uint64_t more = LoadBigEndian64(w + test + 4);
-        const uint64_t y = second ^ more;
-        int i, larger;
-        if (__builtin_expect((x | y) != 0, 1)) {
-            i = x ? __builtin_clz(x) >> 3 : 4 + (__builtin_clzll(y | 1) >> 3);
-            larger = x ? key > other : second > more;
+        const uint64_t front = (uint64_t(key ^ other) << 32) | ((second ^ more) >> 32);
+        const uint64_t back = (second ^ more) << 32;
+        uint64_t below;
+        uint32_t i;
+        if (__builtin_expect((front | back) != 0, 1)) {
+            below = BelowMask(key, second, other, more);
+            // The first differing byte of 12, without a branch on which word holds it.
+            uint64_t inBack = -uint64_t(front == 0);
+            asm("" : "+r"(inBack));
+            i = uint32_t(__builtin_clzll(front | (back & inBack)) >> 3) + uint32_t(inBack & 8);
         } else {
-            uint64_t a = LoadBigEndian64(w + position + 9), b = LoadBigEndian64(w + test + 9);
-            i = a != b ? 9 + (__builtin_clzll(a ^ b) >> 3) : LZSS_LOOK_AHEAD;
-            larger = a >= b;
+            uint64_t a = LoadBigEndian64(work.window + position + 9);
+            uint64_t b = LoadBigEndian64(work.window + test + 9);
+            if (a == b) {
+                *matchPosition = test;
+                Substitute(test, position);
+                return LZSS_LOOK_AHEAD;
+            }
+            i = 9 + (__builtin_clzll(a ^ b) >> 3);
+            below = -uint64_t(a < b);
+            asm("" : "+r"(below));
         }
-        // Equal lengths go to the node met later in the descent. Selected by mask: which way
-        // it goes is data, and a branch on it mispredicts.
-        int take = -int(i >= best);
-        best = (i & take) | (best & ~take);
-        match = (test & take) | (match & ~take);
-        if (__builtin_expect(best >= LZSS_LOOK_AHEAD, 0)) {
-            *matchPosition = match;
-            Substitute(test, position);
-            return best;
-        }
-        int next = uint16_t(n >> (32 + 16 * larger));
+        const uint32_t candidate = (i << 16) | uint32_t(test);
+        found = (candidate | 0xFFFF) >= found ? candidate : found;
+        const int next = int(larger ^ ((smaller ^ larger) & below));
         if (next == LZSS_UNUSED) {
-            work.node[test].child[larger] = uint16_t(position);
+            work.node[test].child[below ? kSmaller : kLarger] = uint16_t(position);
             work.parent[position] = uint16_t(test);
             work.node[position].child[kLarger] = LZSS_UNUSED;
             work.node[position].child[kSmaller] = LZSS_UNUSED;
             break;
         }
         test = next;
+        n = __builtin_bswap64(0) ^ Pick(below, nodeS, nodeL);
+        more = __builtin_bswap64(Pick(below, moreS, moreL));
     }
-    *matchPosition = match;
-    return best; // the bound only ends the descent of a damaged tree
+    *matchPosition = int(found & 0xFFFF);
+    return int(found >> 16); // the bound only ends the descent of a damaged tree
 }
 
 // ---- Output ----------------------------------------------------------------------------------
