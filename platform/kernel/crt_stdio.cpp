@@ -83,7 +83,15 @@ FILE* fopen(const char* path, const char* mode) {
     std::string hostMode(1, kind);
     if (update) hostMode += '+';
     hostMode += "be";
-    std::FILE* h = std::fopen(host.c_str(), hostMode.c_str());
+    std::FILE* h = nullptr;
+    if (kind == 'w') {
+        int fd = OpenHostEmptied(host, (update ? O_RDWR : O_WRONLY) | O_CREAT);
+        if (fd < 0) return nullptr;
+        h = fdopen(fd, hostMode.c_str()); // on a descriptor "w" truncates nothing more
+        if (!h) close(fd);
+    } else {
+        h = std::fopen(host.c_str(), hostMode.c_str());
+    }
     if (!h) return nullptr;
     FILE* f = new FILE;
     f->host = h;

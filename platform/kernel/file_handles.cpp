@@ -81,7 +81,27 @@ int OpenHostFile(const char* dosPath, int hostFlags, int permission) {
         errno = EACCES;
         return -1;
     }
+    if ((hostFlags & O_TRUNC) && (hostFlags & O_ACCMODE) != O_RDONLY)
+        return OpenHostEmptied(host, hostFlags, permission);
     return open(host.c_str(), hostFlags | O_CLOEXEC, permission);
+}
+
+int OpenHostEmptied(const std::string& hostPath, int hostFlags, int permission) {
+    int fd = open(hostPath.c_str(), (hostFlags & ~O_TRUNC) | O_CLOEXEC, permission);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        // An empty file only takes the new modification time O_TRUNC would give it.
+        static const struct timespec kTimes[2] = {{0, UTIME_OMIT}, {0, UTIME_NOW}};
+        int r = st.st_size > 0 ? ftruncate(fd, 0) : futimens(fd, kTimes);
+        if (r != 0 && st.st_size > 0) {
+            int error = errno;
+            close(fd);
+            errno = error;
+            return -1;
+        }
+    }
+    return fd;
 }
 
 bool IsReadOnlyFile(const std::string& hostPath) {

@@ -14,6 +14,11 @@ int CloseHandle(int handle); // 0, or -1 when it was not open
 // Opens a DOS path on the host (flags as for open(2)); -1 with errno set on failure.
 int OpenHostFile(const char* dosPath, int hostFlags, int permission = 0666);
 
+// Opens a host file for writing, emptied as O_TRUNC would, without O_TRUNC. Truncating a file
+// that is already empty makes some file systems write its next data out at close, and removing
+// it then waits for that disk write: the files just made by GetTempFileName are emptied so.
+int OpenHostEmptied(const std::string& hostPath, int hostFlags, int permission = 0666);
+
 // True for a regular file without write permission: DOS will not write, truncate or delete it.
 bool IsReadOnlyFile(const std::string& hostPath);
 
