@@ -105,8 +105,7 @@ protected:
             !m_toolBar.SetButtons(buttons, (int)(sizeof buttons / sizeof buttons[0])))
             return -1;
         if (!m_statusBar.Create(this) ||
-            !m_statusBar.SetIndicators(indicators,
-                                       (int)(sizeof indicators / sizeof indicators[0])))
+            !m_statusBar.SetIndicators(indicators, (int)(sizeof indicators / sizeof indicators[0])))
             return -1;
         auto* view = new CDemoView(m_settings);
         LPCSTR cls = AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW),
@@ -130,9 +129,7 @@ protected:
         m_settings.loud = dlg.m_loud;
         if (CWnd* view = GetDlgItem(AFX_IDW_PANE_FIRST)) view->Invalidate();
     }
-    afx_msg void OnMessage() {
-        AfxMessageBox(Greeting(m_settings), MB_OK | MB_ICONINFORMATION);
-    }
+    afx_msg void OnMessage() { AfxMessageBox(Greeting(m_settings), MB_OK | MB_ICONINFORMATION); }
     // Has a handler, so automatic enabling would enable it; its update handler says no.
     afx_msg void OnNever() { AfxMessageBox("This command is never available."); }
     afx_msg void OnUpdateNever(CCmdUI* ui) { ui->Enable(FALSE); }
@@ -140,9 +137,7 @@ protected:
     afx_msg void OnViewToolBar() { ToggleBar(m_toolBar); }
     afx_msg void OnViewStatusBar() { ToggleBar(m_statusBar); }
     afx_msg void OnUpdateViewToolBar(CCmdUI* ui) { ui->SetCheck(m_toolBar.IsWindowVisible()); }
-    afx_msg void OnUpdateViewStatusBar(CCmdUI* ui) {
-        ui->SetCheck(m_statusBar.IsWindowVisible());
-    }
+    afx_msg void OnUpdateViewStatusBar(CCmdUI* ui) { ui->SetCheck(m_statusBar.IsWindowVisible()); }
     DECLARE_MESSAGE_MAP()
 
 private:
