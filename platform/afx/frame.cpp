@@ -36,8 +36,10 @@ BOOL CFrameWnd::Create(LPCSTR className, LPCSTR title, DWORD style, const RECT& 
         className = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW),
                                         (HBRUSH)(uintptr_t)(COLOR_WINDOW + 1), nullptr);
     m_strTitle = title;
-    if (!CreateEx(exStyle, className, title, style, rect.left, rect.top, rect.right - rect.left,
-                  rect.bottom - rect.top, SafeHwndOf(parent), menu, context)) {
+    // Sizes in 16 bits as on Win16: rectDefault's 0 - CW_USEDEFAULT comes back as CW_USEDEFAULT.
+    int width = int16_t(rect.right - rect.left), height = int16_t(rect.bottom - rect.top);
+    if (!CreateEx(exStyle, className, title, style, rect.left, rect.top, width, height,
+                  SafeHwndOf(parent), menu, context)) {
         if (menu) ::DestroyMenu(menu);
         return FALSE;
     }

@@ -176,14 +176,6 @@ public:
             return FALSE;
         }
         m_pMainWnd = frame;
-        // The default rectangle gives a frame larger than the screen (its width does not come
-        // back as CW_USEDEFAULT); give it three quarters of the screen instead.
-        CRect r;
-        frame->GetWindowRect(&r);
-        int cx = ::GetSystemMetrics(SM_CXSCREEN), cy = ::GetSystemMetrics(SM_CYSCREEN);
-        if (r.Width() > cx || r.Height() > cy)
-            frame->SetWindowPos(nullptr, 0, 0, cx * 3 / 4, cy * 3 / 4,
-                                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         frame->ShowWindow(m_nCmdShow);
         frame->UpdateWindow();
         return TRUE;
