@@ -1,6 +1,7 @@
 #include "kernel/dos_names.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <set>
@@ -108,6 +109,39 @@ bool IsShortName(std::string_view name) {
     return true;
 }
 
+std::vector<std::string> DosNamesOf(const std::vector<std::string>& hostNames) {
+    std::vector<std::string> dosNames(hostNames.size());
+    // Short names first keep their own name; the first of names equal ignoring case wins.
+    std::set<std::string> taken;
+    std::vector<size_t> needAlias;
+    for (size_t i = 0; i < hostNames.size(); ++i) {
+        if (IsShortName(hostNames[i]) && taken.insert(UpperCase(hostNames[i])).second)
+            dosNames[i] = UpperCase(hostNames[i]);
+        else
+            needAlias.push_back(i);
+    }
+    for (size_t i : needAlias) {
+        const std::string& host = hostNames[i];
+        size_t dot = host.rfind('.');
+        std::string_view name(host);
+        std::string stem =
+            ShortField(dot == 0 || dot == std::string::npos ? name : name.substr(0, dot), 6);
+        std::string ext =
+            (dot == 0 || dot == std::string::npos) ? "" : ShortField(name.substr(dot + 1), 3);
+        if (stem.empty()) stem = "_";
+        for (int n = 1; n < 1000000; ++n) {
+            std::string suffix = "~" + std::to_string(n);
+            std::string alias = stem.substr(0, std::min(stem.size(), 8 - suffix.size())) + suffix;
+            if (!ext.empty()) alias += "." + ext;
+            if (taken.insert(alias).second) {
+                dosNames[i] = alias;
+                break;
+            }
+        }
+    }
+    return dosNames;
+}
+
 std::vector<DirectoryEntry> ListDirectory(const std::string& hostDirectory) {
     std::vector<DirectoryEntry> entries;
     DIR* dir = opendir(hostDirectory.c_str());
@@ -131,48 +165,62 @@ std::vector<DirectoryEntry> ListDirectory(const std::string& hostDirectory) {
     std::sort(entries.begin(), entries.end(), [](const DirectoryEntry& a, const DirectoryEntry& b) {
         return a.hostName < b.hostName;
     });
-
-    // Short names first keep their own name; the first of names equal ignoring case wins.
-    std::set<std::string> taken;
-    std::vector<size_t> needAlias;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (IsShortName(entries[i].hostName) && taken.insert(UpperCase(entries[i].hostName)).second)
-            entries[i].dosName = UpperCase(entries[i].hostName);
-        else
-            needAlias.push_back(i);
-    }
-    for (size_t i : needAlias) {
-        const std::string& host = entries[i].hostName;
-        size_t dot = host.rfind('.');
-        std::string_view name(host);
-        std::string stem =
-            ShortField(dot == 0 || dot == std::string::npos ? name : name.substr(0, dot), 6);
-        std::string ext =
-            (dot == 0 || dot == std::string::npos) ? "" : ShortField(name.substr(dot + 1), 3);
-        if (stem.empty()) stem = "_";
-        for (int n = 1; n < 1000000; ++n) {
-            std::string suffix = "~" + std::to_string(n);
-            std::string alias = stem.substr(0, std::min(stem.size(), 8 - suffix.size())) + suffix;
-            if (!ext.empty()) alias += "." + ext;
-            if (taken.insert(alias).second) {
-                entries[i].dosName = alias;
-                break;
-            }
-        }
-    }
+    std::vector<std::string> hostNames;
+    hostNames.reserve(entries.size());
+    for (const DirectoryEntry& e : entries)
+        hostNames.push_back(e.hostName);
+    std::vector<std::string> dosNames = DosNamesOf(hostNames);
+    for (size_t i = 0; i < entries.size(); ++i)
+        entries[i].dosName = std::move(dosNames[i]);
     return entries;
+}
+
+std::vector<std::string> ListNames(const std::string& hostDirectory) {
+    std::vector<std::string> names;
+    DIR* dir = opendir(hostDirectory.c_str());
+    if (!dir) return names;
+    bool checked = false; // one entry's status tells whether the directory can be searched
+    while (dirent* d = readdir(dir)) {
+        if (!std::strcmp(d->d_name, ".") || !std::strcmp(d->d_name, "..")) continue;
+        // The directory entry's type says the entry is there; only links may dangle.
+        if (d->d_type == DT_LNK || d->d_type == DT_UNKNOWN || !checked) {
+            struct stat st;
+            std::string full = hostDirectory + "/" + d->d_name;
+            if (::stat(full.c_str(), &st) != 0) {
+                // A dangling link is not shown, nor an entry gone since; a directory that
+                // cannot be searched shows nothing, as no entry in it can be looked at.
+                if (errno != ENOENT && d->d_type != DT_LNK && d->d_type != DT_UNKNOWN) {
+                    names.clear();
+                    break;
+                }
+                continue;
+            }
+            if (d->d_type != DT_LNK && d->d_type != DT_UNKNOWN) checked = true;
+        }
+        names.emplace_back(d->d_name);
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string MatchListedComponent(const std::string& hostDirectory, std::string_view component) {
+    std::vector<std::string> names = ListNames(hostDirectory);
+    for (const std::string& n : names)
+        if (EqualsIgnoringCase(n, component)) return n;
+    // Only aliases hold a '~' that the host name lacks; any other 8.3 name matched above.
+    if (component.find('~') == std::string_view::npos) return {};
+    std::vector<std::string> dosNames = DosNamesOf(names);
+    for (size_t i = 0; i < names.size(); ++i)
+        if (EqualsIgnoringCase(dosNames[i], component)) return names[i];
+    return {};
 }
 
 std::string MatchComponent(const std::string& hostDirectory, std::string_view component) {
     std::string exact = hostDirectory + "/" + std::string(component);
     struct stat st;
     if (lstat(exact.c_str(), &st) == 0) return std::string(component);
-    std::vector<DirectoryEntry> entries = ListDirectory(hostDirectory);
-    for (const DirectoryEntry& e : entries)
-        if (EqualsIgnoringCase(e.hostName, component)) return e.hostName;
-    for (const DirectoryEntry& e : entries)
-        if (EqualsIgnoringCase(e.dosName, component)) return e.hostName;
-    return {};
+    return MatchListedComponent(hostDirectory, component);
 }
 
 bool MatchesPattern(std::string_view name, std::string_view pattern) {

@@ -24,9 +24,19 @@ std::vector<DirectoryEntry> ListDirectory(const std::string& hostDirectory);
 
 bool IsShortName(std::string_view name);
 
+// The host names ListDirectory would show (dangling links left out), in host-name order, found
+// without looking at each entry's status.
+std::vector<std::string> ListNames(const std::string& hostDirectory);
+
+// The 8.3 names of host names given in host-name order, as ListDirectory gives them.
+std::vector<std::string> DosNamesOf(const std::vector<std::string>& hostNames);
+
 // The host entry that a DOS component names: the exact name, else the same letters in another
 // case, else its 8.3 alias. Empty when nothing matches.
 std::string MatchComponent(const std::string& hostDirectory, std::string_view component);
+
+// MatchComponent for a component whose exact name is known not to be there.
+std::string MatchListedComponent(const std::string& hostDirectory, std::string_view component);
 
 // DOS wildcard match of an 8.3 name against a pattern, field by field as the file control block
 // holds them: '*' fills the rest of its field with '?', and '?' also matches a blank, so it

@@ -3,6 +3,7 @@
 #include "kernel/kernel_state.h"
 #include "tq/kernel.h"
 
+#include <cerrno>
 #include <climits>
 #include <dirent.h>
 #include <cstdlib>
@@ -83,7 +84,14 @@ bool DriveExists(char letter) {
     return ::stat(DriveLink(letter).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool FullDosPath(std::string_view path, std::string* fullPath) {
+} // namespace tq
+
+namespace tq::kernel {
+
+namespace {
+
+// The full DOS path without asking whether its drive exists.
+bool NormalisedDosPath(std::string_view path, std::string* fullPath) {
     State& s = GetState();
     std::string p(path);
     for (char& c : p)
@@ -97,7 +105,6 @@ bool FullDosPath(std::string_view path, std::string* fullPath) {
         drive = d;
         rest = std::string_view(p).substr(2);
     }
-    if (!DriveExists(drive)) return false;
     std::string joined = rest.empty() || rest.front() != '\\'
                              ? s.currentDirectory[drive - 'A'] + "\\" + std::string(rest)
                              : std::string(rest);
@@ -122,14 +129,46 @@ bool FullDosPath(std::string_view path, std::string* fullPath) {
         if (i) out += '\\';
         out += parts[i];
     }
-    if (fullPath) *fullPath = std::move(out);
+    *fullPath = std::move(out);
     return true;
 }
 
-bool HostPathOf(std::string_view dosPath, std::string* hostPath) {
+} // namespace
+
+bool ResolveHostPath(std::string_view dosPath, std::string* hostPath, struct stat* entry,
+                     bool* entryKnown) {
+    if (entryKnown) *entryKnown = false;
     std::string full;
-    if (!FullDosPath(dosPath, &full)) return false;
+    if (!NormalisedDosPath(dosPath, &full)) return false;
     std::string host = DriveLink(full[0]);
+    if (full.size() > 3) {
+        // Names that exist as given are what matching each component would find, and the path
+        // through the drive's link shows that the drive is there: one look instead of one a
+        // component.
+        std::string exact = host;
+        exact += '/';
+        for (size_t i = 3; i < full.size(); ++i)
+            exact += full[i] == '\\' ? '/' : full[i];
+        struct stat st;
+        if (::lstat(exact.c_str(), &st) == 0) {
+            if (entry) *entry = st;
+            if (entryKnown) *entryKnown = true;
+            if (hostPath) *hostPath = std::move(exact);
+            return true;
+        }
+        // A new name, or another spelling of the last name, in a directory named as it is.
+        size_t slash = exact.rfind('/');
+        if (errno == ENOENT && (slash == host.size() ? DriveExists(full[0])
+                                                     : ::lstat(exact.substr(0, slash).c_str(), &st) == 0)) {
+            std::string parent = exact.substr(0, slash);
+            std::string name =
+                MatchListedComponent(parent, std::string_view(exact).substr(slash + 1));
+            if (hostPath)
+                *hostPath = name.empty() ? std::move(exact) : parent + "/" + name;
+            return true;
+        }
+    }
+    if (!DriveExists(full[0])) return false;
     bool exists = true;
     size_t start = 3;
     while (start < full.size()) {
@@ -147,6 +186,21 @@ bool HostPathOf(std::string_view dosPath, std::string* hostPath) {
     }
     if (hostPath) *hostPath = std::move(host);
     return true;
+}
+
+} // namespace tq::kernel
+
+namespace tq {
+
+bool FullDosPath(std::string_view path, std::string* fullPath) {
+    std::string full;
+    if (!NormalisedDosPath(path, &full) || !DriveExists(full[0])) return false;
+    if (fullPath) *fullPath = std::move(full);
+    return true;
+}
+
+bool HostPathOf(std::string_view dosPath, std::string* hostPath) {
+    return ResolveHostPath(dosPath, hostPath);
 }
 
 std::string HostPathOf(std::string_view dosPath) {

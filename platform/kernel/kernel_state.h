@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <sys/stat.h>
 
 namespace tq::kernel {
 
@@ -22,6 +24,10 @@ std::string TempDirectory();
 
 // Host path of dosdevices/<letter>: for a drive letter.
 std::string DriveLink(char letter);
+
+// HostPathOf that also gives the entry's lstat when it looked at the entry on the way.
+bool ResolveHostPath(std::string_view dosPath, std::string* hostPath, struct stat* entry = nullptr,
+                     bool* entryKnown = nullptr);
 
 // Local time as DOS counts it, in seconds since 1970 with no time zone.
 int64_t LocalSecondsOfHostTime(int64_t hostSeconds);

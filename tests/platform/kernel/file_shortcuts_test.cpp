@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,4 +64,42 @@ TEST(FileShortcuts, OpeningToWriteEmptiesTheFileAndStampsIt) {
             EXPECT_GT(HostModified(host), 946684800);
         }
     }
+}
+
+TEST(FileShortcuts, PathsResolveAsMatchingEachComponentWould) {
+    TempMachine m(TempMachine::Layout::Drives);
+    const std::string c = m.Home() + "/dosdevices/c:";
+    ASSERT_TRUE(m.WriteDosFile("C:\\D\\a.txt", "lower"));
+    ASSERT_EQ(std::ofstream(c + "/D/A.TXT").put('U').good(), true);
+    ASSERT_TRUE(m.WriteDosFile("C:\\D\\Long Name B.txt", ""));
+    ASSERT_EQ(symlink("nowhere", (c + "/D/Long Name A.txt").c_str()), 0);
+    ASSERT_EQ(symlink("nowhere", (c + "/D/dead.txt").c_str()), 0);
+    ASSERT_TRUE(m.WriteDosFile("C:\\NX\\File", ""));
+    ASSERT_EQ(chmod((c + "/NX").c_str(), 0600), 0); // listed, not searchable
+    const bool root = geteuid() == 0;               // root searches it all the same
+    struct Case {
+        const char* dos;
+        std::string host; // empty: no such drive
+    } cases[] = {
+        {"C:\\", c},
+        {"C:\\D\\A.TXT", c + "/D/A.TXT"},
+        {"C:\\D\\a.txt", c + "/D/a.txt"},
+        {"C:\\D\\A.txt", c + "/D/A.TXT"}, // the first in host order of those equal ignoring case
+        {"c:\\d\\LONGNA~1.TXT", c + "/D/Long Name B.txt"}, // the dangling link takes no alias
+        {"C:\\D\\Long Name A.txt", c + "/D/Long Name A.txt"},
+        {"C:\\D\\DEAD.TXT", c + "/D/DEAD.TXT"},
+        {"C:\\D\\NEW.TXT", c + "/D/NEW.TXT"},
+        {"C:\\d\\New\\Deeper.txt", c + "/D/New/Deeper.txt"},
+        {"C:\\D\\A.TXT\\X", c + "/D/A.TXT/X"},
+        {"C:\\NX\\FILE", c + (root ? "/NX/File" : "/NX/FILE")},
+        {"Q:\\X.TXT", ""},
+        {"Q:\\", ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.dos);
+        std::string host;
+        EXPECT_EQ(tq::HostPathOf(k.dos, &host), !k.host.empty());
+        if (!k.host.empty()) EXPECT_EQ(host, k.host);
+    }
+    chmod((c + "/NX").c_str(), 0755);
 }
