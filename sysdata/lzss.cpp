@@ -131,6 +131,96 @@ inline uint64_t Pick(uint64_t mask, uint64_t a, uint64_t b) {
     return b ^ ((a ^ b) & mask); // a where the mask is set
 }
 
+#if defined(__x86_64__)
+constexpr int kDescentLeaf = 0, kDescentLong = 1, kDescentBound = 2;
+
+// Descends from test, whose node is n and whose string bytes 4..11 are more (big-endian), until
+// a missing child (kDescentLeaf: test is the parent to be, below says which side) or a node equal
+// to the string in 12 bytes (kDescentLong: test, n and more describe it; the caller goes on).
+// found keeps the best length above its node, as in Insert. Each step loads both children while
+// it compares, and picks one by conditional moves: the step costs one load and one move of
+// latency, and nothing in it branches on the data.
+inline int Descend(uint32_t key, uint64_t second, int& test, uint64_t& n, uint64_t& more,
+                   uint32_t& found, int& steps, uint64_t& below) {
+    uint64_t s, l, ns, nl, ms, ml, t1, t2, t3;
+    uint64_t t = uint64_t(test), c = uint64_t(steps);
+    const uint64_t k = key;
+    asm("1:\n\t"
+        "mov %[n], %[s]\n\t"
+        "shr $32, %[s]\n\t"
+        "movzwl %w[s], %k[s]\n\t"
+        "mov %[n], %[l]\n\t"
+        "shr $48, %[l]\n\t"
+        "mov (%[base],%[s],8), %[ns]\n\t"
+        "mov (%[base],%[l],8), %[nl]\n\t"
+        "mov %c[w4](%[base],%[s]), %[ms]\n\t"
+        "mov %c[w4](%[base],%[l]), %[ml]\n\t"
+        // t2:t1 = the first 8 and the next 4 differing bytes, high to low
+        "mov %[sec], %[t1]\n\t"
+        "xor %[more], %[t1]\n\t"
+        "mov %k[key], %k[t2]\n\t"
+        "xor %k[n], %k[t2]\n\t"
+        "shl $32, %[t2]\n\t"
+        "mov %[t1], %[t3]\n\t"
+        "shr $32, %[t3]\n\t"
+        "or %[t3], %[t2]\n\t"
+        "shl $32, %[t1]\n\t"
+        "mov %[t1], %[t3]\n\t"
+        "or %[t2], %[t3]\n\t"
+        "jz 7f\n\t"
+        // CF = key:second below other:more
+        "cmp %[more], %[sec]\n\t"
+        "mov %k[key], %k[t3]\n\t"
+        "sbb %k[n], %k[t3]\n\t"
+        "mov %[nl], %[n]\n\t"
+        "cmovc %[ns], %[n]\n\t"
+        "mov %[ml], %[more]\n\t"
+        "cmovc %[ms], %[more]\n\t"
+        "cmovc %[s], %[l]\n\t"
+        "sbb %[t3], %[t3]\n\t"
+        "bswap %[more]\n\t"
+        // the equal length, and the best so far
+        "cmp $1, %[t2]\n\t"
+        "sbb %[s], %[s]\n\t"
+        "and %[s], %[t1]\n\t"
+        "or %[t2], %[t1]\n\t"
+        "bsr %[t1], %[t1]\n\t"
+        "xor $63, %k[t1]\n\t"
+        "shr $3, %k[t1]\n\t"
+        "and $8, %k[s]\n\t"
+        "add %k[s], %k[t1]\n\t"
+        "shl $16, %k[t1]\n\t"
+        "or %k[t], %k[t1]\n\t"
+        "mov %k[t1], %k[s]\n\t"
+        "or $0xFFFF, %k[s]\n\t"
+        "cmp %k[found], %k[s]\n\t"
+        "cmovae %k[t1], %k[found]\n\t"
+        "test %k[l], %k[l]\n\t"
+        "jz 8f\n\t"
+        "mov %[l], %[t]\n\t"
+        "dec %[c]\n\t"
+        "jnz 1b\n\t"
+        "mov $2, %k[t1]\n\t"
+        "jmp 9f\n"
+        "7:\n\t"
+        "mov $1, %k[t1]\n\t"
+        "jmp 9f\n"
+        "8:\n\t"
+        "xor %k[t1], %k[t1]\n"
+        "9:"
+        : [n] "+r"(n), [more] "+r"(more), [t] "+r"(t), [found] "+r"(found), [c] "+r"(c),
+          [s] "=&r"(s), [l] "=&r"(l), [ns] "=&r"(ns), [nl] "=&r"(nl), [ms] "=&r"(ms),
+          [ml] "=&r"(ml), [t1] "=&r"(t1), [t2] "=&r"(t2), [t3] "=&r"(t3)
+        : [base] "r"(&work), [w4] "i"(offsetof(WorkArea, window) + 4), [key] "m"(k),
+          [sec] "m"(second)
+        : "cc", "memory");
+    test = int(t);
+    steps = int(c);
+    below = t3;
+    return int(t1);
+}
+#endif
+
 // The descent is one chain of dependent steps, so each step already loads both children's
 // nodes and string bytes while it compares: the comparison then only selects data that is on
 // its way, instead of starting the next load. Nothing in a step branches on the data but the
@@ -148,6 +238,45 @@ __attribute__((noinline)) int Insert(int position, int* matchPosition) {
     // The best length so far above the node it was found at, so that one comparison keeps both
     // and a later node of the same length wins.
     uint32_t found = uint32_t(*matchPosition) & 0xFFFF;
+#if defined(__x86_64__)
+    int steps = kNodes;
+    for (;;) {
+        uint64_t below;
+        int end = Descend(key, second, test, n, more, found, steps, below);
+        if (end == kDescentBound) break;
+        if (end == kDescentLeaf) {
+            work.node[test].child[below ? kSmaller : kLarger] = uint16_t(position);
+            work.parent[position] = uint16_t(test);
+            work.node[position].child[kLarger] = LZSS_UNUSED;
+            work.node[position].child[kSmaller] = LZSS_UNUSED;
+            break;
+        }
+        // Equal in 12 bytes: the rest decides, here, off the fast path.
+        uint64_t a = LoadBigEndian64(work.window + position + 9);
+        uint64_t b = LoadBigEndian64(work.window + test + 9);
+        if (a == b) {
+            *matchPosition = test;
+            Substitute(test, position);
+            return LZSS_LOOK_AHEAD;
+        }
+        const uint32_t i = 9 + uint32_t(__builtin_clzll(a ^ b) >> 3);
+        const uint32_t candidate = (i << 16) | uint32_t(test);
+        found = (candidate | 0xFFFF) >= found ? candidate : found;
+        const int which = a < b ? kSmaller : kLarger;
+        const int next = work.node[test].child[which];
+        if (next == LZSS_UNUSED) {
+            work.node[test].child[which] = uint16_t(position);
+            work.parent[position] = uint16_t(test);
+            work.node[position].child[kLarger] = LZSS_UNUSED;
+            work.node[position].child[kSmaller] = LZSS_UNUSED;
+            break;
+        }
+        if (--steps == 0) break;
+        test = next;
+        n = LoadNode(test);
+        more = LoadBigEndian64(work.window + test + 4);
+    }
+#else
     for (int depth = 0; depth < kNodes; ++depth) {
         const uint64_t smaller = (n >> 32) & 0xFFFF, larger = n >> 48;
         uint64_t nodeS, nodeL, moreS, moreL;
@@ -189,9 +318,10 @@ __attribute__((noinline)) int Insert(int position, int* matchPosition) {
             break;
         }
         test = next;
-        n = __builtin_bswap64(0) ^ Pick(below, nodeS, nodeL);
+        n = Pick(below, nodeS, nodeL);
         more = __builtin_bswap64(Pick(below, moreS, moreL));
     }
+#endif
     *matchPosition = int(found & 0xFFFF);
     return int(found >> 16); // the bound only ends the descent of a damaged tree
 }
