@@ -198,7 +198,7 @@ inline int Descend(uint32_t key, uint64_t second, int& test, uint64_t& n, uint64
         "test %k[l], %k[l]\n\t"
         "jz 8f\n\t"
         "mov %[l], %[t]\n\t"
-        "dec %[c]\n\t"
+        "decq %[c]\n\t"
         "jnz 1b\n\t"
         "mov $2, %k[t1]\n\t"
         "jmp 9f\n"
@@ -208,7 +208,7 @@ inline int Descend(uint32_t key, uint64_t second, int& test, uint64_t& n, uint64
         "8:\n\t"
         "xor %k[t1], %k[t1]\n"
         "9:"
-        : [n] "+r"(n), [more] "+r"(more), [t] "+r"(t), [found] "+r"(found), [c] "+r"(c),
+        : [n] "+r"(n), [more] "+r"(more), [t] "+r"(t), [found] "+r"(found), [c] "+m"(c),
           [s] "=&r"(s), [l] "=&r"(l), [ns] "=&r"(ns), [nl] "=&r"(nl), [ms] "=&r"(ms),
           [ml] "=&r"(ml), [t1] "=&r"(t1), [t2] "=&r"(t2), [t3] "=&r"(t3)
         : [base] "r"(&work), [w4] "i"(offsetof(WorkArea, window) + 4), [key] "m"(k),
@@ -227,8 +227,6 @@ inline int Descend(uint32_t key, uint64_t second, int& test, uint64_t& n, uint64
 // end of the descent and strings equal in 12 bytes.
 __attribute__((noinline)) int Insert(int position, int* matchPosition) {
     if (position == LZSS_UNUSED) return 0;
-    uint8_t* const base = reinterpret_cast<uint8_t*>(&work);
-    constexpr size_t kWindowAt = offsetof(WorkArea, window);
     const uint32_t key = StringKey(position);
     const uint64_t second = LoadBigEndian64(work.window + position + 4);
     work.node[position].key = key;
@@ -277,6 +275,8 @@ __attribute__((noinline)) int Insert(int position, int* matchPosition) {
         more = LoadBigEndian64(work.window + test + 4);
     }
 #else
+    uint8_t* const base = reinterpret_cast<uint8_t*>(&work);
+    constexpr size_t kWindowAt = offsetof(WorkArea, window);
     for (int depth = 0; depth < kNodes; ++depth) {
         const uint64_t smaller = (n >> 32) & 0xFFFF, larger = n >> 48;
         uint64_t nodeS, nodeL, moreS, moreL;
