@@ -131,17 +131,22 @@ inline uint64_t Pick(uint64_t mask, uint64_t a, uint64_t b) {
     return b ^ ((a ^ b) & mask); // a where the mask is set
 }
 
+// The part of the best so far that stands for a length of i equal bytes.
+constexpr int32_t FoundAbove(int i) {
+    return (11 - i) * 65536;
+}
+
 #if defined(__x86_64__)
 constexpr int kDescentLeaf = 0, kDescentLong = 1, kDescentBound = 2;
 
 // Descends from test, whose node is n and whose string bytes 4..11 are more (big-endian), until
 // a missing child (kDescentLeaf: test is the parent to be, below says which side) or a node equal
 // to the string in 12 bytes (kDescentLong: test, n and more describe it; the caller goes on).
-// found keeps the best length above its node, as in Insert. Each step loads both children while
+// found keeps the best as in Insert. Each step loads both children while
 // it compares, and picks one by conditional moves: the step costs one load and one move of
 // latency, and nothing in it branches on the data.
 inline int Descend(uint32_t key, uint64_t second, int& test, uint64_t& n, uint64_t& more,
-                   uint32_t& found, int& steps, uint64_t& below) {
+                   int32_t& found, int& steps, uint64_t& below) {
     uint64_t s, l, ns, nl, ms, ml, t1, t2, t3;
     uint64_t t = uint64_t(test), c = uint64_t(steps);
     const uint64_t k = key;
@@ -155,16 +160,11 @@ inline int Descend(uint32_t key, uint64_t second, int& test, uint64_t& n, uint64
         "mov (%[base],%[l],8), %[nl]\n\t"
         "mov %c[w4](%[base],%[s]), %[ms]\n\t"
         "mov %c[w4](%[base],%[l]), %[ml]\n\t"
-        // t2:t1 = the first 8 and the next 4 differing bytes, high to low
+        // t2:t1 = the string's 12 bytes xor the node's, and whether they are all equal
         "mov %[sec], %[t1]\n\t"
         "xor %[more], %[t1]\n\t"
         "mov %k[key], %k[t2]\n\t"
         "xor %k[n], %k[t2]\n\t"
-        "shl $32, %[t2]\n\t"
-        "mov %[t1], %[t3]\n\t"
-        "shr $32, %[t3]\n\t"
-        "or %[t3], %[t2]\n\t"
-        "shl $32, %[t1]\n\t"
         "mov %[t1], %[t3]\n\t"
         "or %[t2], %[t3]\n\t"
         "jz 7f\n\t"
@@ -179,22 +179,17 @@ inline int Descend(uint32_t key, uint64_t second, int& test, uint64_t& n, uint64
         "cmovc %[s], %[l]\n\t"
         "sbb %[t3], %[t3]\n\t"
         "bswap %[more]\n\t"
-        // the equal length, and the best so far
-        "cmp $1, %[t2]\n\t"
-        "sbb %[s], %[s]\n\t"
-        "and %[s], %[t1]\n\t"
-        "or %[t2], %[t1]\n\t"
-        "bsr %[t1], %[t1]\n\t"
-        "xor $63, %k[t1]\n\t"
-        "shr $3, %k[t1]\n\t"
-        "and $8, %k[s]\n\t"
-        "add %k[s], %k[t1]\n\t"
-        "shl $16, %k[t1]\n\t"
+        // the top differing bit of the 96, in bytes from the end, against the best so far
+        "bsr %[t1], %[s]\n\t"
+        "bsr %k[t2], %k[t2]\n\t"
+        "lea 64(%[t2]), %[t2]\n\t"
+        "cmovnz %[t2], %[s]\n\t"
+        "and $-8, %k[s]\n\t"
+        "shl $13, %k[s]\n\t"
+        "mov %k[s], %k[t1]\n\t"
         "or %k[t], %k[t1]\n\t"
-        "mov %k[t1], %k[s]\n\t"
-        "or $0xFFFF, %k[s]\n\t"
         "cmp %k[found], %k[s]\n\t"
-        "cmovae %k[t1], %k[found]\n\t"
+        "cmovle %k[t1], %k[found]\n\t"
         "test %k[l], %k[l]\n\t"
         "jz 8f\n\t"
         "mov %[l], %[t]\n\t"
@@ -233,9 +228,9 @@ __attribute__((noinline)) int Insert(int position, int* matchPosition) {
     int test = work.node[LZSS_TREE_ROOT].child[kLarger];
     uint64_t n = LoadNode(test);
     uint64_t more = LoadBigEndian64(work.window + test + 4);
-    // The best length so far above the node it was found at, so that one comparison keeps both
-    // and a later node of the same length wins.
-    uint32_t found = uint32_t(*matchPosition) & 0xFFFF;
+    // The best so far as one signed number: 11 less its length, above the node it was found at,
+    // so that one comparison keeps both and a later node of the same length wins.
+    int32_t found = FoundAbove(0) | (*matchPosition & 0xFFFF);
 #if defined(__x86_64__)
     int steps = kNodes;
     for (;;) {
@@ -257,9 +252,8 @@ __attribute__((noinline)) int Insert(int position, int* matchPosition) {
             Substitute(test, position);
             return LZSS_LOOK_AHEAD;
         }
-        const uint32_t i = 9 + uint32_t(__builtin_clzll(a ^ b) >> 3);
-        const uint32_t candidate = (i << 16) | uint32_t(test);
-        found = (candidate | 0xFFFF) >= found ? candidate : found;
+        const int i = 9 + (__builtin_clzll(a ^ b) >> 3);
+        if (FoundAbove(i) <= found) found = FoundAbove(i) | test;
         const int which = a < b ? kSmaller : kLarger;
         const int next = work.node[test].child[which];
         if (next == LZSS_UNUSED) {
@@ -307,8 +301,7 @@ __attribute__((noinline)) int Insert(int position, int* matchPosition) {
             below = -uint64_t(a < b);
             asm("" : "+r"(below));
         }
-        const uint32_t candidate = (i << 16) | uint32_t(test);
-        found = (candidate | 0xFFFF) >= found ? candidate : found;
+        if (FoundAbove(int(i)) <= found) found = FoundAbove(int(i)) | test;
         const int next = int(larger ^ ((smaller ^ larger) & below));
         if (next == LZSS_UNUSED) {
             work.node[test].child[below ? kSmaller : kLarger] = uint16_t(position);
@@ -323,7 +316,7 @@ __attribute__((noinline)) int Insert(int position, int* matchPosition) {
     }
 #endif
     *matchPosition = int(found & 0xFFFF);
-    return int(found >> 16); // the bound only ends the descent of a damaged tree
+    return 11 - (found >> 16); // the bound only ends the descent of a damaged tree
 }
 
 // ---- Output ----------------------------------------------------------------------------------
