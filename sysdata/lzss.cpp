@@ -13,14 +13,13 @@ constexpr int kNodes = LZSS_WINDOW_SIZE + 1;
 constexpr int kWindowBytes = LZSS_WINDOW_SIZE + LZSS_LOOK_AHEAD + 8;
 
 // One area for both directions: only one compression or expansion runs at a time.
-// A node's two children sit side by side, so the descent picks one by index, not by branch;
-// beside them the node keeps the first 4 bytes of its string, big-endian, so that a step's
-// node load brings most of what it compares. A string's bytes do not change while its node is
-// in the tree: the window byte at p is replaced only after the string at p has been removed.
+// A node is its two children side by side, 4 bytes, so that all 4097 stay in the first-level
+// cache beside the window while the tree is searched. A string's bytes do not change while
+// its node is in the tree: the window byte at p is replaced only after the string at p has
+// been removed.
 constexpr int kSmaller = 0;
 constexpr int kLarger = 1;
-struct alignas(8) Node {
-    uint32_t key;
+struct alignas(4) Node {
     uint16_t child[2];
 };
 struct WorkArea {
@@ -45,9 +44,9 @@ inline uint64_t LoadBigEndian64(const uint8_t* p) {
     return __builtin_bswap64(Load64(p));
 }
 
-inline uint64_t LoadNode(int node) {
-    uint64_t v;
-    std::memcpy(&v, &work.node[node], 8);
+inline uint32_t LoadNode(int node) {
+    uint32_t v;
+    std::memcpy(&v, &work.node[node], 4);
     return v;
 }
 
@@ -107,30 +106,6 @@ void Remove(int position, int depth = 0) {
     }
 }
 
-// All ones when the string key:second is below other:more, as 96-bit numbers, else 0: the
-// borrow of a two-word subtraction, turned into a mask so that no branch is taken on it.
-inline uint64_t BelowMask(uint32_t key, uint64_t second, uint32_t other, uint64_t more) {
-#if defined(__x86_64__)
-    uint64_t mask;
-    uint32_t high = key;
-    asm("cmpq %[more], %[second]\n\t"
-        "sbbl %[other], %[high]\n\t"
-        "sbbq %[mask], %[mask]"
-        : [mask] "=&r"(mask), [high] "+&r"(high)
-        : [second] "r"(second), [more] "r"(more), [other] "r"(other)
-        : "cc");
-    return mask;
-#else
-    uint64_t mask = -uint64_t(key < other || (key == other && second < more));
-    asm("" : "+r"(mask));
-    return mask;
-#endif
-}
-
-inline uint64_t Pick(uint64_t mask, uint64_t a, uint64_t b) {
-    return b ^ ((a ^ b) & mask); // a where the mask is set
-}
-
 // The part of the best so far that stands for a length of i equal bytes.
 constexpr int32_t FoundAbove(int i) {
     return (11 - i) * 65536;
@@ -139,45 +114,44 @@ constexpr int32_t FoundAbove(int i) {
 #if defined(__x86_64__)
 constexpr int kDescentLeaf = 0, kDescentLong = 1, kDescentBound = 2;
 
-// Descends from test, whose node is n and whose string bytes 4..11 are more (big-endian), until
-// a missing child (kDescentLeaf: test is the parent to be, below says which side) or a node equal
-// to the string in 12 bytes (kDescentLong: test, n and more describe it; the caller goes on).
-// found keeps the best as in Insert. Each step loads both children while
-// it compares, and picks one by conditional moves: the step costs one load and one move of
-// latency, and nothing in it branches on the data.
-inline int Descend(uint32_t key, uint64_t second, int& test, uint64_t& n, uint64_t& more,
-                   int32_t& found, int& steps, uint64_t& below) {
-    uint64_t s, l, ns, nl, ms, ml, t1, t2, t3;
+// Descends from test, whose children are n and whose string starts with other (bytes 0..3) and
+// more (bytes 4..11), both big-endian, until a missing child (kDescentLeaf: test is the parent
+// to be, below says which side) or a node equal to the string in 12 bytes (kDescentLong: test,
+// n, other and more describe it; the caller goes on). found keeps the best as in Insert.
+// The step's loads of both children's links and strings go out before its comparison ends,
+// which then picks one of each by conditional move: a step costs about one load of latency,
+// and nothing in it branches on the data.
+inline int Descend(uint32_t key, uint64_t second, int& test, uint32_t& n, uint32_t& other,
+                   uint64_t& more, int32_t& found, int& steps, uint64_t& below) {
+    uint64_t s, l, t1, t2, t3;
     uint64_t t = uint64_t(test), c = uint64_t(steps);
+    uint64_t links = n, first = other;
     const uint64_t k = key;
     asm("1:\n\t"
-        "mov %[n], %[s]\n\t"
-        "shr $32, %[s]\n\t"
-        "movzwl %w[s], %k[s]\n\t"
-        "mov %[n], %[l]\n\t"
-        "shr $48, %[l]\n\t"
-        "mov (%[base],%[s],8), %[ns]\n\t"
-        "mov (%[base],%[l],8), %[nl]\n\t"
-        "mov %c[w4](%[base],%[s]), %[ms]\n\t"
-        "mov %c[w4](%[base],%[l]), %[ml]\n\t"
+        "movzwl %w[n], %k[s]\n\t"
+        "mov %k[n], %k[l]\n\t"
+        "shr $16, %k[l]\n\t"
         // t2:t1 = the string's 12 bytes xor the node's, and whether they are all equal
         "mov %[sec], %[t1]\n\t"
         "xor %[more], %[t1]\n\t"
         "mov %k[key], %k[t2]\n\t"
-        "xor %k[n], %k[t2]\n\t"
+        "xor %k[first], %k[t2]\n\t"
         "mov %[t1], %[t3]\n\t"
         "or %[t2], %[t3]\n\t"
         "jz 7f\n\t"
-        // CF = key:second below other:more
+        // CF = key:second below first:more; then the chosen child's links and string
         "cmp %[more], %[sec]\n\t"
         "mov %k[key], %k[t3]\n\t"
-        "sbb %k[n], %k[t3]\n\t"
-        "mov %[nl], %[n]\n\t"
-        "cmovc %[ns], %[n]\n\t"
-        "mov %[ml], %[more]\n\t"
-        "cmovc %[ms], %[more]\n\t"
+        "sbb %k[first], %k[t3]\n\t"
+        "mov (%[base],%[l],4), %k[n]\n\t"
+        "cmovc (%[base],%[s],4), %k[n]\n\t"
+        "mov %c[w](%[base],%[l]), %k[first]\n\t"
+        "cmovc %c[w](%[base],%[s]), %k[first]\n\t"
+        "mov %c[w4](%[base],%[l]), %[more]\n\t"
+        "cmovc %c[w4](%[base],%[s]), %[more]\n\t"
         "cmovc %[s], %[l]\n\t"
         "sbb %[t3], %[t3]\n\t"
+        "bswap %k[first]\n\t"
         "bswap %[more]\n\t"
         // the top differing bit of the 96, in bytes from the end, against the best so far
         "bsr %[t1], %[s]\n\t"
@@ -203,120 +177,106 @@ inline int Descend(uint32_t key, uint64_t second, int& test, uint64_t& n, uint64
         "8:\n\t"
         "xor %k[t1], %k[t1]\n"
         "9:"
-        : [n] "+r"(n), [more] "+r"(more), [t] "+r"(t), [found] "+r"(found), [c] "+m"(c),
-          [s] "=&r"(s), [l] "=&r"(l), [ns] "=&r"(ns), [nl] "=&r"(nl), [ms] "=&r"(ms),
-          [ml] "=&r"(ml), [t1] "=&r"(t1), [t2] "=&r"(t2), [t3] "=&r"(t3)
-        : [base] "r"(&work), [w4] "i"(offsetof(WorkArea, window) + 4), [key] "m"(k),
-          [sec] "m"(second)
+        : [n] "+r"(links), [first] "+r"(first), [more] "+r"(more), [t] "+r"(t),
+          [found] "+r"(found), [c] "+m"(c), [s] "=&r"(s), [l] "=&r"(l), [t1] "=&r"(t1),
+          [t2] "=&r"(t2), [t3] "=&r"(t3)
+        : [base] "r"(&work), [w] "i"(offsetof(WorkArea, window)),
+          [w4] "i"(offsetof(WorkArea, window) + 4), [key] "m"(k), [sec] "m"(second)
         : "cc", "memory");
     test = int(t);
     steps = int(c);
+    n = uint32_t(links);
+    other = uint32_t(first);
     below = t3;
     return int(t1);
 }
 #endif
 
-// The descent is one chain of dependent steps, so each step already loads both children's
-// nodes and string bytes while it compares: the comparison then only selects data that is on
-// its way, instead of starting the next load. Nothing in a step branches on the data but the
-// end of the descent and strings equal in 12 bytes.
+inline void Attach(int position, int parent, int side) {
+    work.node[parent].child[side] = uint16_t(position);
+    work.parent[position] = uint16_t(parent);
+    work.node[position].child[kLarger] = LZSS_UNUSED;
+    work.node[position].child[kSmaller] = LZSS_UNUSED;
+}
+
+// Strings equal to the node's in their first 12 bytes: the rest decides. Returns the side to go
+// on to, or -1 when all 17 bytes are equal.
+inline int CompareRest(int position, int test, int32_t& found) {
+    uint64_t a = LoadBigEndian64(work.window + position + 9);
+    uint64_t b = LoadBigEndian64(work.window + test + 9);
+    if (a == b) return -1;
+    const int i = 9 + (__builtin_clzll(a ^ b) >> 3);
+    if (FoundAbove(i) <= found) found = FoundAbove(i) | test;
+    return a < b ? kSmaller : kLarger;
+}
+
 __attribute__((noinline)) int Insert(int position, int* matchPosition) {
     if (position == LZSS_UNUSED) return 0;
     const uint32_t key = StringKey(position);
     const uint64_t second = LoadBigEndian64(work.window + position + 4);
-    work.node[position].key = key;
     int test = work.node[LZSS_TREE_ROOT].child[kLarger];
-    uint64_t n = LoadNode(test);
-    uint64_t more = LoadBigEndian64(work.window + test + 4);
     // The best so far as one signed number: 11 less its length, above the node it was found at,
     // so that one comparison keeps both and a later node of the same length wins.
     int32_t found = FoundAbove(0) | (*matchPosition & 0xFFFF);
+    int steps = kNodes; // a sound tree has fewer levels; the bound only stops a damaged one
 #if defined(__x86_64__)
-    int steps = kNodes;
+    uint32_t n = LoadNode(test);
+    uint32_t other = StringKey(test);
+    uint64_t more = LoadBigEndian64(work.window + test + 4);
     for (;;) {
         uint64_t below;
-        int end = Descend(key, second, test, n, more, found, steps, below);
+        int end = Descend(key, second, test, n, other, more, found, steps, below);
         if (end == kDescentBound) break;
         if (end == kDescentLeaf) {
-            work.node[test].child[below ? kSmaller : kLarger] = uint16_t(position);
-            work.parent[position] = uint16_t(test);
-            work.node[position].child[kLarger] = LZSS_UNUSED;
-            work.node[position].child[kSmaller] = LZSS_UNUSED;
+            Attach(position, test, below ? kSmaller : kLarger);
             break;
         }
-        // Equal in 12 bytes: the rest decides, here, off the fast path.
-        uint64_t a = LoadBigEndian64(work.window + position + 9);
-        uint64_t b = LoadBigEndian64(work.window + test + 9);
-        if (a == b) {
+        const int side = CompareRest(position, test, found);
+        if (side < 0) {
             *matchPosition = test;
             Substitute(test, position);
             return LZSS_LOOK_AHEAD;
         }
-        const int i = 9 + (__builtin_clzll(a ^ b) >> 3);
-        if (FoundAbove(i) <= found) found = FoundAbove(i) | test;
-        const int which = a < b ? kSmaller : kLarger;
-        const int next = work.node[test].child[which];
+        const int next = work.node[test].child[side];
         if (next == LZSS_UNUSED) {
-            work.node[test].child[which] = uint16_t(position);
-            work.parent[position] = uint16_t(test);
-            work.node[position].child[kLarger] = LZSS_UNUSED;
-            work.node[position].child[kSmaller] = LZSS_UNUSED;
+            Attach(position, test, side);
             break;
         }
         if (--steps == 0) break;
         test = next;
         n = LoadNode(test);
+        other = StringKey(test);
         more = LoadBigEndian64(work.window + test + 4);
     }
 #else
-    uint8_t* const base = reinterpret_cast<uint8_t*>(&work);
-    constexpr size_t kWindowAt = offsetof(WorkArea, window);
-    for (int depth = 0; depth < kNodes; ++depth) {
-        const uint64_t smaller = (n >> 32) & 0xFFFF, larger = n >> 48;
-        uint64_t nodeS, nodeL, moreS, moreL;
-        std::memcpy(&nodeS, base + smaller * sizeof(Node), 8);
-        std::memcpy(&nodeL, base + larger * sizeof(Node), 8);
-        std::memcpy(&moreS, base + kWindowAt + 4 + smaller, 8);
-        std::memcpy(&moreL, base + kWindowAt + 4 + larger, 8);
-        const uint32_t other = uint32_t(n);
-        const uint64_t front = (uint64_t(key ^ other) << 32) | ((second ^ more) >> 32);
-        const uint64_t back = (second ^ more) << 32;
-        uint64_t below;
-        uint32_t i;
-        if (__builtin_expect((front | back) != 0, 1)) {
-            below = BelowMask(key, second, other, more);
-            // The first differing byte of 12, without a branch on which word holds it.
-            uint64_t inBack = -uint64_t(front == 0);
-            asm("" : "+r"(inBack));
-            i = uint32_t(__builtin_clzll(front | (back & inBack)) >> 3) + uint32_t(inBack & 8);
+    for (; steps > 0; --steps) {
+        const uint32_t other = StringKey(test);
+        const uint64_t more = LoadBigEndian64(work.window + test + 4);
+        const uint32_t x = key ^ other;
+        const uint64_t y = second ^ more;
+        int side;
+        if (x | y) {
+            const int i = x ? __builtin_clz(x) >> 3 : 4 + (__builtin_clzll(y) >> 3);
+            if (FoundAbove(i) <= found) found = FoundAbove(i) | test;
+            side = (x ? key < other : second < more) ? kSmaller : kLarger;
         } else {
-            uint64_t a = LoadBigEndian64(work.window + position + 9);
-            uint64_t b = LoadBigEndian64(work.window + test + 9);
-            if (a == b) {
+            side = CompareRest(position, test, found);
+            if (side < 0) {
                 *matchPosition = test;
                 Substitute(test, position);
                 return LZSS_LOOK_AHEAD;
             }
-            i = 9 + (__builtin_clzll(a ^ b) >> 3);
-            below = -uint64_t(a < b);
-            asm("" : "+r"(below));
         }
-        if (FoundAbove(int(i)) <= found) found = FoundAbove(int(i)) | test;
-        const int next = int(larger ^ ((smaller ^ larger) & below));
+        const int next = work.node[test].child[side];
         if (next == LZSS_UNUSED) {
-            work.node[test].child[below ? kSmaller : kLarger] = uint16_t(position);
-            work.parent[position] = uint16_t(test);
-            work.node[position].child[kLarger] = LZSS_UNUSED;
-            work.node[position].child[kSmaller] = LZSS_UNUSED;
+            Attach(position, test, side);
             break;
         }
         test = next;
-        n = Pick(below, nodeS, nodeL);
-        more = __builtin_bswap64(Pick(below, moreS, moreL));
     }
 #endif
     *matchPosition = int(found & 0xFFFF);
-    return 11 - (found >> 16); // the bound only ends the descent of a damaged tree
+    return 11 - (found >> 16);
 }
 
 // ---- Output ----------------------------------------------------------------------------------
@@ -490,7 +450,6 @@ int32_t FlushBitStream(BitStream* stream) {
 
 void ResetMatchTree(int position) {
     position &= kWindowMask;
-    work.node[position].key = StringKey(position);
     work.node[LZSS_TREE_ROOT].child[kLarger] = uint16_t(position);
     work.parent[position] = LZSS_TREE_ROOT;
     work.node[position].child[kLarger] = LZSS_UNUSED;
