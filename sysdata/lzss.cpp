@@ -169,19 +169,19 @@ inline int Descend(uint32_t key, uint64_t second, int& test, uint32_t& n, uint32
         "mov %[l], %[t]\n\t"
         "decq %[c]\n\t"
         "jnz 1b\n\t"
-        "mov $2, %k[t1]\n\t"
+        "mov %[boundEnd], %k[t1]\n\t"
         "jmp 9f\n"
         "7:\n\t"
-        "mov $1, %k[t1]\n\t"
+        "mov %[longEnd], %k[t1]\n\t"
         "jmp 9f\n"
         "8:\n\t"
-        "xor %k[t1], %k[t1]\n"
+        "mov %[leafEnd], %k[t1]\n"
         "9:"
-        : [n] "+r"(links), [first] "+r"(first), [more] "+r"(more), [t] "+r"(t),
-          [found] "+r"(found), [c] "+m"(c), [s] "=&r"(s), [l] "=&r"(l), [t1] "=&r"(t1),
-          [t2] "=&r"(t2), [t3] "=&r"(t3)
+        : [n] "+r"(links), [first] "+r"(first), [more] "+r"(more), [t] "+r"(t), [found] "+r"(found),
+          [c] "+m"(c), [s] "=&r"(s), [l] "=&r"(l), [t1] "=&r"(t1), [t2] "=&r"(t2), [t3] "=&r"(t3)
         : [base] "r"(&work), [w] "i"(offsetof(WorkArea, window)),
-          [w4] "i"(offsetof(WorkArea, window) + 4), [key] "m"(k), [sec] "m"(second)
+          [w4] "i"(offsetof(WorkArea, window) + 4), [key] "m"(k), [sec] "m"(second),
+          [leafEnd] "i"(kDescentLeaf), [longEnd] "i"(kDescentLong), [boundEnd] "i"(kDescentBound)
         : "cc", "memory");
     test = int(t);
     steps = int(c);
