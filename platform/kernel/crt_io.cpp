@@ -28,10 +28,13 @@ int _access(const char* path, int mode) {
 
 int _unlink(const char* path) {
     std::string host;
-    if (!path || !tq::HostPathOf(path, &host)) return -1;
     struct ::stat st;
-    if (::lstat(host.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || IsReadOnlyFile(host)) return -1;
-    return unlink(host.c_str()) == 0 ? 0 : -1;
+    bool known = false;
+    if (!path || !ResolveHostPath(path, &host, &st, &known)) return -1;
+    if (!known && ::lstat(host.c_str(), &st) != 0) return -1;
+    // A read-only file stays, as DOS has it; a link goes whatever it points at.
+    if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR))) return -1;
+    return ::unlink(host.c_str()) == 0 ? 0 : -1;
 }
 
 int _open(const char* path, int flags, int permission) {

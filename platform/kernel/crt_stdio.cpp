@@ -1,5 +1,6 @@
 // Buffered streams over DOS paths with the run-time's text mode.
 #include "crt/stdio.h"
+#include "crt/io.h"
 
 #include "kernel/file_handles.h"
 #include "kernel/kernel_state.h"
@@ -75,10 +76,18 @@ FILE* fopen(const char* path, const char* mode) {
     bool update = std::strchr(mode, '+') != nullptr;
     bool binary = std::strchr(mode, 'b') != nullptr;
     std::string host;
-    if (!tq::HostPathOf(path, &host)) return nullptr;
     struct ::stat st;
-    if (::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
-    if ((kind != 'r' || update) && IsReadOnlyFile(host)) return nullptr;
+    bool known = false;
+    if (!ResolveHostPath(path, &host, &st, &known)) return nullptr;
+    bool writing = kind != 'r' || update;
+    if (known && !S_ISLNK(st.st_mode)) {
+        // The entry's status from the path's resolution serves for both questions.
+        if (S_ISDIR(st.st_mode)) return nullptr;
+        if (writing && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR)) return nullptr;
+    } else {
+        if (::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
+        if (writing && IsReadOnlyFile(host)) return nullptr;
+    }
     if (kind == 'a' && !binary) DropTrailingCtrlZ(host);
     std::string hostMode(1, kind);
     if (update) hostMode += '+';
@@ -244,11 +253,7 @@ int _fileno(FILE* stream) {
 }
 
 int remove(const char* path) {
-    std::string host;
-    if (!path || !tq::HostPathOf(path, &host)) return -1;
-    struct ::stat st;
-    if (::lstat(host.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || IsReadOnlyFile(host)) return -1;
-    return ::unlink(host.c_str()) == 0 ? 0 : -1;
+    return _unlink(path);
 }
 
 int rename(const char* oldPath, const char* newPath) {

@@ -66,6 +66,8 @@ void SetHomeDirectory(const std::string& hostDirectory) {
     ResetClock();
     ResetFileHandles();
     ResetSearches();
+    ResetTempDirectory();
+    ResetProfiles();
 }
 
 bool MapDrive(char letter, const std::string& target) {
@@ -158,13 +160,13 @@ bool ResolveHostPath(std::string_view dosPath, std::string* hostPath, struct sta
         }
         // A new name, or another spelling of the last name, in a directory named as it is.
         size_t slash = exact.rfind('/');
-        if (errno == ENOENT && (slash == host.size() ? DriveExists(full[0])
-                                                     : ::lstat(exact.substr(0, slash).c_str(), &st) == 0)) {
+        if (errno == ENOENT &&
+            (slash == host.size() ? DriveExists(full[0])
+                                  : ::lstat(exact.substr(0, slash).c_str(), &st) == 0)) {
             std::string parent = exact.substr(0, slash);
             std::string name =
                 MatchListedComponent(parent, std::string_view(exact).substr(slash + 1));
-            if (hostPath)
-                *hostPath = name.empty() ? std::move(exact) : parent + "/" + name;
+            if (hostPath) *hostPath = name.empty() ? std::move(exact) : parent + "/" + name;
             return true;
         }
     }

@@ -70,13 +70,16 @@ void ResetFileHandles() {
 
 int OpenHostFile(const char* dosPath, int hostFlags, int permission) {
     std::string host;
-    if (!dosPath || !tq::HostPathOf(dosPath, &host)) {
+    struct stat st;
+    bool known = false;
+    if (!dosPath || !ResolveHostPath(dosPath, &host, &st, &known)) {
         errno = ENOTDIR; // no such drive: DOS says "path not found"
         return -1;
     }
     // A read-only file refuses writers, as DOS has it, even when the host user could write.
-    struct stat st;
-    if ((hostFlags & O_ACCMODE) != O_RDONLY && ::stat(host.c_str(), &st) == 0 &&
+    // The entry's status from the path's resolution serves unless it is a link.
+    if ((hostFlags & O_ACCMODE) != O_RDONLY &&
+        ((known && !S_ISLNK(st.st_mode)) || ::stat(host.c_str(), &st) == 0) &&
         S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR)) {
         errno = EACCES;
         return -1;

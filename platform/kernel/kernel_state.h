@@ -19,8 +19,8 @@ struct State {
 
 State& GetState();
 
-// The DOS path of the directory for temporary files.
-std::string TempDirectory();
+// The DOS path of the directory for temporary files, and the host path it leads to.
+std::string TempDirectory(std::string* hostPath = nullptr);
 
 // Host path of dosdevices/<letter>: for a drive letter.
 std::string DriveLink(char letter);
@@ -36,5 +36,7 @@ int64_t LocalSecondsOfHostTime(int64_t hostSeconds);
 void ResetClock();
 void ResetFileHandles();
 void ResetSearches();
+void ResetTempDirectory();
+void ResetProfiles();
 
 } // namespace tq::kernel

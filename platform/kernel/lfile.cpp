@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -224,36 +225,53 @@ BYTE GetTempDrive(char) {
 
 UINT GetTempFileName(BYTE driveLetter, LPCSTR prefix, UINT unique, LPSTR tempFileName) {
     if (!tempFileName) return 0;
-    std::string directory;
+    std::string directory, hostDirectory;
     char letter = static_cast<char>(driveLetter & ~TF_FORCEDRIVE);
     if ((driveLetter & TF_FORCEDRIVE) && letter) {
         // Our choice: a forced drive means that drive's root.
         if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 32);
         directory = std::string(1, letter) + ":\\";
+        if (unique == 0 && !tq::HostPathOf(directory, &hostDirectory)) hostDirectory.clear();
     } else {
-        directory = TempDirectory();
+        directory = TempDirectory(&hostDirectory);
     }
     std::string pre;
     for (const char* p = prefix ? prefix : ""; *p && pre.size() < 3; ++p)
         pre += *p;
-    auto nameOf = [&](UINT number) {
+    auto fileOf = [&](UINT number) {
         char hex[8];
         std::snprintf(hex, sizeof hex, "%04X", number & 0xFFFF);
-        return JoinDos(directory, pre + hex + ".TMP");
+        return pre + hex + ".TMP";
     };
     if (unique != 0) { // the name only; the caller makes the file
-        std::string name = nameOf(unique);
+        std::string name = JoinDos(directory, fileOf(unique));
         std::snprintf(tempFileName, 144, "%s", name.c_str());
         return unique & 0xFFFF;
     }
+    // A plain 8.3 name is free when no entry has it in any case: one listing of the directory
+    // answers for every number tried. Other names go the long way, path by path.
+    bool plain =
+        !hostDirectory.empty() && IsShortName(fileOf(1)) && pre.find('~') == std::string::npos;
+    std::set<std::string> taken;
+    if (plain)
+        for (const std::string& n : ListNames(hostDirectory))
+            taken.insert(UpperCase(n));
     UINT start = (tq::TickCount() + static_cast<UINT>(getpid())) & 0xFFFF;
     for (UINT i = 0; i < 0x10000; ++i) {
         UINT number = (start + i) & 0xFFFF;
         if (number == 0) continue;
-        std::string name = nameOf(number);
-        int fd = OpenHostFile(name.c_str(), O_RDWR | O_CREAT | O_EXCL, 0666);
+        std::string file = fileOf(number);
+        int fd;
+        if (plain) {
+            if (taken.count(UpperCase(file))) continue;
+            fd = open((hostDirectory + "/" + file).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
+                      0666);
+        } else {
+            fd = OpenHostFile(JoinDos(directory, file).c_str(), O_RDWR | O_CREAT | O_EXCL, 0666);
+        }
         if (fd >= 0) {
             close(fd);
+            std::string name = JoinDos(directory, file);
             std::snprintf(tempFileName, 144, "%s", name.c_str());
             return number;
         }

@@ -1,13 +1,21 @@
-// Profile (INI) files, read from and written to the disk at every call, as other programs
-// and the next read must see each change at once.
+// Profile (INI) files, written to the disk at every call and read as they are on the disk, as
+// other programs and the next read must see each change at once. What was read is kept while
+// the file's status shows it unchanged, so an unchanged file is not read and parsed again.
 #include "win/kernel.h"
 
 #include "kernel/dos_names.h"
+#include "kernel/kernel_state.h"
 #include "tq/kernel.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -58,23 +66,8 @@ std::string ProfilePath(const char* file) {
     return name;
 }
 
-struct Profile {
-    std::string host;
-    bool exists = false;
+std::vector<Line> Parse(std::string bytes) {
     std::vector<Line> lines;
-};
-
-bool Load(const char* file, Profile* profile) {
-    if (!file || !*file || !tq::HostPathOf(ProfilePath(file), &profile->host)) return false;
-    std::FILE* f = std::fopen(profile->host.c_str(), "rbe");
-    if (!f) return true;
-    profile->exists = true;
-    std::string bytes;
-    char chunk[4096];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
-        bytes.append(chunk, n);
-    std::fclose(f);
     if (size_t z = bytes.find('\x1A'); z != std::string::npos) bytes.resize(z); // DOS end of file
     size_t start = 0;
     while (start < bytes.size()) {
@@ -82,13 +75,146 @@ bool Load(const char* file, Profile* profile) {
         if (end == std::string::npos) end = bytes.size();
         std::string text = bytes.substr(start, end - start);
         if (!text.empty() && text.back() == '\r') text.pop_back();
-        profile->lines.push_back(Classify(std::move(text)));
+        lines.push_back(Classify(std::move(text)));
         start = end + 1;
     }
+    return lines;
+}
+
+// A file as last read. Its status is trusted to show any later change only when the file's last
+// change came before the clock tick in which the status was taken: a file system that stamps
+// changes with the tick gives a second change in the same tick the same stamp.
+struct Known {
+    std::string host;
+    struct stat seen = {};
+    bool settled = false;
+    bool bytesKept = false; // a large file's bytes are not kept
+    std::string bytes;
+    std::vector<Line> lines;
+};
+
+constexpr size_t kKnownFiles = 8;
+constexpr off_t kLargestKept = 1 << 20;
+
+std::vector<Known>& KnownFiles() {
+    static std::vector<Known> known;
+    return known;
+}
+
+bool SameStatus(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+bool Before(const struct timespec& a, const struct timespec& b) {
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+void Forget(const std::string& host) {
+    auto& known = KnownFiles();
+    for (size_t i = 0; i < known.size(); ++i)
+        if (known[i].host == host) {
+            known.erase(known.begin() + static_cast<long>(i));
+            return;
+        }
+}
+
+// Reads the file whole; false when it cannot be opened.
+bool ReadFile(const std::string& host, std::string* bytes, struct stat* status, bool* settled) {
+    int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct timespec tick;
+    clock_gettime(CLOCK_REALTIME_COARSE, &tick);
+    bool known = fstat(fd, status) == 0;
+    *settled = known && S_ISREG(status->st_mode) && Before(status->st_ctim, tick) &&
+               status->st_size <= kLargestKept;
+    size_t want = known && S_ISREG(status->st_mode) && status->st_size < kLargestKept
+                      ? static_cast<size_t>(status->st_size) + 1
+                      : 4096;
+    for (;;) {
+        size_t at = bytes->size();
+        bytes->resize(at + want);
+        ssize_t n = read(fd, bytes->data() + at, want);
+        bytes->resize(at + static_cast<size_t>(n > 0 ? n : 0));
+        if (n < 0 && errno == EINTR) continue;
+        // Short of what the status promised, a regular file is at its end.
+        if (n <= 0 || (static_cast<size_t>(n) < want && known && S_ISREG(status->st_mode))) break;
+        want = 4096;
+    }
+    close(fd);
+    return true;
+}
+
+// The lines of the profile file; null when it cannot be read.
+const std::vector<Line>* LinesOf(const std::string& host, const struct stat* entry) {
+    auto& known = KnownFiles();
+    size_t at = known.size();
+    for (size_t i = 0; i < known.size(); ++i)
+        if (known[i].host == host) at = i;
+    if (at < known.size() && known[at].settled) {
+        // The entry's own status serves unless it is a link.
+        struct stat now;
+        if (entry && !S_ISLNK(entry->st_mode))
+            now = *entry;
+        else if (::stat(host.c_str(), &now) != 0)
+            now = {};
+        if (SameStatus(now, known[at].seen)) return &known[at].lines;
+    }
+
+    std::string bytes;
+    struct stat status;
+    bool settled = false;
+    if (!ReadFile(host, &bytes, &status, &settled)) {
+        if (at < known.size()) known.erase(known.begin() + static_cast<long>(at));
+        return nullptr;
+    }
+    if (at == known.size()) {
+        if (known.size() == kKnownFiles) known.erase(known.begin());
+        known.push_back(Known());
+        at = known.size() - 1;
+        known[at].host = host;
+    } else if (known[at].bytesKept && known[at].bytes == bytes) {
+        // The same bytes again: the lines parsed from them stand.
+        known[at].seen = status;
+        known[at].settled = settled;
+        return &known[at].lines;
+    }
+    known[at].lines = Parse(bytes);
+    known[at].bytesKept = bytes.size() <= size_t(kLargestKept);
+    known[at].bytes = known[at].bytesKept ? std::move(bytes) : std::string();
+    known[at].seen = status;
+    known[at].settled = settled;
+    return &known[at].lines;
+}
+
+struct Profile {
+    std::string host;
+    bool exists = false;
+    std::vector<Line> lines;
+};
+
+// The host path of a profile file and its lines (null for a file that is not there).
+bool Find(const char* file, std::string* host, const std::vector<Line>** lines) {
+    struct stat entry;
+    bool entryKnown = false;
+    if (!file || !*file ||
+        !tq::kernel::ResolveHostPath(ProfilePath(file), host, &entry, &entryKnown))
+        return false;
+    *lines = LinesOf(*host, entryKnown ? &entry : nullptr);
+    return true;
+}
+
+bool Load(const char* file, Profile* profile) {
+    const std::vector<Line>* lines = nullptr;
+    if (!Find(file, &profile->host, &lines)) return false;
+    profile->exists = lines != nullptr;
+    if (lines) profile->lines = *lines;
     return true;
 }
 
 bool Save(const Profile& profile) {
+    Forget(profile.host);
     std::string bytes;
     for (const Line& line : profile.lines)
         bytes += line.text + "\r\n";
@@ -99,13 +225,13 @@ bool Save(const Profile& profile) {
 }
 
 // The first section of that name: [begin, end) covers its header and its lines.
-bool FindSection(const Profile& p, const char* section, size_t* begin, size_t* end,
+bool FindSection(const std::vector<Line>& lines, const char* section, size_t* begin, size_t* end,
                  size_t from = 0) {
-    for (size_t i = from; i < p.lines.size(); ++i) {
-        if (p.lines[i].kind != LineKind::Section || !EqualsIgnoringCase(p.lines[i].name, section))
+    for (size_t i = from; i < lines.size(); ++i) {
+        if (lines[i].kind != LineKind::Section || !EqualsIgnoringCase(lines[i].name, section))
             continue;
         size_t j = i + 1;
-        while (j < p.lines.size() && p.lines[j].kind != LineKind::Section)
+        while (j < lines.size() && lines[j].kind != LineKind::Section)
             ++j;
         *begin = i;
         *end = j;
@@ -148,34 +274,45 @@ int CopyList(const std::vector<std::string>& names, LPSTR buffer, int size) {
 
 } // namespace
 
+namespace tq::kernel {
+
+void ResetProfiles() {
+    KnownFiles().clear();
+}
+
+} // namespace tq::kernel
+
 int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size,
                             LPCSTR file) {
     if (!buffer || size <= 0) return 0;
     std::string fallback = defaultValue ? defaultValue : "";
-    Profile p;
-    if (!Load(file, &p)) return CopyValue(fallback, buffer, size);
+    std::string host;
+    const std::vector<Line>* found = nullptr;
+    if (!Find(file, &host, &found)) return CopyValue(fallback, buffer, size);
+    static const std::vector<Line> kNoLines;
+    const std::vector<Line>& lines = found ? *found : kNoLines;
     if (!section) { // our choice, as later Windows: the section names
         std::vector<std::string> names;
-        for (const Line& l : p.lines)
+        for (const Line& l : lines)
             if (l.kind == LineKind::Section) names.push_back(l.name);
         return CopyList(names, buffer, size);
     }
     size_t begin, end;
-    if (!FindSection(p, section, &begin, &end)) return CopyValue(fallback, buffer, size);
+    if (!FindSection(lines, section, &begin, &end)) return CopyValue(fallback, buffer, size);
     if (!key) {
         std::vector<std::string> names;
         for (size_t i = begin + 1; i < end; ++i) {
-            if (p.lines[i].kind != LineKind::Key) continue;
+            if (lines[i].kind != LineKind::Key) continue;
             bool seen = false;
             for (const std::string& n : names)
-                seen = seen || EqualsIgnoringCase(n, p.lines[i].name);
-            if (!seen) names.push_back(p.lines[i].name);
+                seen = seen || EqualsIgnoringCase(n, lines[i].name);
+            if (!seen) names.push_back(lines[i].name);
         }
         return CopyList(names, buffer, size);
     }
     for (size_t i = begin + 1; i < end; ++i)
-        if (p.lines[i].kind == LineKind::Key && EqualsIgnoringCase(p.lines[i].name, key))
-            return CopyValue(p.lines[i].value, buffer, size);
+        if (lines[i].kind == LineKind::Key && EqualsIgnoringCase(lines[i].name, key))
+            return CopyValue(lines[i].value, buffer, size);
     return CopyValue(fallback, buffer, size);
 }
 
@@ -201,7 +338,7 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     size_t begin, end;
     if (!key) {
         bool changed = false;
-        while (FindSection(p, section, &begin, &end)) {
+        while (FindSection(p.lines, section, &begin, &end)) {
             p.lines.erase(p.lines.begin() + static_cast<long>(begin),
                           p.lines.begin() + static_cast<long>(end));
             changed = true;
@@ -211,7 +348,7 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     if (!value) {
         bool changed = false;
         size_t from = 0;
-        while (FindSection(p, section, &begin, &end, from)) {
+        while (FindSection(p.lines, section, &begin, &end, from)) {
             for (size_t i = end; i-- > begin + 1;) {
                 if (p.lines[i].kind == LineKind::Key && EqualsIgnoringCase(p.lines[i].name, key)) {
                     p.lines.erase(p.lines.begin() + static_cast<long>(i));
@@ -223,7 +360,7 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
         }
         return !changed || Save(p);
     }
-    if (FindSection(p, section, &begin, &end)) {
+    if (FindSection(p.lines, section, &begin, &end)) {
         size_t last = begin;
         for (size_t i = begin + 1; i < end; ++i) {
             Line& l = p.lines[i];

@@ -7,6 +7,8 @@
 #include "win/kernel.h"
 
 #include <gtest/gtest.h>
+#include <cctype>
+#include <cstdio>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
@@ -99,7 +101,119 @@ TEST(FileShortcuts, PathsResolveAsMatchingEachComponentWould) {
         SCOPED_TRACE(k.dos);
         std::string host;
         EXPECT_EQ(tq::HostPathOf(k.dos, &host), !k.host.empty());
-        if (!k.host.empty()) EXPECT_EQ(host, k.host);
+        if (!k.host.empty()) {
+            EXPECT_EQ(host, k.host);
+        }
     }
     chmod((c + "/NX").c_str(), 0755);
+}
+
+TEST(FileShortcuts, UnlinkRemovesFilesAndLinksOnly) {
+    TempMachine m(TempMachine::Layout::Drives);
+    const std::string c = m.Home() + "/dosdevices/c:";
+    ASSERT_TRUE(m.WriteDosFile("C:\\GO.TXT", "x"));
+    ASSERT_TRUE(m.WriteDosFile("C:\\KEEP.TXT", "x"));
+    ASSERT_TRUE(m.WriteDosFile("C:\\DIR\\F.TXT", "x"));
+    ASSERT_EQ(chmod((c + "/KEEP.TXT").c_str(), 0444), 0);
+    ASSERT_EQ(symlink("KEEP.TXT", (c + "/link.txt").c_str()), 0);
+    struct Case {
+        const char* dos;
+        int result;
+        bool gone;
+    } cases[] = {
+        {"C:\\go.txt", 0, true}, {"C:\\GO.TXT", -1, true},  {"C:\\KEEP.TXT", -1, false},
+        {"C:\\DIR", -1, false},  {"C:\\LINK.TXT", 0, true}, {"Q:\\GO.TXT", -1, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.dos);
+        EXPECT_EQ(crt::_unlink(k.dos), k.result);
+        EXPECT_EQ(!m.DosFileExists(k.dos), k.gone);
+    }
+    EXPECT_EQ(m.ReadDosFile("C:\\KEEP.TXT"), "x");
+    ASSERT_TRUE(m.WriteDosFile("C:\\GO.TXT", "x"));
+    EXPECT_EQ(crt::unlink("C:\\GO.TXT"), 0);
+    EXPECT_EQ(crt::remove("C:\\DIR\\F.TXT"), 0);
+    EXPECT_FALSE(m.DosFileExists("C:\\DIR\\F.TXT"));
+}
+
+TEST(FileShortcuts, TempFileNamesPassOverNamesTakenInAnyCase) {
+    TempMachine m;
+    tq::SetClock(tq::ClockTime{});
+    UINT start = (tq::TickCount() + static_cast<UINT>(getpid())) & 0xFFFF;
+    auto number = [&](UINT i) {
+        UINT n = (start + i) & 0xFFFF;
+        return n == 0 ? 1u : n; // 0 is never used
+    };
+    auto file = [](const char* prefix, UINT n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%s%04X.TMP", prefix, n);
+        return std::string(name);
+    };
+    const std::string tmp = m.Home() + "/tmp/";
+    const std::string upper = file("MFX", number(0));
+    std::string lower = upper;
+    for (char& ch : lower)
+        ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    ASSERT_TRUE(std::ofstream(tmp + lower).put('k').good());
+    ASSERT_TRUE(std::ofstream(tmp + file("MFX", number(1))).put('r').good());
+    ASSERT_EQ(chmod((tmp + file("MFX", number(1))).c_str(), 0444), 0);
+
+    char name[144];
+    UINT got = GetTempFileName(0, "MFX", 0, name);
+    EXPECT_EQ(got, number(2) == number(0) ? number(3) : number(2));
+    EXPECT_EQ(std::string(name).substr(std::string(name).rfind('\\') + 1), file("MFX", got));
+    EXPECT_EQ(m.ReadDosFile(name), "");
+    struct stat st;
+    EXPECT_NE(::stat((tmp + upper).c_str(), &st), 0); // no twin of the lower-case file
+    std::ifstream kept(tmp + lower);
+    EXPECT_EQ(kept.get(), 'k');
+    tq::UseHostClock();
+}
+
+TEST(FileShortcuts, ProfilesSeeEveryChangeMadeByAnotherProgram) {
+    TempMachine m(TempMachine::Layout::Drives);
+    ASSERT_TRUE(m.WriteDosFile("C:\\P\\X.INI", ""));
+    const std::string host = m.HostPath("C:\\P\\X.INI");
+    auto write = [&](const std::string& text) {
+        std::ofstream out(host, std::ios::binary | std::ios::trunc);
+        out << text;
+    };
+    auto read = [](const char* file) {
+        char value[32];
+        GetPrivateProfileString("S", "K", "none", value, sizeof value, file);
+        return std::string(value);
+    };
+    // Same size, at once after each read: within one clock tick the stamps may not differ.
+    for (int i = 0; i < 20; ++i) {
+        std::string v = std::to_string(i % 10);
+        write("[S]\r\nK=" + v + "\r\n");
+        ASSERT_EQ(read("C:\\P\\X.INI"), v) << i;
+        ASSERT_EQ(read("c:\\p\\x.ini"), v) << i;
+    }
+    // A file left alone long enough to be kept, then changed, replaced, removed.
+    write("[S]\r\nK=old\r\n");
+    usleep(20000);
+    EXPECT_EQ(read("C:\\P\\X.INI"), "old");
+    EXPECT_EQ(read("C:\\P\\X.INI"), "old");
+    write("[S]\r\nK=new\r\n");
+    EXPECT_EQ(read("C:\\P\\X.INI"), "new");
+    usleep(20000);
+    EXPECT_EQ(read("C:\\P\\X.INI"), "new");
+    struct stat before;
+    ASSERT_EQ(::stat(host.c_str(), &before), 0);
+    {
+        std::ofstream out(host + ".new", std::ios::binary);
+        out << "[S]\r\nK=rep\r\n";
+    }
+    struct timespec same[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, (host + ".new").c_str(), same, 0), 0);
+    ASSERT_EQ(rename((host + ".new").c_str(), host.c_str()), 0);
+    EXPECT_EQ(read("C:\\P\\X.INI"), "rep");
+    ASSERT_EQ(unlink(host.c_str()), 0);
+    EXPECT_EQ(read("C:\\P\\X.INI"), "none");
+    // Our own writes are read back, and another program's write after them.
+    EXPECT_TRUE(WritePrivateProfileString("S", "K", "ours", "C:\\P\\X.INI"));
+    EXPECT_EQ(read("C:\\P\\X.INI"), "ours");
+    write("[S]\r\nK=them\r\n");
+    EXPECT_EQ(read("C:\\P\\X.INI"), "them");
 }
