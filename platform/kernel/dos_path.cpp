@@ -137,6 +137,16 @@ bool NormalisedDosPath(std::string_view path, std::string* fullPath) {
 
 } // namespace
 
+std::string ExactHostPath(std::string_view dosPath) {
+    std::string full;
+    if (!NormalisedDosPath(dosPath, &full) || full.size() <= 3) return {};
+    std::string exact = DriveLink(full[0]);
+    exact += '/';
+    for (size_t i = 3; i < full.size(); ++i)
+        exact += full[i] == '\\' ? '/' : full[i];
+    return exact;
+}
+
 bool ResolveHostPath(std::string_view dosPath, std::string* hostPath, struct stat* entry,
                      bool* entryKnown) {
     if (entryKnown) *entryKnown = false;

@@ -29,6 +29,10 @@ std::string DriveLink(char letter);
 bool ResolveHostPath(std::string_view dosPath, std::string* hostPath, struct stat* entry = nullptr,
                      bool* entryKnown = nullptr);
 
+// The host path of a DOS path whose components all exist as spelled, without looking; what
+// HostPathOf gives whenever that path can be opened. Empty for a drive's root or a bad path.
+std::string ExactHostPath(std::string_view dosPath);
+
 // Local time as DOS counts it, in seconds since 1970 with no time zone.
 int64_t LocalSecondsOfHostTime(int64_t hostSeconds);
 

@@ -120,13 +120,12 @@ void Forget(const std::string& host) {
         }
 }
 
-// Reads the file whole; false when it cannot be opened.
-bool ReadFile(const std::string& host, std::string* bytes, struct stat* status, bool* settled) {
-    int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+// Reads the open file whole and closes it.
+void ReadFile(int fd, std::string* bytes, struct stat* status, bool* settled) {
     struct timespec tick;
     clock_gettime(CLOCK_REALTIME_COARSE, &tick);
     bool known = fstat(fd, status) == 0;
+    if (!known) *status = {};
     *settled = known && S_ISREG(status->st_mode) && Before(status->st_ctim, tick) &&
                status->st_size <= kLargestKept;
     size_t want = known && S_ISREG(status->st_mode) && status->st_size < kLargestKept
@@ -143,49 +142,58 @@ bool ReadFile(const std::string& host, std::string* bytes, struct stat* status, 
         want = 4096;
     }
     close(fd);
-    return true;
+}
+
+Known* KnownFile(const std::string& host) {
+    for (Known& k : KnownFiles())
+        if (k.host == host) return &k;
+    return nullptr;
+}
+
+// The lines read from the open file, which it closes, kept for the host path.
+const std::vector<Line>* Remember(const std::string& host, int fd) {
+    std::string bytes;
+    struct stat status;
+    bool settled = false;
+    ReadFile(fd, &bytes, &status, &settled);
+    auto& known = KnownFiles();
+    Known* k = KnownFile(host);
+    if (!k) {
+        if (known.size() == kKnownFiles) known.erase(known.begin());
+        known.push_back(Known());
+        k = &known.back();
+        k->host = host;
+    } else if (k->bytesKept && k->bytes == bytes) {
+        // The same bytes again: the lines parsed from them stand.
+        k->seen = status;
+        k->settled = settled;
+        return &k->lines;
+    }
+    k->lines = Parse(bytes);
+    k->bytesKept = bytes.size() <= size_t(kLargestKept);
+    k->bytes = k->bytesKept ? std::move(bytes) : std::string();
+    k->seen = status;
+    k->settled = settled;
+    return &k->lines;
 }
 
 // The lines of the profile file; null when it cannot be read.
 const std::vector<Line>* LinesOf(const std::string& host, const struct stat* entry) {
-    auto& known = KnownFiles();
-    size_t at = known.size();
-    for (size_t i = 0; i < known.size(); ++i)
-        if (known[i].host == host) at = i;
-    if (at < known.size() && known[at].settled) {
+    if (Known* k = KnownFile(host); k && k->settled) {
         // The entry's own status serves unless it is a link.
         struct stat now;
         if (entry && !S_ISLNK(entry->st_mode))
             now = *entry;
         else if (::stat(host.c_str(), &now) != 0)
             now = {};
-        if (SameStatus(now, known[at].seen)) return &known[at].lines;
+        if (SameStatus(now, k->seen)) return &k->lines;
     }
-
-    std::string bytes;
-    struct stat status;
-    bool settled = false;
-    if (!ReadFile(host, &bytes, &status, &settled)) {
-        if (at < known.size()) known.erase(known.begin() + static_cast<long>(at));
+    int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        Forget(host);
         return nullptr;
     }
-    if (at == known.size()) {
-        if (known.size() == kKnownFiles) known.erase(known.begin());
-        known.push_back(Known());
-        at = known.size() - 1;
-        known[at].host = host;
-    } else if (known[at].bytesKept && known[at].bytes == bytes) {
-        // The same bytes again: the lines parsed from them stand.
-        known[at].seen = status;
-        known[at].settled = settled;
-        return &known[at].lines;
-    }
-    known[at].lines = Parse(bytes);
-    known[at].bytesKept = bytes.size() <= size_t(kLargestKept);
-    known[at].bytes = known[at].bytesKept ? std::move(bytes) : std::string();
-    known[at].seen = status;
-    known[at].settled = settled;
-    return &known[at].lines;
+    return Remember(host, fd);
 }
 
 struct Profile {
@@ -196,11 +204,21 @@ struct Profile {
 
 // The host path of a profile file and its lines (null for a file that is not there).
 bool Find(const char* file, std::string* host, const std::vector<Line>** lines) {
+    if (!file || !*file) return false;
+    std::string dos = ProfilePath(file);
+    // A file that must be read anyway is opened by its name as spelled: when that opens, it is
+    // the file the path resolves to, and the look at the path is saved.
+    std::string exact = tq::kernel::ExactHostPath(dos);
+    if (Known* k = exact.empty() ? nullptr : KnownFile(exact); !k || !k->settled) {
+        if (int fd = exact.empty() ? -1 : open(exact.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+            *host = std::move(exact);
+            *lines = Remember(*host, fd);
+            return true;
+        }
+    }
     struct stat entry;
     bool entryKnown = false;
-    if (!file || !*file ||
-        !tq::kernel::ResolveHostPath(ProfilePath(file), host, &entry, &entryKnown))
-        return false;
+    if (!tq::kernel::ResolveHostPath(dos, host, &entry, &entryKnown)) return false;
     *lines = LinesOf(*host, entryKnown ? &entry : nullptr);
     return true;
 }
