@@ -61,10 +61,9 @@ inline uint32_t StringKey(int position) {
 inline void Splice(int oldNode, int newNode) {
     int up = work.parent[oldNode];
     work.parent[newNode] = uint16_t(up);
-    if (work.node[up].child[kLarger] == oldNode)
-        work.node[up].child[kLarger] = uint16_t(newNode);
-    else
-        work.node[up].child[kSmaller] = uint16_t(newNode);
+    // The side by index: which one it is is data, and a branch on it mispredicts.
+    const int side = work.node[up].child[kLarger] == oldNode ? kLarger : kSmaller;
+    work.node[up].child[side] = uint16_t(newNode);
     work.parent[oldNode] = LZSS_UNUSED;
 }
 
@@ -72,10 +71,8 @@ inline void Splice(int oldNode, int newNode) {
 // this staying exactly so.
 inline void Substitute(int oldNode, int newNode) {
     int up = work.parent[oldNode];
-    if (work.node[up].child[kSmaller] == oldNode)
-        work.node[up].child[kSmaller] = uint16_t(newNode);
-    else
-        work.node[up].child[kLarger] = uint16_t(newNode);
+    const int side = work.node[up].child[kSmaller] == oldNode ? kSmaller : kLarger;
+    work.node[up].child[side] = uint16_t(newNode);
     work.parent[newNode] = work.parent[oldNode];
     work.node[newNode].child[kSmaller] = work.node[oldNode].child[kSmaller];
     work.node[newNode].child[kLarger] = work.node[oldNode].child[kLarger];
@@ -95,10 +92,10 @@ inline int Predecessor(int node) {
 // Depth bounds the recursion only for a damaged tree; a sound one recurses once.
 void Remove(int position, int depth = 0) {
     if (work.parent[position] == LZSS_UNUSED) return;
-    if (work.node[position].child[kLarger] == LZSS_UNUSED) {
-        Splice(position, work.node[position].child[kSmaller]);
-    } else if (work.node[position].child[kSmaller] == LZSS_UNUSED) {
-        Splice(position, work.node[position].child[kLarger]);
+    const int smaller = work.node[position].child[kSmaller];
+    const int larger = work.node[position].child[kLarger];
+    if (smaller == LZSS_UNUSED || larger == LZSS_UNUSED) {
+        Splice(position, smaller | larger); // the one child there is, or none
     } else if (depth < kNodes) {
         int replacement = Predecessor(position);
         Remove(replacement, depth + 1);
