@@ -50,12 +50,6 @@ inline uint32_t LoadNode(int node) {
     return v;
 }
 
-inline uint32_t StringKey(int position) {
-    uint32_t v;
-    std::memcpy(&v, work.window + position, 4);
-    return __builtin_bswap32(v);
-}
-
 // ---- Match tree ------------------------------------------------------------------------------
 
 inline void Splice(int oldNode, int newNode) {
@@ -105,54 +99,53 @@ void Remove(int position, int depth = 0) {
 
 // The part of the best so far that stands for a length of i equal bytes.
 constexpr int32_t FoundAbove(int i) {
-    return (11 - i) * 65536;
+    return (15 - i) * 65536;
 }
 
 #if defined(__x86_64__)
 constexpr int kDescentLeaf = 0, kDescentLong = 1, kDescentBound = 2;
 
-// Descends from test, whose children are n and whose string starts with other (bytes 0..3) and
-// more (bytes 4..11), both big-endian, until a missing child (kDescentLeaf: test is the parent
-// to be, below says which side) or a node equal to the string in 12 bytes (kDescentLong: test,
-// n, other and more describe it; the caller goes on). found keeps the best as in Insert.
+// Descends from test, whose children are n and whose string starts with other (bytes 0..7) and
+// more (bytes 8..15), both big-endian, until a missing child (kDescentLeaf: test is the parent
+// to be, below says which side) or a node equal to the string in 16 bytes (kDescentLong: test
+// and n describe it; the caller goes on). found keeps the best as in Insert.
 // The step's loads of both children's links and strings go out before its comparison ends,
 // which then picks one of each by conditional move: a step costs about one load of latency,
 // and nothing in it branches on the data.
-inline int Descend(uint32_t key, uint64_t second, int& test, uint32_t& n, uint32_t& other,
+inline int Descend(uint64_t key, uint64_t second, int& test, uint32_t& n, uint64_t& other,
                    uint64_t& more, int32_t& found, int& steps, uint64_t& below) {
     uint64_t s, l, t1, t2, t3;
     uint64_t t = uint64_t(test), c = uint64_t(steps);
     uint64_t links = n, first = other;
-    const uint64_t k = key;
     asm("1:\n\t"
         "movzwl %w[n], %k[s]\n\t"
         "mov %k[n], %k[l]\n\t"
         "shr $16, %k[l]\n\t"
-        // t2:t1 = the string's 12 bytes xor the node's, and whether they are all equal
+        // t2:t1 = the string's 16 bytes xor the node's, and whether they are all equal
         "mov %[sec], %[t1]\n\t"
         "xor %[more], %[t1]\n\t"
-        "mov %k[key], %k[t2]\n\t"
-        "xor %k[first], %k[t2]\n\t"
+        "mov %[key], %[t2]\n\t"
+        "xor %[first], %[t2]\n\t"
         "mov %[t1], %[t3]\n\t"
         "or %[t2], %[t3]\n\t"
         "jz 7f\n\t"
         // CF = key:second below first:more; then the chosen child's links and string
         "cmp %[more], %[sec]\n\t"
-        "mov %k[key], %k[t3]\n\t"
-        "sbb %k[first], %k[t3]\n\t"
+        "mov %[key], %[t3]\n\t"
+        "sbb %[first], %[t3]\n\t"
         "mov (%[base],%[l],4), %k[n]\n\t"
         "cmovc (%[base],%[s],4), %k[n]\n\t"
-        "mov %c[w](%[base],%[l]), %k[first]\n\t"
-        "cmovc %c[w](%[base],%[s]), %k[first]\n\t"
-        "mov %c[w4](%[base],%[l]), %[more]\n\t"
-        "cmovc %c[w4](%[base],%[s]), %[more]\n\t"
+        "mov %c[w](%[base],%[l]), %[first]\n\t"
+        "cmovc %c[w](%[base],%[s]), %[first]\n\t"
+        "mov %c[w8](%[base],%[l]), %[more]\n\t"
+        "cmovc %c[w8](%[base],%[s]), %[more]\n\t"
         "cmovc %[s], %[l]\n\t"
         "sbb %[t3], %[t3]\n\t"
-        "bswap %k[first]\n\t"
+        "bswap %[first]\n\t"
         "bswap %[more]\n\t"
-        // the top differing bit of the 96, in bytes from the end, against the best so far
+        // the top differing bit of the 128, in bytes from the end, against the best so far
         "bsr %[t1], %[s]\n\t"
-        "bsr %k[t2], %k[t2]\n\t"
+        "bsr %[t2], %[t2]\n\t"
         "lea 64(%[t2]), %[t2]\n\t"
         "cmovnz %[t2], %[s]\n\t"
         "and $-8, %k[s]\n\t"
@@ -177,13 +170,13 @@ inline int Descend(uint32_t key, uint64_t second, int& test, uint32_t& n, uint32
         : [n] "+r"(links), [first] "+r"(first), [more] "+r"(more), [t] "+r"(t), [found] "+r"(found),
           [c] "+m"(c), [s] "=&r"(s), [l] "=&r"(l), [t1] "=&r"(t1), [t2] "=&r"(t2), [t3] "=&r"(t3)
         : [base] "r"(&work), [w] "i"(offsetof(WorkArea, window)),
-          [w4] "i"(offsetof(WorkArea, window) + 4), [key] "m"(k), [sec] "m"(second),
+          [w8] "i"(offsetof(WorkArea, window) + 8), [key] "m"(key), [sec] "m"(second),
           [leafEnd] "i"(kDescentLeaf), [longEnd] "i"(kDescentLong), [boundEnd] "i"(kDescentBound)
         : "cc", "memory");
     test = int(t);
     steps = int(c);
     n = uint32_t(links);
-    other = uint32_t(first);
+    other = first;
     below = t3;
     return int(t1);
 }
@@ -196,30 +189,28 @@ inline void Attach(int position, int parent, int side) {
     work.node[position].child[kSmaller] = LZSS_UNUSED;
 }
 
-// Strings equal to the node's in their first 12 bytes: the rest decides. Returns the side to go
+// Strings equal to the node's in their first 16 bytes: the last decides. Returns the side to go
 // on to, or -1 when all 17 bytes are equal.
 inline int CompareRest(int position, int test, int32_t& found) {
-    uint64_t a = LoadBigEndian64(work.window + position + 9);
-    uint64_t b = LoadBigEndian64(work.window + test + 9);
+    const int a = work.window[position + 16], b = work.window[test + 16];
     if (a == b) return -1;
-    const int i = 9 + (__builtin_clzll(a ^ b) >> 3);
-    if (FoundAbove(i) <= found) found = FoundAbove(i) | test;
+    if (FoundAbove(16) <= found) found = FoundAbove(16) | test;
     return a < b ? kSmaller : kLarger;
 }
 
 __attribute__((noinline)) int Insert(int position, int* matchPosition) {
     if (position == LZSS_UNUSED) return 0;
-    const uint32_t key = StringKey(position);
-    const uint64_t second = LoadBigEndian64(work.window + position + 4);
+    const uint64_t key = LoadBigEndian64(work.window + position);
+    const uint64_t second = LoadBigEndian64(work.window + position + 8);
     int test = work.node[LZSS_TREE_ROOT].child[kLarger];
-    // The best so far as one signed number: 11 less its length, above the node it was found at,
+    // The best so far as one signed number: 15 less its length, above the node it was found at,
     // so that one comparison keeps both and a later node of the same length wins.
     int32_t found = FoundAbove(0) | (*matchPosition & 0xFFFF);
     int steps = kNodes; // a sound tree has fewer levels; the bound only stops a damaged one
 #if defined(__x86_64__)
     uint32_t n = LoadNode(test);
-    uint32_t other = StringKey(test);
-    uint64_t more = LoadBigEndian64(work.window + test + 4);
+    uint64_t other = LoadBigEndian64(work.window + test);
+    uint64_t more = LoadBigEndian64(work.window + test + 8);
     for (;;) {
         uint64_t below;
         int end = Descend(key, second, test, n, other, more, found, steps, below);
@@ -242,18 +233,17 @@ __attribute__((noinline)) int Insert(int position, int* matchPosition) {
         if (--steps == 0) break;
         test = next;
         n = LoadNode(test);
-        other = StringKey(test);
-        more = LoadBigEndian64(work.window + test + 4);
+        other = LoadBigEndian64(work.window + test);
+        more = LoadBigEndian64(work.window + test + 8);
     }
 #else
     for (; steps > 0; --steps) {
-        const uint32_t other = StringKey(test);
-        const uint64_t more = LoadBigEndian64(work.window + test + 4);
-        const uint32_t x = key ^ other;
-        const uint64_t y = second ^ more;
+        const uint64_t other = LoadBigEndian64(work.window + test);
+        const uint64_t more = LoadBigEndian64(work.window + test + 8);
+        const uint64_t x = key ^ other, y = second ^ more;
         int side;
         if (x | y) {
-            const int i = x ? __builtin_clz(x) >> 3 : 4 + (__builtin_clzll(y) >> 3);
+            const int i = x ? __builtin_clzll(x) >> 3 : 8 + (__builtin_clzll(y) >> 3);
             if (FoundAbove(i) <= found) found = FoundAbove(i) | test;
             side = (x ? key < other : second < more) ? kSmaller : kLarger;
         } else {
@@ -273,7 +263,7 @@ __attribute__((noinline)) int Insert(int position, int* matchPosition) {
     }
 #endif
     *matchPosition = int(found & 0xFFFF);
-    return 11 - (found >> 16);
+    return 15 - (found >> 16);
 }
 
 // ---- Output ----------------------------------------------------------------------------------
