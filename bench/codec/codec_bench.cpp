@@ -222,7 +222,18 @@ double Rate(const SummaryReporter& r, const char* bench, int input) {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // On a shared machine load drifts during a run: repeated runs in random order, each
+    // benchmark summed up by its median, keep the codec and zlib measured under the same load.
+    // Flags given on the command line come later and win.
+    std::vector<char*> args(argv, argv + argc);
+    static char repetitions[] = "--benchmark_repetitions=5";
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    static char aggregates[] = "--benchmark_report_aggregates_only=true";
+    static char minTime[] = "--benchmark_min_time=0.1";
+    args.insert(args.begin() + 1, {repetitions, interleaving, aggregates, minTime});
+    int count = int(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n%-7s %9s %9s %6s %9s %9s %6s %9s %7s %7s\n", "input", "lzss-c", "deflate", "x",
