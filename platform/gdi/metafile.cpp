@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tq::gdi {
 
@@ -413,10 +415,11 @@ HDC CreateMetaFile(LPCSTR path) {
     dc->recorder = std::make_unique<Recorder>();
     if (path && *path) {
         dc->recorder->hostPath = HostPathOf(path);
-        // The file is made at once, so a path that cannot be written fails here.
-        FILE* f = std::fopen(dc->recorder->hostPath.c_str(), "wb");
-        if (!f) return nullptr;
-        std::fclose(f);
+        // The file is made at once, so a path that cannot be written fails here. No O_TRUNC:
+        // truncating a file at open makes some file systems write it out on close.
+        int fd = ::open(dc->recorder->hostPath.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0) return nullptr;
+        ::close(fd);
     }
     Recorder* r = dc->recorder.get();
     HDC h = AddDC(std::move(dc));
@@ -446,9 +449,17 @@ HMETAFILE CloseMetaFile(HDC hdc) {
     }
     bool ok = true;
     if (!r.hostPath.empty()) {
-        FILE* f = std::fopen(r.hostPath.c_str(), "wb");
-        ok = f && std::fwrite(data->bytes.data(), 1, data->bytes.size(), f) == data->bytes.size();
-        if (f && std::fclose(f) != 0) ok = false;
+        // Written over the old bytes and cut to length afterwards (see CreateMetaFile).
+        int fd = ::open(r.hostPath.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        ok = fd >= 0;
+        size_t done = 0;
+        while (ok && done < data->bytes.size()) {
+            ssize_t n = ::write(fd, data->bytes.data() + done, data->bytes.size() - done);
+            if (n <= 0) ok = false;
+            else done += size_t(n);
+        }
+        if (ok && ::ftruncate(fd, off_t(data->bytes.size())) != 0) ok = false;
+        if (fd >= 0 && ::close(fd) != 0) ok = false;
     }
     auto& rec = Recording();
     rec.erase(std::remove(rec.begin(), rec.end(), &r), rec.end());
