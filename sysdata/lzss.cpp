@@ -91,8 +91,16 @@ void Remove(int position, int depth = 0) {
     if (smaller == LZSS_UNUSED || larger == LZSS_UNUSED) {
         Splice(position, smaller | larger); // the one child there is, or none
     } else if (depth < kNodes) {
-        int replacement = Predecessor(position);
-        Remove(replacement, depth + 1);
+        // The predecessor has no larger child, so its own removal is a splice.
+        const int replacement = Predecessor(position);
+        if (work.parent[replacement] != LZSS_UNUSED) {
+            const int rs = work.node[replacement].child[kSmaller];
+            const int rl = work.node[replacement].child[kLarger];
+            if (rs == LZSS_UNUSED || rl == LZSS_UNUSED)
+                Splice(replacement, rs | rl);
+            else
+                Remove(replacement, depth + 1);
+        }
         Substitute(position, replacement);
     }
 }
