@@ -110,7 +110,7 @@ constexpr int32_t FoundAbove(int i) {
     return (15 - i) * 65536;
 }
 
-#if defined(__x86_64__)
+#if defined(__x86_64__) && !defined(TQ_LZSS_PORTABLE)
 constexpr int kDescentLeaf = 0, kDescentLong = 1, kDescentBound = 2;
 
 // Descends from test, whose children are n and whose string starts with other (bytes 0..7) and
@@ -215,7 +215,7 @@ __attribute__((noinline)) int Insert(int position, int* matchPosition) {
     // so that one comparison keeps both and a later node of the same length wins.
     int32_t found = FoundAbove(0) | (*matchPosition & 0xFFFF);
     int steps = kNodes; // a sound tree has fewer levels; the bound only stops a damaged one
-#if defined(__x86_64__)
+#if defined(__x86_64__) && !defined(TQ_LZSS_PORTABLE)
     uint32_t n = LoadNode(test);
     uint64_t other = LoadBigEndian64(work.window + test);
     uint64_t more = LoadBigEndian64(work.window + test + 8);
