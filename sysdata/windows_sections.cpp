@@ -24,7 +24,10 @@ constexpr int kMaxDevices = 65535 / kDeviceRecordSize;
 constexpr DWORD kOneMegabyte = 0x100000;
 
 void CopyText(char* to, size_t size, const char* from) {
-    std::snprintf(to, size, "%s", from ? from : "");
+    if (size == 0) return;
+    size_t n = from ? strnlen(from, size - 1) : 0;
+    if (n) std::memcpy(to, from, n);
+    to[n] = 0;
 }
 
 // Appends to a text in a buffer of size bytes, cut to fit.
