@@ -294,7 +294,9 @@ BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT first, UINT last, UINT flags) {
     Pump();
     MSG m;
     bool found = PeekInternal(&m, hwnd, first, last, flags);
-    if (!found && u.host && u.host->OnIdle()) {
+    // The host (a script's next step) acts only after the program has seen the queue empty
+    // twice running, so an idle loop does its idle-time work before the next input arrives.
+    if (!found && u.emptyPeeks >= 2 && u.host && u.host->OnIdle()) {
         Pump();
         found = PeekInternal(&m, hwnd, first, last, flags);
     }
