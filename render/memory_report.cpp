@@ -5,6 +5,7 @@
 #include "sysdata/system_lists.h"
 #include "sysdata/system_record.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -71,29 +72,44 @@ void WriteBaseMemoryMap(CTextOutput& out) {
     out.AdvanceRows(3);
 }
 
-void WriteXmsMap(CTextOutput& out) {
-    const auto& xms = XmsMapInfoRecord;
-    out.PutString(0, 51763, OUT_ALIGN_LEFT);
+struct TextItem {
+    UINT label;
+    std::string text;
+};
+
+// The head both drivers share: the title, totals and handles one item a row, the driver's own
+// texts (the last followed by an empty row), and the column titles of its handle rows.
+void WriteDriverHead(CTextOutput& out, UINT title, int32_t totalK, int32_t availableK,
+                     int16_t handles, int16_t handlesAvailable,
+                     std::initializer_list<TextItem> texts, UINT secondColumn) {
+    out.PutString(0, title, OUT_ALIGN_LEFT);
     out.AdvanceRows(2);
-    Item(out, 51780, Kilobytes(xms.totalK));
+    Item(out, 51780, Kilobytes(totalK));
     out.AdvanceRows(1);
-    Item(out, 51775, Kilobytes(xms.availableK));
+    Item(out, 51775, Kilobytes(availableK));
     out.AdvanceRows(1);
-    ItemInt(out, 51774, xms.handles);
+    ItemInt(out, 51774, handles);
     out.AdvanceRows(1);
-    ItemInt(out, 51775, xms.handlesAvailable);
-    out.AdvanceRows(1);
-    Item(out, 51776, FieldText(xms.hmaText));
-    out.AdvanceRows(1);
-    Item(out, 51777, FieldText(xms.driverRevisionText));
-    out.AdvanceRows(1);
-    Item(out, 51778, FieldText(xms.versionText));
+    ItemInt(out, 51775, handlesAvailable);
+    for (const TextItem& t : texts) {
+        out.AdvanceRows(1);
+        Item(out, t.label, t.text);
+    }
     out.AdvanceRows(2);
     out.PutString(4, 51764, OUT_ALIGN_LEFT);
-    out.PutString(12, 51765, OUT_ALIGN_LEFT);
+    out.PutString(12, secondColumn, OUT_ALIGN_LEFT);
     out.PutString(20, 51766, OUT_ALIGN_LEFT);
     out.PutString(28, 51769, OUT_ALIGN_LEFT);
     out.NewLine();
+}
+
+void WriteXmsMap(CTextOutput& out) {
+    const auto& xms = XmsMapInfoRecord;
+    WriteDriverHead(out, 51763, xms.totalK, xms.availableK, xms.handles, xms.handlesAvailable,
+                    {{51776, FieldText(xms.hmaText)},
+                     {51777, FieldText(xms.driverRevisionText)},
+                     {51778, FieldText(xms.versionText)}},
+                    51765);
     const auto& handles = CurrentLists.xmsMap;
     for (int i = 0; i < handles.count; ++i) {
         sysrec::XmsHandleEntry h = handles[i];
@@ -108,25 +124,9 @@ void WriteXmsMap(CTextOutput& out) {
 
 void WriteEmsMap(CTextOutput& out) {
     const auto& ems = EmsMapInfoRecord;
-    out.PutString(0, 51768, OUT_ALIGN_LEFT);
-    out.AdvanceRows(2);
-    Item(out, 51780, Kilobytes(ems.totalK));
-    out.AdvanceRows(1);
-    Item(out, 51775, Kilobytes(ems.availableK));
-    out.AdvanceRows(1);
-    ItemInt(out, 51774, ems.handles);
-    out.AdvanceRows(1);
-    ItemInt(out, 51775, ems.handlesAvailable);
-    out.AdvanceRows(1);
-    Item(out, 51779, FieldText(ems.pageFrameText));
-    out.AdvanceRows(1);
-    Item(out, 51778, FieldText(ems.versionText));
-    out.AdvanceRows(2);
-    out.PutString(4, 51764, OUT_ALIGN_LEFT);
-    out.PutString(12, 51767, OUT_ALIGN_LEFT);
-    out.PutString(20, 51766, OUT_ALIGN_LEFT);
-    out.PutString(28, 51769, OUT_ALIGN_LEFT);
-    out.NewLine();
+    WriteDriverHead(out, 51768, ems.totalK, ems.availableK, ems.handles, ems.handlesAvailable,
+                    {{51779, FieldText(ems.pageFrameText)}, {51778, FieldText(ems.versionText)}},
+                    51767);
     const auto& handles = CurrentLists.emsMap;
     for (int i = 0; i < handles.count; ++i) {
         sysrec::EmsHandleEntry h = handles[i];

@@ -10,6 +10,9 @@
 // boxes exist; without it a screen warning is dropped and the page stays empty.
 extern void (*PageWarningHandler)(const char* text, const char* caption);
 
+// String id in a warning box (through the handler).
+void ShowPageWarning(UINT id);
+
 // String id as a line at column 0 of a report file, or as a warning box on the screen.
 void ReportPageMessage(CTextOutput& out, UINT id);
 

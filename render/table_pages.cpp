@@ -2,6 +2,7 @@
 
 #include "render/cmos_capacity.h"
 #include "render/dump0.h"
+#include "render/string_format.h"
 #include "sysdata/name_tables.h"
 #include "sysdata/system_lists.h"
 #include "sysdata/system_record.h"
@@ -34,12 +35,6 @@ void HeaderEnd(CTextOutput& out) {
 
 void Text(CTextOutput& out, int16_t column, const std::string& text) {
     out.PutText(column, text.c_str(), OUT_ALIGN_LEFT);
-}
-
-template <class... Args> std::string Format(const char* format, Args... args) {
-    char buffer[256];
-    std::snprintf(buffer, sizeof buffer, format, args...);
-    return buffer;
 }
 
 } // namespace
@@ -99,7 +94,7 @@ void WriteBiosDataRows(CTextOutput& out) {
     for (int i = 0; i < list.count; ++i) {
         sysrec::BiosTableEntry e = list[i];
         out.SetColor(RowColor(i));
-        Text(out, 0, Format("%04X:%04X", 0x40u, unsigned(uint16_t(e.offset))));
+        Text(out, 0, FormatText("%04X:%04X", 0x40u, unsigned(uint16_t(e.offset))));
         out.PutText(11, BiosDataFieldLabels[e.labelIndex], OUT_ALIGN_LEFT);
 
         std::string text = FieldText(e.valueText);
@@ -136,8 +131,8 @@ void WriteIoMapRows(CTextOutput& out) {
         sysrec::IoMapEntry e = list[i];
         out.SetColor(RowColor(i));
         if (e.marker == 1) out.PutText(0, "+", OUT_ALIGN_LEFT);
-        Text(out, 1, Format("%03Xh", unsigned(uint16_t(e.firstPort))));
-        Text(out, 8, Format("%03Xh", unsigned(uint16_t(e.lastPort))));
+        Text(out, 1, FormatText("%03Xh", unsigned(uint16_t(e.firstPort))));
+        Text(out, 8, FormatText("%03Xh", unsigned(uint16_t(e.lastPort))));
         out.PutInt(15, e.size, OUT_ALIGN_LEFT);
         std::string user = FieldText(e.userName);
         if (crt::stricmp(user.c_str(), "<unknown>") == 0)
@@ -174,17 +169,17 @@ void WriteHardDriveTableRows(CTextOutput& out) {
         } else if (capacity == 0) {
             out.PutText(5, "Extended or Invalid Entry", OUT_ALIGN_LEFT);
         } else {
-            Text(out, 5, Format("%ld MB", long(capacity / 1000000)));
-            Text(out, 12, Format("%d Cyl X %d Hd X %d Sect", e.cylinders, e.heads, e.sectorsPerTrack));
+            Text(out, 5, FormatText("%ld MB", long(capacity / 1000000)));
+            Text(out, 12, FormatText("%d Cyl X %d Hd X %d Sect", e.cylinders, e.heads, e.sectorsPerTrack));
             if (e.writePrecomp < 0)
                 out.PutText(39, "All", OUT_ALIGN_LEFT);
             else if (e.writePrecomp == 0)
                 out.PutText(39, "None", OUT_ALIGN_LEFT);
             else
-                Text(out, 39, Format("%d", e.writePrecomp));
-            Text(out, 47, Format("%d", e.parkZone));
-            Text(out, 52, Format("%d", e.stepRate));
-            Text(out, 57, Format("%Xh", e.controlByte));
+                Text(out, 39, FormatText("%d", e.writePrecomp));
+            Text(out, 47, FormatText("%d", e.parkZone));
+            Text(out, 52, FormatText("%d", e.stepRate));
+            Text(out, 57, FormatText("%Xh", e.controlByte));
         }
         out.NewLine();
     }
@@ -214,8 +209,8 @@ void WriteTsrRows(CTextOutput& out) {
         }
         out.SetColor(RowColor(i));
         Text(out, 2, FieldText(e.startText) + " to " + FieldText(e.endText));
-        Text(out, 25, Format("%ld", long(e.sizeBytes)));
-        Text(out, 31, Format("(%0.2lf K)", e.sizeBytes / 1024.0));
+        Text(out, 25, FormatText("%ld", long(e.sizeBytes)));
+        Text(out, 31, FormatText("(%0.2lf K)", e.sizeBytes / 1024.0));
         Text(out, 45, FieldText(e.programName));
         out.NewLine();
     }
@@ -234,7 +229,7 @@ void WriteVectorRows(CTextOutput& out) {
     for (int n = 0; n < 256 && n < list.count; ++n) {
         sysrec::InterruptVectorEntry e = list[n];
         out.SetColor(RowColor(n));
-        Text(out, 0, Format("%hX", (unsigned short)e.vectorNumber));
+        Text(out, 0, FormatText("%hX", (unsigned short)e.vectorNumber));
         Text(out, 5, FieldText(e.usualFunction));
         Text(out, 32, FieldText(e.addressText));
         Text(out, 44, FieldText(e.pointsToText));
@@ -300,8 +295,8 @@ void WriteDriveRows(CTextOutput& out) {
                 double percent = e.freeSize / e.totalSize * 100.0;
                 // A damaged size must not reach the integer conversion.
                 int freePercent = std::isfinite(percent) && percent > -1e6 && percent < 1e6 ? int(percent) : 0;
-                Text(out, 22, Format("%0.1fMB", e.totalSize));
-                Text(out, 32, Format("%0.1fMB (%d%%)", e.freeSize, freePercent));
+                Text(out, 22, FormatText("%0.1fMB", e.totalSize));
+                Text(out, 32, FormatText("%0.1fMB (%d%%)", e.freeSize, freePercent));
             }
             Text(out, 48, FieldText(e.location));
             if (sized) {

@@ -23,12 +23,6 @@ char FirstVeldrinReportName[16] = "tqbasic.rpt";
 
 namespace {
 
-void Warn(UINT id) {
-    char text[StringBufferSize];
-    if (LoadString(ResourceHandle, id, text, sizeof text) > 0 && PageWarningHandler)
-        PageWarningHandler(text, nullptr);
-}
-
 // The Reports directory from the settings file, with a trailing backslash; empty when unset.
 std::string ReportsDirectory() {
     char directory[256];
@@ -92,13 +86,13 @@ bool AnySelected(const VeldrinReportSelection& selection, const ReportFile& repo
 bool WriteReport(const ReportFile& report, const VeldrinReportSelection& selection,
                  const std::string& directory) {
     if (directory.empty()) {
-        Warn(51643);
+        ShowPageWarning(51643);
         return false;
     }
     std::string path = directory + report.name;
     HFILE file = _lcreat(path.c_str(), 0);
     if (file == HFILE_ERROR) {
-        Warn(51644);
+        ShowPageWarning(51644);
         return false;
     }
     bool ok = true;
@@ -111,7 +105,7 @@ bool WriteReport(const ReportFile& report, const VeldrinReportSelection& selecti
     for (int i = report.firstFlag; i <= report.lastFlag; ++i)
         if (selection.flag[i] && kSections[i].applies()) ok = kSections[i].write(file) && ok;
     if (_lclose(file) == HFILE_ERROR) ok = false;
-    if (!ok) Warn(51644);   // a full disk leaves the file incomplete
+    if (!ok) ShowPageWarning(51644);   // a full disk leaves the file incomplete
     return ok;
 }
 

@@ -17,6 +17,13 @@ namespace {
 constexpr int16_t kLabelColumn = 5, kValueColumn = 30;
 constexpr DWORD kProfileBufferSize = 32000;
 
+// A label at the label column, its value at the value column, one row.
+void Item(CTextOutput& out, UINT label, const std::string& value) {
+    out.PutString(kLabelColumn, label, OUT_ALIGN_LEFT);
+    out.PutText(kValueColumn, value.c_str(), OUT_ALIGN_LEFT);
+    out.NewLine();
+}
+
 void Heading(CTextOutput& out, UINT id) {
     out.SetColor(RGB(255, 0, 0));
     out.PutString(0, id, OUT_ALIGN_LEFT);
@@ -78,17 +85,12 @@ void WriteVersionPart(CTextOutput& out) {
         out.AdvanceRows(2);
         return;
     }
-    auto item = [&](UINT label, const std::string& value) {
-        out.PutString(kLabelColumn, label, OUT_ALIGN_LEFT);
-        out.PutText(kValueColumn, value.c_str(), OUT_ALIGN_LEFT);
-        out.NewLine();
-    };
-    item(51885, FormatText("%d.%d", int(info.windowsMajor), int(info.windowsMinor)));
-    item(51882, FormatText("%ld Bytes", long(info.winComSize)));
+    Item(out, 51885, FormatText("%d.%d", int(info.windowsMajor), int(info.windowsMinor)));
+    Item(out, 51882, FormatText("%ld Bytes", long(info.winComSize)));
     out.PutText(kValueColumn, FieldText(info.winComTime).c_str(), OUT_ALIGN_LEFT);
     out.NewLine();
-    item(51883, FieldText(info.winComPath));
-    item(51884, FieldText(info.windowsDirectory));
+    Item(out, 51883, FieldText(info.winComPath));
+    Item(out, 51884, FieldText(info.windowsDirectory));
     out.AdvanceRows(1);
 }
 
@@ -202,21 +204,16 @@ void SearchForMemory(CTextOutput& out) {
     }
     ProfileBuffer buffer("SearchForMemory");
     if (!buffer) return;
-    auto item = [&](UINT label, const std::string& value) {
-        out.PutString(kLabelColumn, label, OUT_ALIGN_LEFT);
-        out.PutText(kValueColumn, value.c_str(), OUT_ALIGN_LEFT);
-        out.NewLine();
-    };
-    item(51888, FormatText("%ld K", long(info.freeBelow1MK)));
-    item(51801, FormatText("%ld K", long(info.swapFileK)));
+    Item(out, 51888, FormatText("%ld K", long(info.freeBelow1MK)));
+    Item(out, 51801, FormatText("%ld K", long(info.swapFileK)));
     out.PutString(kLabelColumn, 51802, OUT_ALIGN_LEFT);
     static const UINT swapTypes[3] = {51699, 51806, 51807};
     if (info.swapFileType >= 0 && info.swapFileType <= 2)
         out.PutString(kValueColumn, swapTypes[info.swapFileType], OUT_ALIGN_LEFT);
     out.NewLine();
-    item(51803, FormatText("%d %%", int(info.freeResources)));
-    item(51804, FormatText("%ld K", long(info.availableK)));
-    item(51805, FormatText("%ld K", long(info.largestFreeK)));
+    Item(out, 51803, FormatText("%d %%", int(info.freeResources)));
+    Item(out, 51804, FormatText("%ld K", long(info.availableK)));
+    Item(out, 51805, FormatText("%ld K", long(info.largestFreeK)));
     out.AdvanceRows(2);
 }
 

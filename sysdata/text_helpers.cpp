@@ -156,10 +156,11 @@ int MessageBoxById(UINT id, UINT type, LPCSTR caption) {
     return MessageBox(nullptr, text, caption, type);
 }
 
+const char OutOfMemoryText[] =
+    "Out of memory!  Try closing other applications or run again at some later time!";
+
 int OutOfMemoryBox(LPCSTR caption, UINT type) {
-    return MessageBox(
-        nullptr, "Out of memory!  Try closing other applications or run again at some later time!",
-        caption, type | MB_SYSTEMMODAL);
+    return MessageBox(nullptr, OutOfMemoryText, caption, type | MB_SYSTEMMODAL);
 }
 
 HFONT CreatePageFont() {

@@ -42,6 +42,7 @@ void WriteStringFormatLabelInt(crt::FILE* stream, UINT formatId, UINT labelId, i
 // Shows text id; when the text is missing nothing is shown and the result is 0.
 int MessageBoxById(UINT id, UINT type, LPCSTR caption);
 // The out-of-memory advice, system-modal.
+extern const char OutOfMemoryText[];
 int OutOfMemoryBox(LPCSTR caption, UINT type);
 
 // The font of every rendered page (Times New Roman, 16 pixels); the caller deletes it.
