@@ -25,7 +25,16 @@ struct alignas(4) Node {
 struct WorkArea {
     Node node[kNodes];
     uint16_t parent[kNodes];
+    // The strings of the tree in their order, LZSS_TREE_ROOT standing before the first and
+    // after the last. Kept while the tree is a whole tree (ordered); see RemoveString.
+    uint16_t prior[kNodes];
+    uint16_t following[kNodes];
     alignas(64) uint8_t window[kWindowBytes];
+    int ordered;
+    // What the last insertion found: its string less the first byte is a neighbour-to-be of the
+    // next string, whose search can begin there.
+    int lastLength;
+    int lastPosition;
 };
 WorkArea work;
 
@@ -105,6 +114,29 @@ void Remove(int position, int depth = 0) {
     }
 }
 
+// ---- Order of the strings --------------------------------------------------------------------
+
+inline void LinkBetween(int node, int before, int after) {
+    work.following[before] = uint16_t(node);
+    work.prior[node] = uint16_t(before);
+    work.following[node] = uint16_t(after);
+    work.prior[after] = uint16_t(node);
+}
+
+inline void Unlink(int node) {
+    const int before = work.prior[node], after = work.following[node];
+    work.following[before] = uint16_t(after);
+    work.prior[after] = uint16_t(before);
+}
+
+// Node 0 is never in the tree, but its parent link is set whenever a node loses a child. Its
+// removal then rewrites a child link of that parent: harmless while the parent has a free side,
+// but with two children it cuts the smaller subtree off, and the strings left below it go on
+// being removed through links that no longer hold. The stream depends on all of this, so the
+// tree keeps doing it; the order is only given up from there on, and insertions search from
+// the root as they always could.
+void RemoveString(int position);
+
 // The part of the best so far that stands for a length of i equal bytes.
 constexpr int32_t FoundAbove(int i) {
     return (15 - i) * 65536;
@@ -176,7 +208,7 @@ inline int Descend(uint64_t key, uint64_t second, int& test, uint32_t& n, uint64
         "mov %[leafEnd], %k[t1]\n"
         "9:"
         : [n] "+r"(links), [first] "+r"(first), [more] "+r"(more), [t] "+r"(t), [found] "+r"(found),
-          [c] "+m"(c), [s] "=&r"(s), [l] "=&r"(l), [t1] "=&r"(t1), [t2] "=&r"(t2), [t3] "=&r"(t3)
+          [c] "+r"(c), [s] "=&r"(s), [l] "=&r"(l), [t1] "=&r"(t1), [t2] "=&r"(t2), [t3] "=&r"(t3)
         : [base] "r"(&work), [w] "i"(offsetof(WorkArea, window)),
           [w8] "i"(offsetof(WorkArea, window) + 8), [key] "m"(key), [sec] "m"(second),
           [leafEnd] "i"(kDescentLeaf), [longEnd] "i"(kDescentLong), [boundEnd] "i"(kDescentBound)
@@ -195,6 +227,83 @@ inline void Attach(int position, int parent, int side) {
     work.parent[position] = uint16_t(parent);
     work.node[position].child[kLarger] = LZSS_UNUSED;
     work.node[position].child[kSmaller] = LZSS_UNUSED;
+    if (work.ordered) {
+        if (side == kLarger)
+            LinkBetween(position, parent, work.following[parent]);
+        else
+            LinkBetween(position, work.prior[parent], parent);
+    }
+}
+
+// A string equal to the node's in all 17 bytes takes its place in the tree and in the order.
+inline void Replace(int oldNode, int newNode) {
+    Substitute(oldNode, newNode);
+    if (work.ordered) LinkBetween(newNode, work.prior[oldNode], work.following[oldNode]);
+}
+
+struct Order {
+    int sign;   // of the string against the node's
+    int common; // equal leading bytes, 17 for equal strings
+};
+
+inline Order CompareWith(uint64_t key, uint64_t second, int last, int node) {
+    const uint64_t other = LoadBigEndian64(work.window + node);
+    const uint64_t more = LoadBigEndian64(work.window + node + 8);
+    if (key != other) return {key < other ? -1 : 1, __builtin_clzll(key ^ other) >> 3};
+    if (second != more) return {second < more ? -1 : 1, 8 + (__builtin_clzll(second ^ more) >> 3)};
+    const int c = work.window[node + 16];
+    if (last != c) return {last < c ? -1 : 1, 16};
+    return {0, 17};
+}
+
+// Places the string at position beside near, a string of the ordered tree, when one of near's
+// neighbours in the order is its other neighbour; -1 when it lies further off.
+//
+// A search from the root passes both neighbours of a new string, the smaller where it turns to
+// the larger side last and the larger where it turns to the smaller side last, and ends at the
+// deeper of the two, which has its side towards the string free. Every other string it passes
+// on the way shares no more leading bytes with the new one than the neighbour on its side, and
+// lies above it, so the longest match it keeps is a neighbour's: the deeper one's when the two
+// are as long. Placing the string between its neighbours gives the same tree and the same match.
+inline int InsertBeside(int position, int near, uint64_t key, uint64_t second, int* matchPosition) {
+    const int last = work.window[position + 16];
+    const Order toNear = CompareWith(key, second, last, near);
+    if (toNear.sign == 0) {
+        *matchPosition = near;
+        Replace(near, position);
+        return LZSS_LOOK_AHEAD;
+    }
+    const int beyond = toNear.sign > 0 ? work.following[near] : work.prior[near];
+    int beyondCommon = 0;
+    if (beyond != LZSS_TREE_ROOT) {
+        const Order toBeyond = CompareWith(key, second, last, beyond);
+        if (toBeyond.sign == 0) {
+            *matchPosition = beyond;
+            Replace(beyond, position);
+            return LZSS_LOOK_AHEAD;
+        }
+        if (toBeyond.sign == toNear.sign) return -1;
+        beyondCommon = toBeyond.common;
+    }
+    const int smaller = toNear.sign > 0 ? near : beyond;
+    const int larger = toNear.sign > 0 ? beyond : near;
+    int parent, side, other;
+    if (smaller != LZSS_TREE_ROOT && work.node[smaller].child[kLarger] == LZSS_UNUSED) {
+        parent = smaller, side = kLarger, other = larger;
+    } else if (larger != LZSS_TREE_ROOT && work.node[larger].child[kSmaller] == LZSS_UNUSED) {
+        parent = larger, side = kSmaller, other = smaller;
+    } else {
+        return -1; // not so in an ordered tree; the root search decides
+    }
+    const int parentCommon = parent == near ? toNear.common : beyondCommon;
+    const int otherCommon = parent == near ? beyondCommon : toNear.common;
+    Attach(position, parent, side);
+    if (other != LZSS_TREE_ROOT && otherCommon > parentCommon) {
+        *matchPosition = other;
+        return otherCommon;
+    }
+    *matchPosition = parent;
+    return parentCommon;
 }
 
 // Strings equal to the node's in their first 16 bytes: the last decides. Returns the side to go
@@ -206,10 +315,31 @@ inline int CompareRest(int position, int test, int32_t& found) {
     return a < b ? kSmaller : kLarger;
 }
 
-__attribute__((noinline)) int Insert(int position, int* matchPosition) {
-    if (position == LZSS_UNUSED) return 0;
+int SearchFromRoot(int position, uint64_t key, uint64_t second, int* matchPosition);
+
+int Insert(int position, int* matchPosition) {
+    if (position == LZSS_UNUSED) {
+        work.lastLength = 0;
+        return 0;
+    }
     const uint64_t key = LoadBigEndian64(work.window + position);
     const uint64_t second = LoadBigEndian64(work.window + position + 8);
+    int length = -1;
+    // After a match of 3 bytes or more the string one on from the match is most often the new
+    // string's neighbour; after shorter ones it seldom is.
+    if (work.ordered && work.lastLength >= 3) {
+        const int near = (work.lastPosition + 1) & kWindowMask;
+        if (near != LZSS_UNUSED && work.parent[near] != LZSS_UNUSED)
+            length = InsertBeside(position, near, key, second, matchPosition);
+    }
+    if (length < 0) length = SearchFromRoot(position, key, second, matchPosition);
+    work.lastLength = length;
+    work.lastPosition = *matchPosition;
+    return length;
+}
+
+__attribute__((noinline)) int SearchFromRoot(int position, uint64_t key, uint64_t second,
+                                             int* matchPosition) {
     int test = work.node[LZSS_TREE_ROOT].child[kLarger];
     // The best so far as one signed number: 15 less its length, above the node it was found at,
     // so that one comparison keeps both and a later node of the same length wins.
@@ -230,7 +360,7 @@ __attribute__((noinline)) int Insert(int position, int* matchPosition) {
         const int side = CompareRest(position, test, found);
         if (side < 0) {
             *matchPosition = test;
-            Substitute(test, position);
+            Replace(test, position);
             return LZSS_LOOK_AHEAD;
         }
         const int next = work.node[test].child[side];
@@ -258,7 +388,7 @@ __attribute__((noinline)) int Insert(int position, int* matchPosition) {
             side = CompareRest(position, test, found);
             if (side < 0) {
                 *matchPosition = test;
-                Substitute(test, position);
+                Replace(test, position);
                 return LZSS_LOOK_AHEAD;
             }
         }
@@ -443,12 +573,37 @@ int32_t FlushBitStream(BitStream* stream) {
 
 // ---- Match tree ------------------------------------------------------------------------------
 
-void ResetMatchTree(int position) {
-    position &= kWindowMask;
+namespace {
+
+void StartTree(int position, int ordered) {
     work.node[LZSS_TREE_ROOT].child[kLarger] = uint16_t(position);
     work.parent[position] = LZSS_TREE_ROOT;
     work.node[position].child[kLarger] = LZSS_UNUSED;
     work.node[position].child[kSmaller] = LZSS_UNUSED;
+    work.ordered = ordered;
+    work.lastLength = 0;
+    if (ordered) LinkBetween(position, LZSS_TREE_ROOT, LZSS_TREE_ROOT);
+}
+
+void RemoveString(int position) {
+    if (work.parent[position] == LZSS_UNUSED) return;
+    if (work.ordered) {
+        if (position != LZSS_UNUSED) {
+            Unlink(position);
+        } else {
+            const Node& up = work.node[work.parent[position]];
+            if (up.child[kSmaller] != LZSS_UNUSED && up.child[kLarger] != LZSS_UNUSED)
+                work.ordered = 0;
+        }
+    }
+    Remove(position);
+}
+
+} // namespace
+
+// The single steps keep no order: a caller may link nodes as it likes.
+void ResetMatchTree(int position) {
+    StartTree(position & kWindowMask, 0);
 }
 
 int InsertWindowString(int position, int* matchPosition) {
@@ -456,14 +611,16 @@ int InsertWindowString(int position, int* matchPosition) {
 }
 
 void RemoveWindowString(int position) {
-    Remove(position & kWindowMask);
+    RemoveString(position & kWindowMask);
 }
 
 void SpliceOutNode(int oldNode, int newNode) {
+    work.ordered = 0;
     Splice(oldNode, newNode);
 }
 
 void SubstituteNode(int oldNode, int newNode) {
+    work.ordered = 0;
     Substitute(oldNode, newNode);
 }
 
@@ -489,7 +646,7 @@ int32_t LzssCompress(BitStream* s) {
         if (c < 0) break;
         StoreWindowByte(current + lookAhead, uint8_t(c));
     }
-    ResetMatchTree(current);
+    StartTree(current, 1);
     int matchLength = 0;
     int matchPosition = 0;
     while (lookAhead > 0) {
@@ -507,7 +664,7 @@ int32_t LzssCompress(BitStream* s) {
         }
         for (int i = 0; i < replaceCount; ++i) {
             int incoming = (current + LZSS_LOOK_AHEAD) & kWindowMask;
-            Remove(incoming);
+            RemoveString(incoming);
             int c = GetByte(s);
             if (c < 0)
                 --lookAhead;

@@ -193,6 +193,24 @@ Bytes RandomLike(size_t n, uint32_t seed, int alphabet) {
     return out;
 }
 
+// Fixed-size records: small numbers, short names and zero padding.
+Bytes RecordLike(size_t n, uint32_t seed) {
+    static const char* const names[] = {"COM1", "LPT2", "HIMEM.SYS", "MOUSE.COM", "SMARTDRV"};
+    std::mt19937 random(seed);
+    Bytes out;
+    while (out.size() < n) {
+        uint8_t record[40] = {};
+        record[0] = uint8_t(random() % 8);
+        record[2] = uint8_t(random());
+        record[3] = uint8_t(random() % 4);
+        const char* name = names[random() % 5];
+        std::memcpy(record + 8, name, std::strlen(name));
+        out.insert(out.end(), record, record + sizeof record);
+    }
+    out.resize(n);
+    return out;
+}
+
 TEST(Lzss, KnownStreams) {
     struct Case {
         std::string in;
@@ -225,6 +243,10 @@ TEST(Lzss, MatchesReferenceAndRoundTrips) {
         {"three letters", RandomLike(12000, 3, 3)},   {"incompressible", RandomLike(5000, 4, 256)},
         {"one long run", Bytes(10000, 'x')},          {"zeros", Bytes(4200, 0)},
         {"just below the window", TextLike(4095, 5)}, {"just above the window", TextLike(4114, 6)},
+        {"records", RecordLike(20000, 7)},
+        // Removing node 0 at a wrap cuts a subtree off the tree in these two.
+        {"two letters, a subtree cut off", RandomLike(20000, 282, 2)},
+        {"three letters, a subtree cut off", RandomLike(9000, 195, 3)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -232,6 +254,19 @@ TEST(Lzss, MatchesReferenceAndRoundTrips) {
         EXPECT_EQ(packed, ReferenceCompressor().Run(c.in));
         EXPECT_LE(packed.size(), LzssCompressBound(uint32_t(c.in.size())));
         EXPECT_EQ(RoundTrip(packed, uint32_t(c.in.size())), c.in);
+    }
+}
+
+// Many small inputs of every kind, each across at least one wrap of the window.
+TEST(Lzss, AssortedInputsMatchReference) {
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        const size_t n = 4100 + seed * 397;
+        const Bytes inputs[] = {TextLike(n, seed), RecordLike(n, seed),
+                                RandomLike(n, seed, 2 + int(seed % 5))};
+        for (const Bytes& in : inputs) {
+            SCOPED_TRACE(seed);
+            ASSERT_EQ(Compress(in), ReferenceCompressor().Run(in));
+        }
     }
 }
 
