@@ -73,14 +73,14 @@ inline void Splice(int oldNode, int newNode) {
 // A "none" child sets node 0's parent; node 0 is never in the tree, but the stream depends on
 // this staying exactly so.
 inline void Substitute(int oldNode, int newNode) {
-    int up = work.parent[oldNode];
+    const int up = work.parent[oldNode];
     const int side = work.node[up].child[kSmaller] == oldNode ? kSmaller : kLarger;
     work.node[up].child[side] = uint16_t(newNode);
-    work.parent[newNode] = work.parent[oldNode];
-    work.node[newNode].child[kSmaller] = work.node[oldNode].child[kSmaller];
-    work.node[newNode].child[kLarger] = work.node[oldNode].child[kLarger];
-    work.parent[work.node[newNode].child[kSmaller]] = uint16_t(newNode);
-    work.parent[work.node[newNode].child[kLarger]] = uint16_t(newNode);
+    work.parent[newNode] = uint16_t(up);
+    const uint32_t links = LoadNode(oldNode);
+    std::memcpy(&work.node[newNode], &links, 4);
+    work.parent[links & 0xFFFF] = uint16_t(newNode);
+    work.parent[links >> 16] = uint16_t(newNode);
     work.parent[oldNode] = LZSS_UNUSED;
 }
 
@@ -587,16 +587,29 @@ void StartTree(int position, int ordered) {
 
 void RemoveString(int position) {
     if (work.parent[position] == LZSS_UNUSED) return;
-    if (work.ordered) {
-        if (position != LZSS_UNUSED) {
-            Unlink(position);
-        } else {
-            const Node& up = work.node[work.parent[position]];
-            if (up.child[kSmaller] != LZSS_UNUSED && up.child[kLarger] != LZSS_UNUSED)
-                work.ordered = 0;
-        }
+    if (!work.ordered) {
+        Remove(position);
+        return;
     }
-    Remove(position);
+    if (position == LZSS_UNUSED) {
+        const Node& up = work.node[work.parent[position]];
+        if (up.child[kSmaller] != LZSS_UNUSED && up.child[kLarger] != LZSS_UNUSED)
+            work.ordered = 0;
+        Remove(position);
+        return;
+    }
+    // In a whole tree the predecessor is the string before in the order, and has no larger
+    // child: the steps of Remove without its walk.
+    const uint32_t links = LoadNode(position);
+    const int smaller = int(links & 0xFFFF), larger = int(links >> 16);
+    const int before = work.prior[position];
+    Unlink(position);
+    if (smaller == LZSS_UNUSED || larger == LZSS_UNUSED) {
+        Splice(position, smaller | larger);
+    } else {
+        Splice(before, work.node[before].child[kSmaller]);
+        Substitute(position, before);
+    }
 }
 
 } // namespace
