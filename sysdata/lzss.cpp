@@ -241,6 +241,9 @@ inline void Replace(int oldNode, int newNode) {
     if (work.ordered) LinkBetween(newNode, work.prior[oldNode], work.following[oldNode]);
 }
 
+// How many strings on an insertion may look past the one it began at.
+constexpr int kBesideSteps = 1;
+
 struct Order {
     int sign;   // of the string against the node's
     int common; // equal leading bytes, 17 for equal strings
@@ -267,23 +270,29 @@ inline Order CompareWith(uint64_t key, uint64_t second, int last, int node) {
 // are as long. Placing the string between its neighbours gives the same tree and the same match.
 inline int InsertBeside(int position, int near, uint64_t key, uint64_t second, int* matchPosition) {
     const int last = work.window[position + 16];
-    const Order toNear = CompareWith(key, second, last, near);
-    if (toNear.sign == 0) {
-        *matchPosition = near;
-        Replace(near, position);
-        return LZSS_LOOK_AHEAD;
-    }
-    const int beyond = toNear.sign > 0 ? work.following[near] : work.prior[near];
-    int beyondCommon = 0;
-    if (beyond != LZSS_TREE_ROOT) {
-        const Order toBeyond = CompareWith(key, second, last, beyond);
-        if (toBeyond.sign == 0) {
-            *matchPosition = beyond;
-            Replace(beyond, position);
+    Order toNear = CompareWith(key, second, last, near);
+    int beyond, beyondCommon = 0;
+    for (int step = 0;; ++step) {
+        if (toNear.sign == 0) {
+            *matchPosition = near;
+            Replace(near, position);
             return LZSS_LOOK_AHEAD;
         }
-        if (toBeyond.sign == toNear.sign) return -1;
-        beyondCommon = toBeyond.common;
+        beyond = toNear.sign > 0 ? work.following[near] : work.prior[near];
+        if (beyond == LZSS_TREE_ROOT) break;
+        const Order toBeyond = CompareWith(key, second, last, beyond);
+        if (toBeyond.sign != toNear.sign) {
+            if (toBeyond.sign == 0) {
+                *matchPosition = beyond;
+                Replace(beyond, position);
+                return LZSS_LOOK_AHEAD;
+            }
+            beyondCommon = toBeyond.common;
+            break;
+        }
+        if (step == kBesideSteps) return -1;
+        near = beyond;
+        toNear = toBeyond;
     }
     const int smaller = toNear.sign > 0 ? near : beyond;
     const int larger = toNear.sign > 0 ? beyond : near;
@@ -415,25 +424,6 @@ inline void PutByte(BitStream* s, uint8_t byte) {
     ++s->outputCount;
 }
 
-// Writes whole bytes of a right-aligned bit queue; the partial byte stays queued.
-struct BitQueue {
-    uint64_t bits = 0;
-    int count = 0;
-
-    inline void Put(BitStream* s, uint32_t value, int n) {
-        bits = (bits << n) | value;
-        count += n;
-        while (count >= 8) {
-            count -= 8;
-            PutByte(s, uint8_t(bits >> count));
-        }
-    }
-    // Hands the partial byte back to the stream's own mask and accumulator.
-    void Settle(BitStream* s) {
-        s->accumulator = uint16_t((bits << (8 - count)) & 0xFF);
-        s->mask = uint8_t(0x80 >> count);
-    }
-};
 
 // ---- Input -----------------------------------------------------------------------------------
 
@@ -643,19 +633,79 @@ int FindPredecessorNode(int node) {
 
 // ---- Compression -----------------------------------------------------------------------------
 
+namespace {
+
+// A compression's ends, copied out of the stream while it runs so that the window's byte stores
+// do not make them be read again from it.
+class CompressionIo {
+public:
+    explicit CompressionIo(BitStream* s)
+        : stream_(s), inputFile_(s->inputFile), input_(s->inputCurrent),
+          inputEnd_(s->inputStart + s->inputSize), outputFile_(s->outputFile),
+          output_(s->outputCurrent), count_(s->outputCount), capacity_(s->outputCapacity) {
+        // Bits the stream already holds (none after an open) stay in front.
+        for (uint8_t m = 0x80; m != s->mask; m >>= 1)
+            ++pending_;
+        bits_ = s->accumulator >> (8 - pending_);
+    }
+
+    int Get() {
+        if (inputFile_) return crt::fgetc(inputFile_);
+        return input_ < inputEnd_ ? *input_++ : -1;
+    }
+
+    // Writes whole bytes of a right-aligned bit queue; the partial byte stays queued.
+    void Put(uint32_t value, int n) {
+        bits_ = (bits_ << n) | value;
+        pending_ += n;
+        while (pending_ >= 8) {
+            pending_ -= 8;
+            PutByte(uint8_t(bits_ >> pending_));
+        }
+    }
+
+    // Hands everything back, the partial byte to the stream's own mask and accumulator.
+    int32_t Finish() {
+        BitStream* s = stream_;
+        if (!inputFile_) s->inputCurrent = input_;
+        s->outputCurrent = output_;
+        s->outputCount = count_;
+        s->accumulator = uint16_t((bits_ << (8 - pending_)) & 0xFF);
+        s->mask = uint8_t(0x80 >> pending_);
+        return int32_t(count_);
+    }
+
+private:
+    void PutByte(uint8_t byte) {
+        if (outputFile_) {
+            if (crt::fputc(byte, outputFile_) == EOF) stream_->writeFailed = 1;
+        } else if (count_ < capacity_) {
+            *output_++ = byte;
+        }
+        ++count_;
+    }
+
+    BitStream* stream_;
+    crt::FILE* inputFile_;
+    const uint8_t* input_;
+    const uint8_t* inputEnd_;
+    crt::FILE* outputFile_;
+    uint8_t* output_;
+    uint32_t count_, capacity_;
+    uint64_t bits_ = 0;
+    int pending_ = 0;
+};
+
+} // namespace
+
 int32_t LzssCompress(BitStream* s) {
     std::memset(&work, 0, sizeof work);
-    // Bits the stream already holds (none after an open) stay in front.
-    BitQueue out;
-    out.count = 0;
-    for (uint8_t m = 0x80; m != s->mask; m >>= 1)
-        ++out.count;
-    out.bits = s->accumulator >> (8 - out.count);
+    CompressionIo io(s);
 
     int current = 1;
     int lookAhead = 0;
     for (; lookAhead < LZSS_LOOK_AHEAD; ++lookAhead) {
-        int c = GetByte(s);
+        int c = io.Get();
         if (c < 0) break;
         StoreWindowByte(current + lookAhead, uint8_t(c));
     }
@@ -666,19 +716,18 @@ int32_t LzssCompress(BitStream* s) {
         if (matchLength > lookAhead) matchLength = lookAhead;
         int replaceCount;
         if (matchLength <= LZSS_BREAK_EVEN) {
-            out.Put(s, 0x100u | work.window[current], 9);
+            io.Put(0x100u | work.window[current], 9);
             replaceCount = 1;
         } else {
-            out.Put(s,
-                    (uint32_t(matchPosition) << LZSS_LENGTH_BITS) |
-                        uint32_t(matchLength - (LZSS_BREAK_EVEN + 1)),
-                    1 + LZSS_POSITION_BITS + LZSS_LENGTH_BITS);
+            io.Put((uint32_t(matchPosition) << LZSS_LENGTH_BITS) |
+                       uint32_t(matchLength - (LZSS_BREAK_EVEN + 1)),
+                   1 + LZSS_POSITION_BITS + LZSS_LENGTH_BITS);
             replaceCount = matchLength;
         }
         for (int i = 0; i < replaceCount; ++i) {
             int incoming = (current + LZSS_LOOK_AHEAD) & kWindowMask;
             RemoveString(incoming);
-            int c = GetByte(s);
+            int c = io.Get();
             if (c < 0)
                 --lookAhead;
             else
@@ -687,9 +736,8 @@ int32_t LzssCompress(BitStream* s) {
             if (lookAhead != 0) matchLength = Insert(current, &matchPosition);
         }
     }
-    out.Put(s, LZSS_END_OF_STREAM, 1 + LZSS_POSITION_BITS);
-    out.Settle(s);
-    return int32_t(s->outputCount);
+    io.Put(LZSS_END_OF_STREAM, 1 + LZSS_POSITION_BITS);
+    return io.Finish();
 }
 
 // ---- Expansion -------------------------------------------------------------------------------
