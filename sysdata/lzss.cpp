@@ -31,8 +31,8 @@ struct WorkArea {
     uint16_t following[kNodes];
     alignas(64) uint8_t window[kWindowBytes];
     int ordered;
-    // What the last insertion found: its string less the first byte is a neighbour-to-be of the
-    // next string, whose search can begin there.
+    // What the last insertion found. The string one on from its match shares all but the first
+    // of the matched bytes with the next string, and is most often its neighbour in the order.
     int lastLength;
     int lastPosition;
 };
@@ -259,8 +259,8 @@ inline Order CompareWith(uint64_t key, uint64_t second, int last, int node) {
     return {0, 17};
 }
 
-// Places the string at position beside near, a string of the ordered tree, when one of near's
-// neighbours in the order is its other neighbour; -1 when it lies further off.
+// Places the string at position between its two neighbours in the order when they lie within
+// kBesideSteps + 1 strings of near, a string of the ordered tree; -1 when they lie further off.
 //
 // A search from the root passes both neighbours of a new string, the smaller where it turns to
 // the larger side last and the larger where it turns to the smaller side last, and ends at the
