@@ -3,8 +3,6 @@
 #include "infowindows/info_window_class.h"
 #include "infowindows/page_files.h"
 
-#include "resources/resource.h"
-
 BEGIN_MESSAGE_MAP(CCategoryPagesWnd, CConfigWnd)
 ON_LBN_SELCHANGE(IDC_CATEGORY_LIST, OnCategoryChanged)
 END_MESSAGE_MAP()

@@ -11,6 +11,9 @@ public:
     CHardwareDetailWnd(LPCSTR title, CWnd* parent);
 
 protected:
+    // Constructs the members only; a derived window creates itself with CreateCategoryWindow.
+    CHardwareDetailWnd() = default;
+
     afx_msg int OnCreate(LPCREATESTRUCT cs);
 
     DECLARE_MESSAGE_MAP()

@@ -2,7 +2,7 @@
 
 #include "render/page_renderer.h"
 
-#include <stdio.h>
+#include "crt/stdio.h"
 #include <windows.h>
 
 void MakePageFile(int kind, char (&path)[PAGE_PATH_SIZE], uint32_t* extent) {
@@ -27,5 +27,5 @@ void MakePageFile(int kind, char (&path)[PAGE_PATH_SIZE], uint32_t* extent) {
 }
 
 void DeletePageFile(const char* path) {
-    if (path && path[0]) remove(path);
+    if (path && path[0]) crt::remove(path);
 }

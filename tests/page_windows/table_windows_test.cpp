@@ -1,0 +1,298 @@
+// The table windows and the one-page summaries: each opens with its page kind in the pane below
+// its band, its captions where the table puts them, and its one page file gone after closing.
+#include "page_window_test.h"
+
+#include "infowindows/simplewn.h"
+#include "infowindows/table_wnds.h"
+#include "data_file_builder.h"
+#include "render/globals.h"
+#include "render/page_kinds.h"
+#include "render/page_renderer.h"
+#include "tq/gdi.h"
+#include "tq/host.h"
+
+#include "crt/stdio.h"
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Caption {
+    int x, y;
+    std::string text;
+    bool operator==(const Caption&) const = default;
+};
+
+void PrintTo(const Caption& c, std::ostream* os) {
+    *os << "\"" << c.text << "\" (" << c.x << ", " << c.y << ")";
+}
+
+struct TableWindowCase {
+    const char* title;
+    const char* screenshot;
+    int kind;
+    int band;
+    // Opens the window as its creator in the main frame does.
+    std::function<CSimpleWnd*(CWnd* frame)> open;
+    std::vector<Caption> captions;
+};
+
+template <class T> std::function<CSimpleWnd*(CWnd*)> Table(const char* title) {
+    return [title](CWnd* frame) {
+        auto* w = new T(title, frame);
+        w->ShowContents();
+        w->AddCaptions();
+        w->SetShrinkable(0, 0);
+        return w;
+    };
+}
+
+std::function<CSimpleWnd*(CWnd*)> Plain(const char* title, int kind) {
+    return [title, kind](CWnd* frame) {
+        auto* w = new CSimpleWnd(title, frame);
+        w->ShowPage(kind);
+        w->SetShrinkable(0, 0);
+        return w;
+    };
+}
+
+const std::vector<TableWindowCase>& Cases() {
+    static const std::vector<TableWindowCase> cases = {
+        {"IRQ Analysis",
+         "irq_analysis",
+         PAGE_IRQ_ANALYSIS,
+         36,
+         Table<CIrqWnd>("IRQ Analysis"),
+         {{10, 13, "IRQ"},
+          {58, 13, "Standard"},
+          {154, 13, "Status"},
+          {250, 13, "Actual Hardware"},
+          {394, 13, "Software"}}},
+        {"TSR Listing",
+         "tsr_listing",
+         PAGE_TSR_LISTING,
+         36,
+         Table<CTsrWnd>("TSR Listing"),
+         {{10, 13, "Memory Location"}, {210, 13, "Size"}, {370, 13, "Description"}}},
+        {"Interrupt Vectors",
+         "interrupt_vectors",
+         PAGE_INTERRUPT_VECTORS,
+         30,
+         Table<CIntVectorWnd>("Interrupt Vectors"),
+         {{10, 13, "Int"},
+          {50, 13, "Usual Function"},
+          {266, 13, "Address"},
+          {362, 13, "Points To"}}},
+        {"I/O Address Map",
+         "io_address_map",
+         PAGE_IO_ADDRESS_MAP,
+         36,
+         Table<CIoMapWnd>("I/O Address Map"),
+         {{18, 13, "Start"}, {74, 13, "End"}, {130, 13, "Size"}, {210, 13, "Used By"}}},
+        {"Device Drivers",
+         "device_drivers",
+         PAGE_DEVICE_DRIVERS,
+         36,
+         Table<CDeviceDriversWnd>("Device Drivers"),
+         {{12, 20, "Seg:Off"},
+          {108, 20, "Attr"},
+          {156, 20, "Size"},
+          {220, 20, "Name"},
+          {316, 20, "Description/Characteristics"}}},
+        {"BIOS Data",
+         "bios_data",
+         PAGE_BIOS_DATA,
+         36,
+         Table<CBiosDataWnd>("BIOS Data"),
+         {{10, 13, "Address"}, {98, 13, "Description"}, {314, 13, "Value"}}},
+        {"Hard Drive Table",
+         "hard_drive_table",
+         PAGE_HARD_DRIVE_TABLE,
+         36,
+         Table<CHardDriveTableWnd>("Hard Drive Table"),
+         {{10, 20, "Type"},
+          {50, 20, "Size"},
+          {106, 20, "Physical Descriptions"},
+          {322, 20, "PreComp"},
+          {386, 20, "Zone"},
+          {426, 20, "Rate"},
+          {466, 20, "Byte"},
+          {322, 4, "Write"},
+          {386, 4, "Park"},
+          {426, 4, "Step"},
+          {466, 4, "Ctrl"}}},
+        {"Drive List",
+         "drive_list",
+         PAGE_DRIVE_LIST,
+         36,
+         Table<CDriveListWnd>("Drive List"),
+         {{10, 4, "DOS"},
+          {10, 20, "Name"},
+          {66, 20, "Type"},
+          {186, 20, "Size"},
+          {266, 20, "Free (% Free)"},
+          {394, 20, "Location"}}},
+        {"Environment Variables",
+         "environment_variables",
+         PAGE_ENVIRONMENT,
+         16,
+         Plain("Environment Variables", PAGE_ENVIRONMENT),
+         {}},
+        {"Windows Summary",
+         "windows_summary",
+         PAGE_WINDOWS_SUMMARY,
+         16,
+         Plain("Windows Summary", PAGE_WINDOWS_SUMMARY),
+         {}},
+        {"DOS Summary",
+         "dos_summary",
+         PAGE_DOS_SUMMARY,
+         16,
+         Plain("DOS Summary", PAGE_DOS_SUMMARY),
+         {}},
+        {"OS/2 Summary",
+         "os2_summary",
+         PAGE_OS2_SUMMARY,
+         16,
+         Plain("OS/2 Summary", PAGE_OS2_SUMMARY),
+         {}},
+        {"Network Info",
+         "network_info",
+         PAGE_NETWORK_INFO,
+         16,
+         Plain("Network Info", PAGE_NETWORK_INFO),
+         {}},
+    };
+    return cases;
+}
+
+// The band as the window painted it, pixel for pixel, against the captions drawn by hand at
+// their places on the window's background (the default font, transparent).
+void ExpectBandShowsCaptions(HWND hwnd, int band, const std::vector<Caption>& captions) {
+    RECT client;
+    ::GetClientRect(hwnd, &client);
+    const int w = client.right;
+    HDC expected = TqCreateSurfaceDC(w, band);
+    RECT all = {0, 0, w, band};
+    ::FillRect(expected, &all, (HBRUSH)::GetStockObject(LTGRAY_BRUSH));
+    ::SetBkMode(expected, TRANSPARENT);
+    for (const Caption& c : captions)
+        ::TextOut(expected, c.x, c.y, c.text.c_str(), int(c.text.size()));
+    HDC screen = ::GetDC(hwnd);
+    int differing = 0;
+    for (int y = 0; y < band; ++y)
+        for (int x = 0; x < w; ++x)
+            if (::GetPixel(screen, x, y) != ::GetPixel(expected, x, y)) ++differing;
+    ::ReleaseDC(hwnd, screen);
+    ::DeleteDC(expected);
+    EXPECT_EQ(differing, 0);
+}
+
+} // namespace
+
+class TableWindows : public PageWindowTest {
+protected:
+    std::string Rendered(int kind) {
+        const char* path = "C:\\EXPECTED.WMF";
+        uint32_t extent = 0;
+        RenderPageToMetafile(kind, path, &extent);
+        std::string bytes = machine_.ReadDosFile(path);
+        crt::remove(path);
+        return bytes;
+    }
+};
+
+TEST_F(TableWindows, EachOpensWithItsPageBelowItsCaptionsAndLeavesNoFile) {
+    for (const char* sample : kSamples) {
+        LoadSample(sample);
+        for (const TableWindowCase& c : Cases()) {
+            SCOPED_TRACE(std::string(sample) + " " + c.title);
+            ASSERT_TRUE(PageFiles().empty());
+            CSimpleWnd* w = c.open(frame_);
+            HWND hwnd = w->m_hWnd;
+            ASSERT_TRUE(::IsWindow(hwnd));
+            tq::host::RunUntilIdle();
+
+            char title[128] = "";
+            ::GetWindowText(hwnd, title, sizeof title);
+            EXPECT_STREQ(title, c.title);
+            EXPECT_EQ(w->CaptionBandHeight, c.band);
+            std::vector<Caption> captions;
+            for (int i = 0; i < w->CaptionTexts.GetSize(); ++i)
+                captions.push_back({LOWORD(w->CaptionPositions[i]), HIWORD(w->CaptionPositions[i]),
+                                    std::string(w->CaptionTexts[i])});
+            EXPECT_EQ(captions, c.captions);
+
+            RECT client, pane = RectInParent(w->Pane.m_hWnd);
+            ::GetClientRect(hwnd, &client);
+            EXPECT_EQ(pane.top, c.band);
+            EXPECT_EQ(pane.left, 10);
+            EXPECT_EQ(pane.right, client.right - 10);
+            EXPECT_EQ(pane.bottom, client.bottom - 44);
+            ExpectBandShowsCaptions(hwnd, c.band, c.captions);
+
+            // One page file, holding the page of the window's kind.
+            std::vector<std::string> files = PageFiles();
+            ASSERT_EQ(files.size(), 1u);
+            EXPECT_EQ(files[0], FileNameOf(w->Pane.MetafilePath));
+            EXPECT_EQ(machine_.ReadDosFile(std::string(w->Pane.MetafilePath)), Rendered(c.kind));
+            if (std::string(sample) == "DESK486.TQD") KeepScreenshot(c.screenshot);
+
+            frame_->closed.clear();
+            ::SendMessage(hwnd, WM_CLOSE, 0, 0);
+            EXPECT_FALSE(::IsWindow(hwnd));
+            EXPECT_EQ(frame_->closed, std::vector<HWND>{hwnd});
+            EXPECT_TRUE(PageFiles().empty());
+        }
+    }
+}
+
+TEST_F(TableWindows, CaptionsStayWhileTheTableScrollsSideways) {
+    LoadSample("DESK486.TQD");
+    auto* w = Table<CDeviceDriversWnd>("Device Drivers")(frame_);
+    HWND hwnd = w->m_hWnd;
+    tq::host::RunUntilIdle();
+    // Narrow the window so the page is wider than the pane, then scroll the pane to the right.
+    ::MoveWindow(hwnd, 40, 110, 420, 340, TRUE);
+    tq::host::RunUntilIdle();
+    int low = 0, high = 0;
+    ::GetScrollRange(w->Pane.m_hWnd, SB_HORZ, &low, &high);
+    ASSERT_GT(high, 0);
+    ::SendMessage(w->Pane.m_hWnd, WM_HSCROLL, SB_PAGEDOWN, 0);
+    tq::host::RunUntilIdle();
+    EXPECT_GT(w->Pane.ScrollX, 0);
+    ExpectBandShowsCaptions(hwnd, 36, Cases()[4].captions);
+    ::SendMessage(hwnd, WM_CLOSE, 0, 0);
+}
+
+TEST_F(TableWindows, AnEmptyPageShowsAnEmptyPaneThatDoesNotScroll) {
+    // A system of defaults only: its TSR list is empty, so the page has no height.
+    SystemData fresh;
+    tqtest::DataFileBuilder builder("C:\\EMPTY.TQD");
+    builder.Records(fresh);
+    ASSERT_TRUE(builder.Ok());
+    ASSERT_EQ(LoadSystemData(builder.Path()), 1);
+    SetCurrentDataFile(builder.Path());
+
+    auto* w = Table<CTsrWnd>("TSR Listing")(frame_);
+    HWND hwnd = w->m_hWnd;
+    tq::host::RunUntilIdle();
+    EXPECT_EQ(w->Pane.ExtentY, 0);
+    for (int bar : {SB_HORZ, SB_VERT}) {
+        int low = -1, high = -1;
+        ::GetScrollRange(w->Pane.m_hWnd, bar, &low, &high);
+        EXPECT_EQ(low, 0);
+        EXPECT_EQ(high, 0);
+    }
+    for (UINT code : {SB_LINEDOWN, SB_PAGEDOWN, SB_BOTTOM}) {
+        ::SendMessage(w->Pane.m_hWnd, WM_VSCROLL, code, 0);
+        ::SendMessage(w->Pane.m_hWnd, WM_HSCROLL, code, 0);
+    }
+    EXPECT_EQ(w->Pane.ScrollX, 0);
+    EXPECT_EQ(w->Pane.ScrollY, 0);
+    ::SendMessage(hwnd, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(PageFiles().empty());
+}
