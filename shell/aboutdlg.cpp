@@ -41,6 +41,17 @@ BOOL CAboutDlg::OnInitDialog() {
     std::snprintf(ResourcesText, sizeof ResourcesText, "%d%% Free",
                   int(GetFreeSystemResources(GFSR_SYSTEMRESOURCES)));
     Picture.LoadBitmap(IDB_ABOUT);
+    // The template is measured in the system font's units (446 x 340 pixels on the VGA screen);
+    // the client area takes the picture's size whatever font the dialog got.
+    BITMAP info;
+    if (Picture.m_hObject && GetObject(Picture.m_hObject, sizeof info, &info)) {
+        CRect window, client;
+        GetWindowRect(&window);
+        GetClientRect(&client);
+        SetWindowPos(nullptr, 0, 0, window.Width() - client.Width() + info.bmWidth,
+                     window.Height() - client.Height() + info.bmHeight,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     OkButton.Create("OK", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, CRect(305, 17, 375, 40), this,
                     IDOK);
     return TRUE;
