@@ -2,6 +2,7 @@
 // between the files already made, Tab between the list and OK, and no page file left behind.
 #include "page_window_test.h"
 
+#include "data_file_builder.h"
 #include "infowindows/device_caps_wnd.h"
 #include "infowindows/hardware_detail_wnd.h"
 #include "infowindows/info_messages.h"
@@ -10,7 +11,10 @@
 #include "render/page_renderer.h"
 #include "sysdata/system_record.h"
 #include "sysdata/windows_sections.h"
+#include "tq/dialogs.h"
 #include "tq/host.h"
+
+#include "resource.h"
 
 #include "crt/stdio.h"
 
@@ -59,10 +63,11 @@ TEST_F(CategoryWindows, HardwareDetailMakesElevenPagesOnceAndLeavesNoneOnClosing
         LoadSample(sample);
         ASSERT_TRUE(PageFiles().empty());
 
-        auto* w = new CHardwareDetailWnd("Hardware Detail", frame_);
+        auto* w =
+            static_cast<CHardwareDetailWnd*>(Command(ID_CONFIG_HARDWARE, SLOT_HARDWARE_DETAIL));
+        ASSERT_TRUE(w && ::IsWindow(w->m_hWnd));
         HWND hwnd = w->m_hWnd;
-        ASSERT_TRUE(::IsWindow(hwnd));
-        tq::host::RunUntilIdle();
+        EXPECT_EQ(WindowMenuItems(), std::vector<std::string>{"Hardware Detail"});
         HWND list = Child(hwnd, IDC_CATEGORY_LIST);
         EXPECT_EQ(ListTexts(list), kHardwareCategories);
         const std::vector<std::string> made = PageFiles();
@@ -87,20 +92,23 @@ TEST_F(CategoryWindows, HardwareDetailMakesElevenPagesOnceAndLeavesNoneOnClosing
         tq::host::RunUntilIdle();
         EXPECT_EQ(std::string(w->Pane.MetafilePath), std::string(w->Pages()[0]));
         EXPECT_EQ(PageFiles(), made);
+        // The command again raises the open window and makes nothing.
+        EXPECT_EQ(Command(ID_CONFIG_HARDWARE, SLOT_HARDWARE_DETAIL), w);
+        EXPECT_EQ(PageFiles(), made);
 
-        frame_->closed.clear();
         ::SendMessage(hwnd, WM_COMMAND, IDC_INFO_OK, 0);
         EXPECT_FALSE(::IsWindow(hwnd));
-        EXPECT_EQ(frame_->closed, std::vector<HWND>{hwnd});
+        EXPECT_EQ(ChildWindowSlots[SLOT_HARDWARE_DETAIL], nullptr);
+        EXPECT_TRUE(WindowMenuItems().empty());
         EXPECT_TRUE(PageFiles().empty());
     }
 }
 
 TEST_F(CategoryWindows, ClickOnAnEntryShowsItsPageAndTabMovesBetweenListAndOk) {
     LoadSample("DESK486.TQD");
-    auto* w = new CHardwareDetailWnd("Hardware Detail", frame_);
+    auto* w = static_cast<CHardwareDetailWnd*>(Command(ID_CONFIG_HARDWARE, SLOT_HARDWARE_DETAIL));
+    ASSERT_TRUE(w);
     HWND hwnd = w->m_hWnd;
-    tq::host::RunUntilIdle();
     HWND list = Child(hwnd, IDC_CATEGORY_LIST);
     HWND ok = Child(hwnd, IDC_INFO_OK);
     KeepScreenshot("hardware_detail");
@@ -139,12 +147,17 @@ TEST_F(CategoryWindows, DeviceCapabilitiesMakesOnePagePerDeviceRecord) {
         LoadSample(sample);
         const int count = LoadedDeviceRecordCount();
         EXPECT_EQ(count, CurrentWindowsBlocks.deviceCapsCount);
-        if (count == 0) continue;
+        EXPECT_EQ(MenuItemEnabled(2, ID_WINOS_DEVICE_CAPABILITIES), count > 0);
+        CWnd* opened = Command(ID_WINOS_DEVICE_CAPABILITIES, SLOT_DEVICE_CAPABILITIES);
+        if (count == 0) {
+            EXPECT_EQ(opened, nullptr);
+            EXPECT_TRUE(PageFiles().empty());
+            continue;
+        }
         sawDevices = true;
-
-        auto* w = new CDeviceCapsWnd("Device Capabilities", frame_);
+        auto* w = static_cast<CDeviceCapsWnd*>(opened);
+        ASSERT_TRUE(w);
         HWND hwnd = w->m_hWnd;
-        tq::host::RunUntilIdle();
         RECT r;
         ::GetWindowRect(hwnd, &r);
         EXPECT_EQ(r.right - r.left, 580);
@@ -175,9 +188,18 @@ TEST_F(CategoryWindows, DeviceCapabilitiesMakesOnePagePerDeviceRecord) {
 }
 
 TEST_F(CategoryWindows, DeviceCapabilitiesWithoutRecordsShowsNothingAndMakesNoFile) {
-    LoadSample("DESK486.TQD");
-    FreeWindowsSections();
+    // A file without device records: the item is greyed and the command does nothing.
+    SystemData fresh;
+    tqtest::DataFileBuilder builder("C:\\NODEVICE.TQD");
+    builder.Records(fresh);
+    ASSERT_TRUE(builder.Ok());
+    ASSERT_TRUE(LoadDataFile(builder.Path(), frame_, FALSE));
     ASSERT_EQ(LoadedDeviceRecordCount(), 0);
+    EXPECT_FALSE(MenuItemEnabled(2, ID_WINOS_DEVICE_CAPABILITIES));
+    EXPECT_EQ(Command(ID_WINOS_DEVICE_CAPABILITIES, SLOT_DEVICE_CAPABILITIES), nullptr);
+    EXPECT_TRUE(WindowMenuItems().empty());
+
+    // Made all the same, the window stays with an empty list and an empty pane.
 
     auto* w = new CDeviceCapsWnd("Device Capabilities", frame_);
     HWND hwnd = w->m_hWnd;

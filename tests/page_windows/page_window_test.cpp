@@ -1,7 +1,6 @@
 #include "page_window_test.h"
 
 #include "infowindows/frame_globals.h"
-#include "infowindows/info_messages.h"
 #include "render/globals.h"
 #include "sysdata/load_data.h"
 #include "sysdata/windows_sections.h"
@@ -18,25 +17,22 @@
 
 const char* const kSamples[4] = {"DESK486.TQD", "AT386SX.TQD", "XT8088.TQD", "OS2DEV.TQD"};
 
-BEGIN_MESSAGE_MAP(CTestMainFrame, CFrameWnd)
-ON_MESSAGE(WM_CHILDCLOSED, OnChildClosed)
-END_MESSAGE_MAP()
-
-LRESULT CTestMainFrame::OnChildClosed(WPARAM wParam, LPARAM lParam) {
-    EXPECT_EQ(lParam, 0);
-    closed.push_back((HWND)wParam);
-    return 0;
-}
-
 namespace {
 
 class CTestApp : public CWinApp {
 public:
-    CTestApp() : CWinApp("Tarquel PRO: Orvane") {}
+    CTestApp() : CWinApp(MainWindowTitle) {}
 };
+
+std::string Upper(std::string s) {
+    for (char& c : s)
+        c = char(std::toupper((unsigned char)c));
+    return s;
+}
 
 } // namespace
 
+// As the application's start: the frame's class, the frame shown maximised, the windows' icon.
 void PageWindowTest::SetUp() {
     tq::host::StartForTest();
     tq::afx::ResetForTest();
@@ -45,19 +41,26 @@ void PageWindowTest::SetUp() {
     tq::UseProgramResources();
     app_ = new CTestApp;
     AfxWinInit(nullptr, nullptr, nullptr, SW_SHOWNORMAL);
-    InfoWindowIcon = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_INFOWINDOW));
-    frame_ = new CTestMainFrame;
-    ASSERT_TRUE(frame_->Create(nullptr, "Tarquel PRO: Orvane", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                               CRect(0, 0, 1024, 768)));
+    LPCSTR cls =
+        AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursor(nullptr, IDC_ARROW),
+                            (HBRUSH)::GetStockObject(LTGRAY_BRUSH),
+                            ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(IDR_MAINFRAME)));
+    lstrcpyn(MainWindowClassName, cls, sizeof MainWindowClassName);
+    frame_ = new CMainFrame;
+    ASSERT_TRUE(frame_->m_hWnd);
     app_->m_pMainWnd = frame_;
-    MainFrameHwnd = frame_->m_hWnd;
+    frame_->ShowWindow(SW_SHOWMAXIMIZED);
+    InfoWindowIcon = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_INFOWINDOW));
     tq::host::RunUntilIdle();
 }
 
 void PageWindowTest::TearDown() {
+    if (frame_ && ::IsWindow(frame_->m_hWnd)) {
+        frame_->CloseAllChildWindows();
+        frame_->DestroyWindow();
+    }
     MainFrameHwnd = nullptr;
     InfoWindowIcon = nullptr;
-    if (frame_) frame_->DestroyWindow();
     tq::afx::DeleteTempMaps();
     delete app_;
     FreeWindowsSections();
@@ -68,20 +71,41 @@ void PageWindowTest::TearDown() {
 }
 
 void PageWindowTest::LoadSample(const char* name) {
-    FreeWindowsSections();
-    FreeSystemData();
     std::string path = std::string("C:\\TQORVANE\\DATA\\") + name;
-    ASSERT_EQ(LoadSystemData(path.c_str()), 1) << path;
-    SetCurrentDataFile(path.c_str());
+    ASSERT_TRUE(LoadDataFile(path.c_str(), frame_, FALSE)) << path;
+    tq::host::RunUntilIdle();
+}
+
+CWnd* PageWindowTest::Command(UINT id, int slot) {
+    ::SendMessage(frame_->m_hWnd, WM_COMMAND, id, 0);
+    tq::host::RunUntilIdle();
+    return ChildWindowSlots[slot];
+}
+
+std::vector<std::string> PageWindowTest::WindowMenuItems() const {
+    std::vector<std::string> items;
+    CMenu* popup = WindowPopup(frame_);
+    if (!popup) return items;
+    for (UINT i = 2; i < popup->GetMenuItemCount(); ++i) {
+        char text[64] = "";
+        popup->GetMenuString(i, text, sizeof text, MF_BYPOSITION);
+        items.push_back(text);
+    }
+    return items;
+}
+
+bool PageWindowTest::MenuItemEnabled(int popup, UINT id) const {
+    CMenu* menu = frame_->GetMenu();
+    CMenu* sub = menu ? menu->GetSubMenu(popup) : nullptr;
+    if (!sub) return false;
+    return (sub->GetMenuState(id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0;
 }
 
 std::string PageWindowTest::FileNameOf(const char* dosPath) {
     std::string s(dosPath);
     size_t slash = s.find_last_of('\\');
     if (slash != std::string::npos) s = s.substr(slash + 1);
-    for (char& c : s)
-        c = char(std::toupper((unsigned char)c));
-    return s;
+    return Upper(s);
 }
 
 std::vector<std::string> PageWindowTest::PageFiles() const {
@@ -91,9 +115,7 @@ std::vector<std::string> PageWindowTest::PageFiles() const {
     dir = dir.substr(0, dir.find_last_of('\\'));
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(machine_.HostPath(dir))) {
-        std::string n = entry.path().filename().string();
-        for (char& c : n)
-            c = char(std::toupper((unsigned char)c));
+        std::string n = Upper(entry.path().filename().string());
         if (n.rfind("MF", 0) == 0) names.push_back(n);
     }
     std::sort(names.begin(), names.end());

@@ -1,9 +1,11 @@
-// A headless screen, a small application, a laid-out machine, a loaded sample and a stand-in
-// main frame that records the WM_CHILDCLOSED it receives; and the reading of the windows'
-// temporary page files.
+// The program's main frame on a headless screen, over a laid-out machine with a sample loaded
+// through the frame's own loading road; its commands open the windows under test. Also the
+// reading of the windows' temporary page files.
 #pragma once
 
 #include "temp_machine.h"
+
+#include "shell/mainfrm.h"
 
 #include <afxwin.h>
 
@@ -12,19 +14,19 @@
 #include <string>
 #include <vector>
 
-class CTestMainFrame : public CFrameWnd {
-public:
-    std::vector<HWND> closed; // wParam of every WM_CHILDCLOSED, in order
-    afx_msg LRESULT OnChildClosed(WPARAM wParam, LPARAM lParam);
-    DECLARE_MESSAGE_MAP()
-};
-
 class PageWindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
     void LoadSample(const char* name);
+    // Sends the menu command to the main frame as a menu choice does; the window in slot after it.
+    CWnd* Command(UINT id, int slot);
+    // The Window menu's items after its two fixed ones.
+    std::vector<std::string> WindowMenuItems() const;
+    // Whether the item is enabled in the menu bar's popup at position.
+    bool MenuItemEnabled(int popup, UINT id) const;
+
     // Host names of the "MF" files now in the TEMP directory, sorted.
     std::vector<std::string> PageFiles() const;
     // The DOS path's file name, upper case (the way PageFiles names it).
@@ -38,7 +40,7 @@ protected:
 
     TempMachine machine_;
     CWinApp* app_ = nullptr;
-    CTestMainFrame* frame_ = nullptr;
+    CMainFrame* frame_ = nullptr;
 };
 
 // The samples every window is opened on.

@@ -5,16 +5,17 @@
 #include "infowindows/simplewn.h"
 #include "infowindows/table_wnds.h"
 #include "data_file_builder.h"
-#include "render/globals.h"
 #include "render/page_kinds.h"
 #include "render/page_renderer.h"
 #include "tq/gdi.h"
 #include "tq/host.h"
 
+#include "resource.h"
+
 #include "crt/stdio.h"
 
-#include <functional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,39 +34,39 @@ void PrintTo(const Caption& c, std::ostream* os) {
 struct TableWindowCase {
     const char* title;
     const char* screenshot;
+    UINT command;
+    int slot;
     int kind;
     int band;
-    // Opens the window as its creator in the main frame does.
-    std::function<CSimpleWnd*(CWnd* frame)> open;
     std::vector<Caption> captions;
 };
 
-template <class T> std::function<CSimpleWnd*(CWnd*)> Table(const char* title) {
-    return [title](CWnd* frame) {
-        auto* w = new T(title, frame);
-        w->ShowContents();
-        w->AddCaptions();
-        w->SetShrinkable(0, 0);
-        return w;
-    };
-}
-
-std::function<CSimpleWnd*(CWnd*)> Plain(const char* title, int kind) {
-    return [title, kind](CWnd* frame) {
-        auto* w = new CSimpleWnd(title, frame);
-        w->ShowPage(kind);
-        w->SetShrinkable(0, 0);
-        return w;
-    };
+// The main frame's flag that enables a command for the loaded file; null: always enabled.
+const int16_t* EnableFlag(UINT command) {
+    switch (command) {
+    case ID_CONFIG_IRQ_ANALYSIS:
+        return &IrqAnalysisEnabled;
+    case ID_CONFIG_HARD_DRIVE_TABLE:
+        return &HardDriveTableEnabled;
+    case ID_CONFIG_NETWORK_INFO:
+        return &NetworkInfoEnabled;
+    case ID_WINOS_WINDOWS_SUMMARY:
+        return &WindowsSummaryEnabled;
+    case ID_WINOS_OS2_SUMMARY:
+        return &Os2SummaryEnabled;
+    default:
+        return nullptr;
+    }
 }
 
 const std::vector<TableWindowCase>& Cases() {
     static const std::vector<TableWindowCase> cases = {
         {"IRQ Analysis",
          "irq_analysis",
+         ID_CONFIG_IRQ_ANALYSIS,
+         SLOT_IRQ_ANALYSIS,
          PAGE_IRQ_ANALYSIS,
          36,
-         Table<CIrqWnd>("IRQ Analysis"),
          {{10, 13, "IRQ"},
           {58, 13, "Standard"},
           {154, 13, "Status"},
@@ -73,30 +74,34 @@ const std::vector<TableWindowCase>& Cases() {
           {394, 13, "Software"}}},
         {"TSR Listing",
          "tsr_listing",
+         ID_WINOS_TSR_LISTING,
+         SLOT_TSR_LISTING,
          PAGE_TSR_LISTING,
          36,
-         Table<CTsrWnd>("TSR Listing"),
          {{10, 13, "Memory Location"}, {210, 13, "Size"}, {370, 13, "Description"}}},
         {"Interrupt Vectors",
          "interrupt_vectors",
+         ID_CONFIG_INTERRUPT_VECTORS,
+         SLOT_INTERRUPT_VECTORS,
          PAGE_INTERRUPT_VECTORS,
          30,
-         Table<CIntVectorWnd>("Interrupt Vectors"),
          {{10, 13, "Int"},
           {50, 13, "Usual Function"},
           {266, 13, "Address"},
           {362, 13, "Points To"}}},
         {"I/O Address Map",
          "io_address_map",
+         ID_CONFIG_IO_ADDRESS_MAP,
+         SLOT_IO_ADDRESS_MAP,
          PAGE_IO_ADDRESS_MAP,
          36,
-         Table<CIoMapWnd>("I/O Address Map"),
          {{18, 13, "Start"}, {74, 13, "End"}, {130, 13, "Size"}, {210, 13, "Used By"}}},
         {"Device Drivers",
          "device_drivers",
+         ID_WINOS_DEVICE_DRIVERS,
+         SLOT_DEVICE_DRIVERS,
          PAGE_DEVICE_DRIVERS,
          36,
-         Table<CDeviceDriversWnd>("Device Drivers"),
          {{12, 20, "Seg:Off"},
           {108, 20, "Attr"},
           {156, 20, "Size"},
@@ -104,15 +109,17 @@ const std::vector<TableWindowCase>& Cases() {
           {316, 20, "Description/Characteristics"}}},
         {"BIOS Data",
          "bios_data",
+         ID_CONFIG_BIOS_DATA,
+         SLOT_BIOS_DATA,
          PAGE_BIOS_DATA,
          36,
-         Table<CBiosDataWnd>("BIOS Data"),
          {{10, 13, "Address"}, {98, 13, "Description"}, {314, 13, "Value"}}},
         {"Hard Drive Table",
          "hard_drive_table",
+         ID_CONFIG_HARD_DRIVE_TABLE,
+         SLOT_HARD_DRIVE_TABLE,
          PAGE_HARD_DRIVE_TABLE,
          36,
-         Table<CHardDriveTableWnd>("Hard Drive Table"),
          {{10, 20, "Type"},
           {50, 20, "Size"},
           {106, 20, "Physical Descriptions"},
@@ -126,9 +133,10 @@ const std::vector<TableWindowCase>& Cases() {
           {466, 4, "Ctrl"}}},
         {"Drive List",
          "drive_list",
+         ID_CONFIG_DRIVE_LIST,
+         SLOT_DRIVE_LIST,
          PAGE_DRIVE_LIST,
          36,
-         Table<CDriveListWnd>("Drive List"),
          {{10, 4, "DOS"},
           {10, 20, "Name"},
           {66, 20, "Type"},
@@ -137,33 +145,38 @@ const std::vector<TableWindowCase>& Cases() {
           {394, 20, "Location"}}},
         {"Environment Variables",
          "environment_variables",
+         ID_WINOS_ENVIRONMENT_VARIABLES,
+         SLOT_ENVIRONMENT,
          PAGE_ENVIRONMENT,
          16,
-         Plain("Environment Variables", PAGE_ENVIRONMENT),
          {}},
         {"Windows Summary",
          "windows_summary",
+         ID_WINOS_WINDOWS_SUMMARY,
+         SLOT_WINDOWS_SUMMARY,
          PAGE_WINDOWS_SUMMARY,
          16,
-         Plain("Windows Summary", PAGE_WINDOWS_SUMMARY),
          {}},
         {"DOS Summary",
          "dos_summary",
+         ID_WINOS_DOS_SUMMARY,
+         SLOT_DOS_SUMMARY,
          PAGE_DOS_SUMMARY,
          16,
-         Plain("DOS Summary", PAGE_DOS_SUMMARY),
          {}},
         {"OS/2 Summary",
          "os2_summary",
+         ID_WINOS_OS2_SUMMARY,
+         SLOT_OS2_SUMMARY,
          PAGE_OS2_SUMMARY,
          16,
-         Plain("OS/2 Summary", PAGE_OS2_SUMMARY),
          {}},
         {"Network Info",
          "network_info",
+         ID_CONFIG_NETWORK_INFO,
+         SLOT_NETWORK_INFO,
          PAGE_NETWORK_INFO,
          16,
-         Plain("Network Info", PAGE_NETWORK_INFO),
          {}},
     };
     return cases;
@@ -206,15 +219,23 @@ protected:
 };
 
 TEST_F(TableWindows, EachOpensWithItsPageBelowItsCaptionsAndLeavesNoFile) {
+    std::set<std::string> opened;
     for (const char* sample : kSamples) {
         LoadSample(sample);
         for (const TableWindowCase& c : Cases()) {
             SCOPED_TRACE(std::string(sample) + " " + c.title);
             ASSERT_TRUE(PageFiles().empty());
-            CSimpleWnd* w = c.open(frame_);
+            auto* w = static_cast<CSimpleWnd*>(Command(c.command, c.slot));
+            // A command the loaded file leaves greyed opens nothing.
+            if (const int16_t* enabled = EnableFlag(c.command); enabled && !*enabled) {
+                EXPECT_EQ(w, nullptr);
+                EXPECT_TRUE(PageFiles().empty());
+                continue;
+            }
+            opened.insert(c.title);
+            ASSERT_TRUE(w && ::IsWindow(w->m_hWnd));
             HWND hwnd = w->m_hWnd;
-            ASSERT_TRUE(::IsWindow(hwnd));
-            tq::host::RunUntilIdle();
+            EXPECT_EQ(WindowMenuItems(), std::vector<std::string>{c.title});
 
             char title[128] = "";
             ::GetWindowText(hwnd, title, sizeof title);
@@ -241,20 +262,21 @@ TEST_F(TableWindows, EachOpensWithItsPageBelowItsCaptionsAndLeavesNoFile) {
             EXPECT_EQ(machine_.ReadDosFile(std::string(w->Pane.MetafilePath)), Rendered(c.kind));
             if (std::string(sample) == "DESK486.TQD") KeepScreenshot(c.screenshot);
 
-            frame_->closed.clear();
             ::SendMessage(hwnd, WM_CLOSE, 0, 0);
             EXPECT_FALSE(::IsWindow(hwnd));
-            EXPECT_EQ(frame_->closed, std::vector<HWND>{hwnd});
+            EXPECT_EQ(ChildWindowSlots[c.slot], nullptr);
+            EXPECT_TRUE(WindowMenuItems().empty());
             EXPECT_TRUE(PageFiles().empty());
         }
     }
+    EXPECT_EQ(opened.size(), Cases().size()); // each opened on some sample
 }
 
 TEST_F(TableWindows, CaptionsStayWhileTheTableScrollsSideways) {
     LoadSample("DESK486.TQD");
-    auto* w = Table<CDeviceDriversWnd>("Device Drivers")(frame_);
+    auto* w = static_cast<CSimpleWnd*>(Command(ID_WINOS_DEVICE_DRIVERS, SLOT_DEVICE_DRIVERS));
+    ASSERT_TRUE(w);
     HWND hwnd = w->m_hWnd;
-    tq::host::RunUntilIdle();
     // Narrow the window so the page is wider than the pane, then scroll the pane to the right.
     ::MoveWindow(hwnd, 40, 110, 420, 340, TRUE);
     tq::host::RunUntilIdle();
@@ -274,12 +296,11 @@ TEST_F(TableWindows, AnEmptyPageShowsAnEmptyPaneThatDoesNotScroll) {
     tqtest::DataFileBuilder builder("C:\\EMPTY.TQD");
     builder.Records(fresh);
     ASSERT_TRUE(builder.Ok());
-    ASSERT_EQ(LoadSystemData(builder.Path()), 1);
-    SetCurrentDataFile(builder.Path());
+    ASSERT_TRUE(LoadDataFile(builder.Path(), frame_, FALSE));
 
-    auto* w = Table<CTsrWnd>("TSR Listing")(frame_);
+    auto* w = static_cast<CSimpleWnd*>(Command(ID_WINOS_TSR_LISTING, SLOT_TSR_LISTING));
+    ASSERT_TRUE(w);
     HWND hwnd = w->m_hWnd;
-    tq::host::RunUntilIdle();
     EXPECT_EQ(w->Pane.ExtentY, 0);
     for (int bar : {SB_HORZ, SB_VERT}) {
         int low = -1, high = -1;
