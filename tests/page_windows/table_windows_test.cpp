@@ -219,7 +219,7 @@ protected:
 };
 
 TEST_F(TableWindows, EachOpensWithItsPageBelowItsCaptionsAndLeavesNoFile) {
-    std::set<std::string> opened;
+    std::set<std::string> shot;
     for (const char* sample : kSamples) {
         LoadSample(sample);
         for (const TableWindowCase& c : Cases()) {
@@ -232,7 +232,6 @@ TEST_F(TableWindows, EachOpensWithItsPageBelowItsCaptionsAndLeavesNoFile) {
                 EXPECT_TRUE(PageFiles().empty());
                 continue;
             }
-            opened.insert(c.title);
             ASSERT_TRUE(w && ::IsWindow(w->m_hWnd));
             HWND hwnd = w->m_hWnd;
             EXPECT_EQ(WindowMenuItems(), std::vector<std::string>{c.title});
@@ -260,7 +259,8 @@ TEST_F(TableWindows, EachOpensWithItsPageBelowItsCaptionsAndLeavesNoFile) {
             ASSERT_EQ(files.size(), 1u);
             EXPECT_EQ(files[0], FileNameOf(w->Pane.MetafilePath));
             EXPECT_EQ(machine_.ReadDosFile(std::string(w->Pane.MetafilePath)), Rendered(c.kind));
-            if (std::string(sample) == "DESK486.TQD") KeepScreenshot(c.screenshot);
+            // DESK486's window, or the first sample's that has the page (OS/2 Summary).
+            if (shot.insert(c.title).second) KeepScreenshot(c.screenshot);
 
             ::SendMessage(hwnd, WM_CLOSE, 0, 0);
             EXPECT_FALSE(::IsWindow(hwnd));
@@ -269,7 +269,7 @@ TEST_F(TableWindows, EachOpensWithItsPageBelowItsCaptionsAndLeavesNoFile) {
             EXPECT_TRUE(PageFiles().empty());
         }
     }
-    EXPECT_EQ(opened.size(), Cases().size()); // each opened on some sample
+    EXPECT_EQ(shot.size(), Cases().size()); // each opened on some sample
 }
 
 TEST_F(TableWindows, CaptionsStayWhileTheTableScrollsSideways) {
