@@ -48,20 +48,29 @@ protected:
         const char* path = "C:\\EXPECTED.WMF";
         uint32_t extent = device;
         RenderPageToMetafile(kind, path, &extent);
-        std::string bytes = machine_.ReadDosFile(path);
+        std::string bytes = Machine().ReadDosFile(path);
         crt::remove(path);
         return bytes;
     }
     std::string Shown(const CMetafileScrollView& pane) {
-        return machine_.ReadDosFile(std::string(pane.MetafilePath));
+        return Machine().ReadDosFile(std::string(pane.MetafilePath));
     }
 };
 
 TEST_F(CategoryWindows, HardwareDetailMakesElevenPagesOnceAndLeavesNoneOnClosing) {
+    // What the system makes once and keeps (colour brushes, realised fonts) comes with the first
+    // showing of every page; one round first, so that what a window leaves behind can be counted.
+    if (CWnd* first = Command(ID_CONFIG_HARDWARE, SLOT_HARDWARE_DETAIL)) {
+        for (int i = 1; i < 11; ++i)
+            Key("down");
+        first->DestroyWindow();
+    }
+    Idle();
     for (const char* sample : kSamples) {
         SCOPED_TRACE(sample);
-        LoadSample(sample);
-        ASSERT_TRUE(PageFiles().empty());
+        ASSERT_TRUE(LoadSample(sample));
+        const ProgramResources before = CountResources();
+        ASSERT_EQ(before.pageFiles, 0);
 
         auto* w =
             static_cast<CHardwareDetailWnd*>(Command(ID_CONFIG_HARDWARE, SLOT_HARDWARE_DETAIL));
@@ -78,6 +87,8 @@ TEST_F(CategoryWindows, HardwareDetailMakesElevenPagesOnceAndLeavesNoneOnClosing
 
         // Down through the list and back to the top: each entry shows the page of its kind from
         // the file made at opening, and no file is made or lost.
+        MessageLog log;
+        log.Watch(hwnd);
         for (int i = 0; i < 11; ++i) {
             SCOPED_TRACE(i);
             if (i > 0) {
@@ -92,6 +103,13 @@ TEST_F(CategoryWindows, HardwareDetailMakesElevenPagesOnceAndLeavesNoneOnClosing
         tq::host::RunUntilIdle();
         EXPECT_EQ(std::string(w->Pane.MetafilePath), std::string(w->Pages()[0]));
         EXPECT_EQ(PageFiles(), made);
+        // Each move told the window through LBN_SELCHANGE of the list, and nothing else did.
+        const std::vector<MessageStep> moves(11, {WM_COMMAND, IDC_CATEGORY_LIST, kAnyLParam});
+        ExpectSequence(log, moves);
+        for (const RecordedMessage& m : log.Entries())
+            if (m.message == WM_COMMAND) {
+                EXPECT_EQ(HIWORD(m.lParam), LBN_SELCHANGE);
+            }
         // The command again raises the open window and makes nothing.
         EXPECT_EQ(Command(ID_CONFIG_HARDWARE, SLOT_HARDWARE_DETAIL), w);
         EXPECT_EQ(PageFiles(), made);
@@ -100,18 +118,18 @@ TEST_F(CategoryWindows, HardwareDetailMakesElevenPagesOnceAndLeavesNoneOnClosing
         EXPECT_FALSE(::IsWindow(hwnd));
         EXPECT_EQ(ChildWindowSlots[SLOT_HARDWARE_DETAIL], nullptr);
         EXPECT_TRUE(WindowMenuItems().empty());
-        EXPECT_TRUE(PageFiles().empty());
+        EXPECT_EQ(CountResources(), before);
     }
 }
 
 TEST_F(CategoryWindows, ClickOnAnEntryShowsItsPageAndTabMovesBetweenListAndOk) {
-    LoadSample("DESK486.TQD");
+    ASSERT_TRUE(LoadSample("DESK486.TQD"));
     auto* w = static_cast<CHardwareDetailWnd*>(Command(ID_CONFIG_HARDWARE, SLOT_HARDWARE_DETAIL));
     ASSERT_TRUE(w);
     HWND hwnd = w->m_hWnd;
     HWND list = Child(hwnd, IDC_CATEGORY_LIST);
     HWND ok = Child(hwnd, IDC_INFO_OK);
-    KeepScreenshot("hardware_detail");
+    Screenshot("hardware_detail");
 
     // A click on the fourth entry (Hard Drives) sends LBN_SELCHANGE.
     RECT item;
@@ -144,7 +162,7 @@ TEST_F(CategoryWindows, DeviceCapabilitiesMakesOnePagePerDeviceRecord) {
     bool sawDevices = false;
     for (const char* sample : kSamples) {
         SCOPED_TRACE(sample);
-        LoadSample(sample);
+        ASSERT_TRUE(LoadSample(sample));
         const int count = LoadedDeviceRecordCount();
         EXPECT_EQ(count, CurrentWindowsBlocks.deviceCapsCount);
         EXPECT_EQ(MenuItemEnabled(2, ID_WINOS_DEVICE_CAPABILITIES), count > 0);
@@ -178,7 +196,7 @@ TEST_F(CategoryWindows, DeviceCapabilitiesMakesOnePagePerDeviceRecord) {
         EXPECT_EQ(::SendMessage(list, LB_GETCURSEL, 0, 0), count - 1);
         EXPECT_EQ(Shown(w->Pane), Rendered(PAGE_DEVICE_CAPS, uint32_t(count - 1)));
         EXPECT_EQ(PageFiles(), made);
-        if (std::string(sample) == "DESK486.TQD") KeepScreenshot("device_capabilities");
+        if (std::string(sample) == "DESK486.TQD") Screenshot("device_capabilities");
 
         ::SendMessage(hwnd, WM_CLOSE, 0, 0);
         EXPECT_FALSE(::IsWindow(hwnd));
@@ -193,7 +211,7 @@ TEST_F(CategoryWindows, DeviceCapabilitiesWithoutRecordsShowsNothingAndMakesNoFi
     tqtest::DataFileBuilder builder("C:\\NODEVICE.TQD");
     builder.Records(fresh);
     ASSERT_TRUE(builder.Ok());
-    ASSERT_TRUE(LoadDataFile(builder.Path(), frame_, FALSE));
+    ASSERT_TRUE(LoadDataFile(builder.Path(), Frame(), FALSE));
     ASSERT_EQ(LoadedDeviceRecordCount(), 0);
     EXPECT_FALSE(MenuItemEnabled(2, ID_WINOS_DEVICE_CAPABILITIES));
     EXPECT_EQ(Command(ID_WINOS_DEVICE_CAPABILITIES, SLOT_DEVICE_CAPABILITIES), nullptr);
@@ -201,7 +219,7 @@ TEST_F(CategoryWindows, DeviceCapabilitiesWithoutRecordsShowsNothingAndMakesNoFi
 
     // Made all the same, the window stays with an empty list and an empty pane.
 
-    auto* w = new CDeviceCapsWnd("Device Capabilities", frame_);
+    auto* w = new CDeviceCapsWnd("Device Capabilities", Frame());
     HWND hwnd = w->m_hWnd;
     tq::host::RunUntilIdle();
     HWND list = Child(hwnd, IDC_CATEGORY_LIST);
@@ -244,8 +262,8 @@ END_MESSAGE_MAP()
 } // namespace
 
 TEST_F(CategoryWindows, CreationThatFailsPartWayLeavesNoPageFile) {
-    LoadSample("DESK486.TQD");
-    auto* w = new CFailingHardwareWnd(frame_);
+    ASSERT_TRUE(LoadSample("DESK486.TQD"));
+    auto* w = new CFailingHardwareWnd(Frame());
     EXPECT_EQ(CFailingHardwareWnd::pagesMade, 11u);
     EXPECT_EQ(w->IsValid(), 0);
     EXPECT_FALSE(::IsWindow(w->m_hWnd));

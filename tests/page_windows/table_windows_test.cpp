@@ -212,7 +212,7 @@ protected:
         const char* path = "C:\\EXPECTED.WMF";
         uint32_t extent = 0;
         RenderPageToMetafile(kind, path, &extent);
-        std::string bytes = machine_.ReadDosFile(path);
+        std::string bytes = Machine().ReadDosFile(path);
         crt::remove(path);
         return bytes;
     }
@@ -221,10 +221,11 @@ protected:
 TEST_F(TableWindows, EachOpensWithItsPageBelowItsCaptionsAndLeavesNoFile) {
     std::set<std::string> shot;
     for (const char* sample : kSamples) {
-        LoadSample(sample);
+        ASSERT_TRUE(LoadSample(sample));
         for (const TableWindowCase& c : Cases()) {
             SCOPED_TRACE(std::string(sample) + " " + c.title);
-            ASSERT_TRUE(PageFiles().empty());
+            const ProgramResources before = CountResources();
+            ASSERT_EQ(before.pageFiles, 0);
             auto* w = static_cast<CSimpleWnd*>(Command(c.command, c.slot));
             // A command the loaded file leaves greyed opens nothing.
             if (const int16_t* enabled = EnableFlag(c.command); enabled && !*enabled) {
@@ -255,25 +256,25 @@ TEST_F(TableWindows, EachOpensWithItsPageBelowItsCaptionsAndLeavesNoFile) {
             ExpectBandShowsCaptions(hwnd, c.band, c.captions);
 
             // One page file, holding the page of the window's kind.
-            std::vector<std::string> files = PageFiles();
+            std::vector<std::string> files = PageFileNames();
             ASSERT_EQ(files.size(), 1u);
             EXPECT_EQ(files[0], FileNameOf(w->Pane.MetafilePath));
-            EXPECT_EQ(machine_.ReadDosFile(std::string(w->Pane.MetafilePath)), Rendered(c.kind));
+            EXPECT_EQ(Machine().ReadDosFile(std::string(w->Pane.MetafilePath)), Rendered(c.kind));
             // DESK486's window, or the first sample's that has the page (OS/2 Summary).
-            if (shot.insert(c.title).second) KeepScreenshot(c.screenshot);
+            if (shot.insert(c.title).second) Screenshot(c.screenshot);
 
             ::SendMessage(hwnd, WM_CLOSE, 0, 0);
             EXPECT_FALSE(::IsWindow(hwnd));
             EXPECT_EQ(ChildWindowSlots[c.slot], nullptr);
             EXPECT_TRUE(WindowMenuItems().empty());
-            EXPECT_TRUE(PageFiles().empty());
+            EXPECT_EQ(CountResources(), before);
         }
     }
     EXPECT_EQ(shot.size(), Cases().size()); // each opened on some sample
 }
 
 TEST_F(TableWindows, CaptionsStayWhileTheTableScrollsSideways) {
-    LoadSample("DESK486.TQD");
+    ASSERT_TRUE(LoadSample("DESK486.TQD"));
     auto* w = static_cast<CSimpleWnd*>(Command(ID_WINOS_DEVICE_DRIVERS, SLOT_DEVICE_DRIVERS));
     ASSERT_TRUE(w);
     HWND hwnd = w->m_hWnd;
@@ -296,7 +297,7 @@ TEST_F(TableWindows, AnEmptyPageShowsAnEmptyPaneThatDoesNotScroll) {
     tqtest::DataFileBuilder builder("C:\\EMPTY.TQD");
     builder.Records(fresh);
     ASSERT_TRUE(builder.Ok());
-    ASSERT_TRUE(LoadDataFile(builder.Path(), frame_, FALSE));
+    ASSERT_TRUE(LoadDataFile(builder.Path(), Frame(), FALSE));
 
     auto* w = static_cast<CSimpleWnd*>(Command(ID_WINOS_TSR_LISTING, SLOT_TSR_LISTING));
     ASSERT_TRUE(w);
