@@ -101,8 +101,9 @@ void CollectDmi(const HostTree& host, sysrec::MachineSummaryRecord& machine) {
     }
     printf("BIOS: %s %s %s\n", biosVendor.c_str(), host.Line(dmi + "bios_version").c_str(),
            host.Line(dmi + "bios_date").c_str());
-    printf("System: %s %s (board %s %s)\n", system.c_str(), product.c_str(),
-           host.Line(dmi + "board_vendor").c_str(), host.Line(dmi + "board_name").c_str());
+    std::string board = host.Line(dmi + "board_vendor") + " " + host.Line(dmi + "board_name");
+    printf("System: %s %s%s\n", system.c_str(), product.c_str(),
+           board == " " ? "" : (", board " + board).c_str());
 
     static const char* const biosMakers[] = {
         "",         "",           "Access Methods", "AMI",    "Amstrad",     "ATI",
@@ -303,12 +304,14 @@ void CollectNetwork(const HostTree& host, SystemData& sys) {
 
 namespace {
 
-// The value of "KEY=" of an input device block ("B: KEY=1f0000 0 0 0 0") as a bit test.
-bool HasKeyBit(const std::string& block, unsigned bit) {
-    size_t at = block.find("B: KEY=");
+// A bit of a bitmap of an input device block ("B: KEY=1f0000 0 0 0 0", "B: EV=120013").
+bool HasBit(const std::string& block, const std::string& map, unsigned bit) {
+    const std::string key = "B: " + map + "=";
+    size_t at = block.find(key);
     if (at == std::string::npos) return false;
     size_t end = block.find('\n', at);
-    std::string value = block.substr(at + 7, end == std::string::npos ? end : end - at - 7);
+    at += key.size();
+    std::string value = block.substr(at, end == std::string::npos ? end : end - at);
     std::vector<unsigned long long> words; // most significant first, one long each
     for (size_t w = 0; w < value.size();) {
         size_t b = value.find_first_not_of(' ', w);
@@ -360,8 +363,10 @@ void CollectDevices(const HostTree& host, SystemData& sys) {
         if (nameAt != std::string::npos)
             name = block.substr(nameAt + 8, block.find('\n', nameAt) - nameAt - 8);
         if (block.find("Handlers=") == std::string::npos) continue;
+        // A keyboard: a kbd handler on a device that says so or has lock lights (buttons and
+        // speakers have kbd handlers too).
         if (!keyboard && block.find("kbd") != std::string::npos &&
-            Upper(name).find("KEYBOARD") != std::string::npos) {
+            (Upper(name).find("KEYBOARD") != std::string::npos || HasBit(block, "EV", 0x11))) {
             keyboard = true;
             kbd.keyboardType =
                 name.find("AT Translated Set 2 keyboard") != std::string::npos ? 3 : 4;
@@ -373,7 +378,8 @@ void CollectDevices(const HostTree& host, SystemData& sys) {
             m.mouseType = name.find("PS/2") != std::string::npos ? 4 : 8;
             m.buttons = 0;
             for (unsigned button = 0x110; button < 0x118; ++button) // BTN_LEFT .. BTN_TASK
-                m.buttons = static_cast<int16_t>(m.buttons + (HasKeyBit(block, button) ? 1 : 0));
+                m.buttons =
+                    static_cast<int16_t>(m.buttons + (HasBit(block, "KEY", button) ? 1 : 0));
             // The kernel's own input driver is the mouse driver.
             int major = 0, minor = 0;
             sscanf(KernelVersion(host).c_str(), "%d.%d", &major, &minor);

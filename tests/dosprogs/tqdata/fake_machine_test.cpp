@@ -200,6 +200,9 @@ protected:
                                              "E:ID_PART_ENTRY_SCHEME=dos\n"
                                              "E:ID_PART_ENTRY_TYPE=0xc\n");
         DriveCOn("vda/vda1");
+        // Buttons with kbd handlers are no keyboard.
+        host_.Write("/proc/bus/input/devices", "N: Name=\"Power Button\"\n"
+                                               "H: Handlers=kbd event0\nB: EV=3\n\n");
         host_.Link("/sys/bus/virtio/drivers/virtio_blk/virtio1", "../../../../devices/v/virtio1");
         host_.Write("/sys/bus/pci/devices/0000:00:01.0/class", "0x020000\n"); // network only
     }
