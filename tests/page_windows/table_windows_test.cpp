@@ -219,6 +219,11 @@ protected:
 };
 
 TEST_F(TableWindows, EachOpensWithItsPageBelowItsCaptionsAndLeavesNoFile) {
+    // What the system makes once and keeps (colour brushes, realised fonts) comes with the first
+    // showing of a page; one round first, so that what a window leaves behind can be counted.
+    for (const TableWindowCase& c : Cases())
+        if (CWnd* w = Command(c.command, c.slot)) w->DestroyWindow();
+    Idle();
     std::set<std::string> shot;
     for (const char* sample : kSamples) {
         ASSERT_TRUE(LoadSample(sample));
