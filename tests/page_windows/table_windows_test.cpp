@@ -7,6 +7,7 @@
 #include "data_file_builder.h"
 #include "render/page_kinds.h"
 #include "render/page_renderer.h"
+#include "sysdata/system_record.h"
 #include "tq/gdi.h"
 #include "tq/host.h"
 
@@ -322,4 +323,21 @@ TEST_F(TableWindows, AnEmptyPageShowsAnEmptyPaneThatDoesNotScroll) {
     EXPECT_EQ(w->Pane.ScrollY, 0);
     ::SendMessage(hwnd, WM_CLOSE, 0, 0);
     EXPECT_TRUE(PageFiles().empty());
+}
+
+TEST_F(TableWindows, CloseAllTakesEveryPageFileWithItsWindow) {
+    const ProgramResources before = CountResources();
+    ASSERT_TRUE(Command(ID_CONFIG_HARDWARE, SLOT_HARDWARE_DETAIL));
+    ASSERT_TRUE(Command(ID_WINOS_DEVICE_CAPABILITIES, SLOT_DEVICE_CAPABILITIES));
+    ASSERT_TRUE(Command(ID_CONFIG_INTERRUPT_VECTORS, SLOT_INTERRUPT_VECTORS));
+    ASSERT_TRUE(Command(ID_WINOS_DOS_SUMMARY, SLOT_DOS_SUMMARY));
+    EXPECT_EQ(WindowMenuItems(), (std::vector<std::string>{"Hardware Detail", "Device Capabilities",
+                                                           "Interrupt Vectors", "DOS Summary"}));
+    EXPECT_EQ(PageFiles().size(), size_t(11 + CurrentWindowsBlocks.deviceCapsCount + 2));
+
+    ::SendMessage(Frame()->m_hWnd, WM_COMMAND, ID_WINDOW_CLOSE_ALL, 0);
+    Idle();
+    EXPECT_TRUE(WindowMenuItems().empty());
+    EXPECT_EQ(CountResources().pageFiles, 0);
+    EXPECT_EQ(CountResources().windows, before.windows);
 }
