@@ -2,6 +2,7 @@
 // of a data file as the information windows draw it, as a metafile or as a picture.
 #include "tqdtool.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -9,6 +10,7 @@
 #include <windows.h>
 
 #include "render/globals.h"
+#include "render/page_ink.h"
 #include "render/page_renderer.h"
 #include "sysdata/load_data.h"
 #include "sysdata/windows_sections.h"
@@ -97,9 +99,11 @@ int RunPng(char** args) {
     if (!made) {
         status = tqdtool::Fail("the metafile could not be created");
     } else {
+        // The picture holds the page's whole ink: proportional text may run past the extent.
         // An empty page still gets a picture of one pixel.
-        int width = LOWORD(extent) ? LOWORD(extent) : 1;
-        int height = HIWORD(extent) ? HIWORD(extent) : 1;
+        PageInk ink = MeasurePageInk(metafilePath, LOWORD(extent), HIWORD(extent));
+        int width = std::max(ink.width, 1);
+        int height = std::max(ink.height, 1);
         HDC surface = TqCreateSurfaceDC(width, height);
         HMETAFILE metafile = GetMetaFile(metafilePath);
         BOOL played = surface && metafile && PlayMetaFile(surface, metafile);
