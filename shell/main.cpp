@@ -1,4 +1,5 @@
 // Start-up of the program: lays out the machine in TQ_HOME on the first run and reports it.
+#include "tq/host.h"
 #include "tq/kernel.h"
 #if __has_include("tq/dos.h")
 #include "tq/dos.h"
@@ -7,7 +8,10 @@
 
 #include <cstdio>
 
-int main() {
+int main(int argc, char** argv) {
+    // The host options (--help among them); the window itself comes with the main frame.
+    tq::host::Options options;
+    if (!tq::host::ParseCommandLine(argc, argv, options)) return 2;
 #ifdef TQ_HAS_DOS_PROGRAMS
     tq::RegisterDosProgramSetup(); // the DOS-program stand-ins and their PIF files
 #endif
