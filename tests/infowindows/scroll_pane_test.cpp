@@ -197,7 +197,6 @@ TEST_F(PagePane, APageThatCannotBePlayedShowsEmpty) {
     }
 }
 
-#if __has_include("render/page_ink.h")
 TEST_F(PagePane, TheHorizontalRangeCoversTextDrawnPastTheExtent) {
     // 30 columns of 8 pixels make 240, but a proportional "W" is wider than 8 pixels.
     DrawPage("C:\\WIDE.WMF", {std::string(30, 'W')});
@@ -210,6 +209,5 @@ TEST_F(PagePane, TheHorizontalRangeCoversTextDrawnPastTheExtent) {
     EXPECT_EQ(w->Pane.HorizontalRange(client.Width()), w->Pane.ExtentX - client.Width() + 17);
     w->DestroyWindow();
 }
-#endif
 
 } // namespace

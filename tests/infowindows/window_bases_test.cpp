@@ -121,7 +121,7 @@ public:
 };
 int CGivingUpWnd::deleted = 0;
 BEGIN_MESSAGE_MAP(CGivingUpWnd, CSimpleWnd)
-ON_WM_CREATE()
+    ON_WM_CREATE()
 END_MESSAGE_MAP()
 
 // A frame-based window whose creation fails inside its own constructor.
@@ -144,7 +144,7 @@ private:
 };
 int CFailingFrameWnd::deleted = 0;
 BEGIN_MESSAGE_MAP(CFailingFrameWnd, CInfoFrameWnd)
-ON_WM_CREATE()
+    ON_WM_CREATE()
 END_MESSAGE_MAP()
 
 TEST_F(InfoWindows, AWindowWhoseCreationFailsIsItsCreatorsToDeleteOnce) {

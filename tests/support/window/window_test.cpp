@@ -23,7 +23,7 @@
 #endif
 
 BEGIN_MESSAGE_MAP(CTestMainFrame, CFrameWnd)
-ON_MESSAGE(WM_CHILDCLOSED, OnChildClosed)
+    ON_MESSAGE(WM_CHILDCLOSED, OnChildClosed)
 END_MESSAGE_MAP()
 
 LRESULT CTestMainFrame::OnChildClosed(WPARAM hwnd, LPARAM) {
