@@ -193,6 +193,11 @@ TEST_F(DrawingHelpers, EveryHelperLeavesTheDeviceContextAsItWas) {
         {"DrawTextBoxColored",
          [&](HDC dc) { DrawTextBoxColored(dc, "Drive A:", box, RGB(0, 0, 128), DT_LEFT); }},
     };
+    // Stock objects and fonts come into being at their first use.
+    HDC scratch = Surface(kLight);
+    for (const auto& c : cases)
+        c.draw(scratch);
+    DeleteDC(scratch);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         HDC dc = Surface(kLight);
