@@ -107,7 +107,7 @@ void WindowTest::StopApplication() {
         Idle();
         app_->ExitInstance();
         tq::afx::DeleteTempMaps();
-        delete app_;
+        DeleteApplication(app_);
         app_ = nullptr;
     }
     FreeWindowsSections();
