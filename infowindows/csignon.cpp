@@ -6,7 +6,7 @@
 // ---- CInfoChildWnd ----
 
 BEGIN_MESSAGE_MAP(CInfoChildWnd, CWnd)
-ON_WM_DESTROY()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CInfoChildWnd::CInfoChildWnd() : ValidFlag(1) {}
@@ -36,7 +36,7 @@ void CInfoChildWnd::PostNcDestroy() {
 // ---- CInfoFrameWnd ----
 
 BEGIN_MESSAGE_MAP(CInfoFrameWnd, CFrameWnd)
-ON_WM_DESTROY()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CInfoFrameWnd::CInfoFrameWnd() : ValidFlag(1) {}

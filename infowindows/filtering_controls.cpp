@@ -23,7 +23,7 @@ BOOL ReportTab(CWnd* control) {
 }
 
 BEGIN_MESSAGE_MAP(CTabEdit, CEdit)
-ON_WM_CHAR()
+    ON_WM_CHAR()
 END_MESSAGE_MAP()
 
 void CTabEdit::OnChar(UINT ch, UINT repeat, UINT flags) {
@@ -34,7 +34,7 @@ void CTabEdit::OnChar(UINT ch, UINT repeat, UINT flags) {
 }
 
 BEGIN_MESSAGE_MAP(CTabButton, CButton)
-ON_WM_CHAR()
+    ON_WM_CHAR()
 END_MESSAGE_MAP()
 
 void CTabButton::OnChar(UINT ch, UINT repeat, UINT flags) {
@@ -45,7 +45,7 @@ void CTabButton::OnChar(UINT ch, UINT repeat, UINT flags) {
 }
 
 BEGIN_MESSAGE_MAP(CTabListBox, CListBox)
-ON_WM_CHAR()
+    ON_WM_CHAR()
 END_MESSAGE_MAP()
 
 void CTabListBox::OnChar(UINT ch, UINT repeat, UINT flags) {
@@ -56,7 +56,7 @@ void CTabListBox::OnChar(UINT ch, UINT repeat, UINT flags) {
 }
 
 BEGIN_MESSAGE_MAP(CDigitEdit, CTabEdit)
-ON_WM_CHAR()
+    ON_WM_CHAR()
 END_MESSAGE_MAP()
 
 void CDigitEdit::OnChar(UINT ch, UINT repeat, UINT flags) {
@@ -67,7 +67,7 @@ void CDigitEdit::OnChar(UINT ch, UINT repeat, UINT flags) {
 }
 
 BEGIN_MESSAGE_MAP(CHexEdit, CTabEdit)
-ON_WM_CHAR()
+    ON_WM_CHAR()
 END_MESSAGE_MAP()
 
 void CHexEdit::OnChar(UINT ch, UINT repeat, UINT flags) {
@@ -78,8 +78,8 @@ void CHexEdit::OnChar(UINT ch, UINT repeat, UINT flags) {
 }
 
 BEGIN_MESSAGE_MAP(CInertEdit, CEdit)
-ON_WM_SETCURSOR()
-ON_WM_LBUTTONDOWN()
+    ON_WM_SETCURSOR()
+    ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 BOOL CInertEdit::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {

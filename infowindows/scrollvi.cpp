@@ -1,29 +1,15 @@
 #include "infowindows/scrollvi.h"
 
 #include "crt/stdio.h"
-
-#if __has_include("render/page_ink.h")
 #include "render/page_ink.h"
-#else
-// Until the page measure lands: the extent as given.
-namespace {
-struct PageInk {
-    int width;
-    int height;
-};
-PageInk MeasurePageInk(const char*, int extentWidth, int extentHeight) {
-    return PageInk{extentWidth, extentHeight};
-}
-} // namespace
-#endif
 
 BEGIN_MESSAGE_MAP(CMetafileScrollView, CWnd)
-ON_WM_CREATE()
-ON_WM_PAINT()
-ON_WM_SIZE()
-ON_WM_DESTROY()
-ON_WM_VSCROLL()
-ON_WM_HSCROLL()
+    ON_WM_CREATE()
+    ON_WM_PAINT()
+    ON_WM_SIZE()
+    ON_WM_DESTROY()
+    ON_WM_VSCROLL()
+    ON_WM_HSCROLL()
 END_MESSAGE_MAP()
 
 CMetafileScrollView::CMetafileScrollView()

@@ -4,13 +4,13 @@
 #include "render/page_renderer.h"
 
 BEGIN_MESSAGE_MAP(CSimpleWnd, CInfoChildWnd)
-ON_WM_CREATE()
-ON_WM_PAINT()
-ON_WM_SIZE()
-ON_WM_GETMINMAXINFO()
-ON_WM_CHAR()
-ON_WM_CTLCOLOR()
-ON_COMMAND(IDC_INFO_OK, OnOK)
+    ON_WM_CREATE()
+    ON_WM_PAINT()
+    ON_WM_SIZE()
+    ON_WM_GETMINMAXINFO()
+    ON_WM_CHAR()
+    ON_WM_CTLCOLOR()
+    ON_COMMAND(IDC_INFO_OK, OnOK)
 END_MESSAGE_MAP()
 
 namespace {

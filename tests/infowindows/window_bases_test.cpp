@@ -3,6 +3,7 @@
 #include "infowindows/configwn.h"
 #include "infowindows/simplewn.h"
 #include "render/page_kinds.h"
+#include "render/page_renderer.h"
 #include "tq/afx.h"
 #include "tq/dialogs.h"
 
@@ -120,7 +121,7 @@ public:
 };
 int CGivingUpWnd::deleted = 0;
 BEGIN_MESSAGE_MAP(CGivingUpWnd, CSimpleWnd)
-ON_WM_CREATE()
+    ON_WM_CREATE()
 END_MESSAGE_MAP()
 
 // A frame-based window whose creation fails inside its own constructor.
@@ -143,7 +144,7 @@ private:
 };
 int CFailingFrameWnd::deleted = 0;
 BEGIN_MESSAGE_MAP(CFailingFrameWnd, CInfoFrameWnd)
-ON_WM_CREATE()
+    ON_WM_CREATE()
 END_MESSAGE_MAP()
 
 TEST_F(InfoWindows, AWindowWhoseCreationFailsIsItsCreatorsToDeleteOnce) {
@@ -365,6 +366,35 @@ TEST_F(InfoWindows, OpenAndCloseCyclesLeaveNothingBehind) {
     EXPECT_EQ(CountResources(), before);
     EXPECT_EQ(tq::afx::LiveWindowObjects(), objects);
     EXPECT_EQ(before.pageFiles, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The picture the developer looks at: a single-page window over the stand-in main frame.
+TEST_F(InfoWindows, ScreenOfASimpleWindowShowingAPage) {
+    auto* w = new CSimpleWnd("Network Info", MainFrame());
+    w->ShowPage(PAGE_NETWORK_INFO);
+    w->SetShrinkable(0, 0);
+    Idle();
+    EXPECT_TRUE(w->Pane.Metafile != nullptr);
+    Screenshot("simple_window");
+    w->Pane.SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
+    Screenshot("simple_window_scrolled");
+    auto* config = new CTestConfigWnd(MainFrame());
+    config->CategoryList.AddString("Main System");
+    config->CategoryList.AddString("Video");
+    config->CategoryList.SetCurSel(0);
+    char page[144];
+    GetTempFileName(0, "MF", 0, page);
+    uint32_t extent = 0;
+    RenderPageToMetafile(PAGE_MAIN_SYSTEM, page, &extent);
+    config->Pane.SetMetafile(page, extent);
+    config->Pane.Invalidate();
+    Screenshot("config_window");
+    config->DestroyWindow();
+    w->DestroyWindow();
 }
 
 } // namespace

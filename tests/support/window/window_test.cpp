@@ -23,7 +23,7 @@
 #endif
 
 BEGIN_MESSAGE_MAP(CTestMainFrame, CFrameWnd)
-ON_MESSAGE(WM_CHILDCLOSED, OnChildClosed)
+    ON_MESSAGE(WM_CHILDCLOSED, OnChildClosed)
 END_MESSAGE_MAP()
 
 LRESULT CTestMainFrame::OnChildClosed(WPARAM hwnd, LPARAM) {
@@ -107,7 +107,7 @@ void WindowTest::StopApplication() {
         Idle();
         app_->ExitInstance();
         tq::afx::DeleteTempMaps();
-        delete app_;
+        DeleteApplication(app_);
         app_ = nullptr;
     }
     FreeWindowsSections();
