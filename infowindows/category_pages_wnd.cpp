@@ -4,7 +4,7 @@
 #include "infowindows/page_files.h"
 
 BEGIN_MESSAGE_MAP(CCategoryPagesWnd, CConfigWnd)
-ON_LBN_SELCHANGE(IDC_CATEGORY_LIST, OnCategoryChanged)
+    ON_LBN_SELCHANGE(IDC_CATEGORY_LIST, OnCategoryChanged)
 END_MESSAGE_MAP()
 
 CCategoryPagesWnd::~CCategoryPagesWnd() {

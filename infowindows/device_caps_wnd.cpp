@@ -5,7 +5,7 @@
 #include "sysdata/system_record.h"
 
 BEGIN_MESSAGE_MAP(CDeviceCapsWnd, CCategoryPagesWnd)
-ON_WM_CREATE()
+    ON_WM_CREATE()
 END_MESSAGE_MAP()
 
 int LoadedDeviceRecordCount() {

@@ -3,7 +3,7 @@
 #include "render/page_kinds.h"
 
 BEGIN_MESSAGE_MAP(CHardwareDetailWnd, CCategoryPagesWnd)
-ON_WM_CREATE()
+    ON_WM_CREATE()
 END_MESSAGE_MAP()
 
 namespace {

@@ -256,7 +256,7 @@ protected:
 size_t CFailingHardwareWnd::pagesMade = 0;
 
 BEGIN_MESSAGE_MAP(CFailingHardwareWnd, CHardwareDetailWnd)
-ON_WM_CREATE()
+    ON_WM_CREATE()
 END_MESSAGE_MAP()
 
 } // namespace
