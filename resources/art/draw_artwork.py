@@ -106,15 +106,17 @@ class Canvas:
                 for x in range(int(round(a)), int(round(b)) + 1):
                     self.dot(x, y, c)
 
-    def text(self, x, y, s, c, scale=1):
+    def text(self, x, y, s, c, scale=1, bold=False):
+        """Bold glyphs are drawn twice, a pixel apart, and advance 7 pixels a character."""
         for ch in s.upper():
             rows = FONT.get(ch, FONT['?'])
             for r, bits in enumerate(rows):
                 for col in range(5):
                     if bits & (16 >> col):
-                        self.box(x + col * scale, y + r * scale, x + (col + 1) * scale,
+                        self.box(x + col * scale, y + r * scale,
+                                 x + (col + 1) * scale + (1 if bold else 0),
                                  y + (r + 1) * scale, c)
-            x += 6 * scale
+            x += (7 if bold else 6) * scale
 
     def centred(self, y, s, c, scale=1):
         self.text((self.w - (6 * len(s) - 1) * scale) // 2, y, s, c, scale)
@@ -205,9 +207,12 @@ def keyboard(cv, x, y, w, h):
 
 
 def picture_background():
+    """The face's own grey, so that the picture stands in the panel without a box around it;
+    a shadow under the machine (drawn first, the machine stands on it). The top-left corner
+    (x 0-30, y 0-40) stays empty: the picture-cycling buttons can lie over it in a narrow
+    window."""
     cv = Canvas(210, 232, SILVER)
-    cv.box(0, 200, 210, 232, GREY)
-    cv.box(0, 200, 210, 201, BLACK)
+    cv.polygon([(20, 196), (190, 196), (200, 206), (10, 206)], GREY)
     return cv
 
 
@@ -215,13 +220,13 @@ def picture_background():
 
 def picture_desktop():
     cv = picture_background()
-    monitor(cv, 45, 30, 120, 95)
-    cv.bevel(25, 142, 185, 178, SILVER)
-    cv.frame(25, 142, 185, 178, BLACK)
-    drive_slot(cv, 110, 150, 50)
-    drive_slot(cv, 110, 160, 50)
-    cv.box(35, 150, 45, 156, RED)
-    keyboard(cv, 30, 184, 150, 16)
+    monitor(cv, 45, 30, 120, 95)  # its stand ends at y 138, on the case
+    cv.bevel(25, 138, 185, 176, SILVER)
+    cv.frame(25, 138, 185, 176, BLACK)
+    drive_slot(cv, 110, 148, 50)
+    drive_slot(cv, 110, 158, 50)
+    cv.box(35, 148, 45, 154, RED)
+    keyboard(cv, 30, 182, 150, 16)
     return cv
 
 
@@ -299,8 +304,11 @@ def picture_portable():
 
 def picture_server():
     cv = picture_background()
-    cv.bevel(40, 20, 170, 198, SILVER)
+    cv.bevel(40, 20, 170, 198, GREY)
     cv.frame(40, 20, 170, 198, BLACK)
+    cv.bevel(46, 26, 164, 192, SILVER)
+    cv.box(48, 193, 62, 198, BLACK)  # feet
+    cv.box(148, 193, 162, 198, BLACK)
     for i in range(5):
         drive_slot(cv, 50, 32 + i * 12, 90, LIME if i % 2 == 0 else YELLOW)
     cv.box(50, 100, 160, 104, BLACK)
@@ -332,13 +340,19 @@ def about():
     cv.text(22, 56, 'ORVANE', YELLOW, 5)
     cv.text(22, 110, 'PC SYSTEM INFORMATION', CYAN, 1)
     cv.text(22, 124, 'FOR WINDOWS 3.1', CYAN, 1)
+    cv.text(22, 170, 'VERSION 2.0', WHITE, 1)
     monitor(cv, 318, 80, 100, 78)
     cv.text(330, 92, 'C:\\>', WHITE, 2)
-    # Labels beside the live texts the dialog draws at (80,224), (140,241) and (205,256).
-    cv.bevel(8, 212, 438, 276, SILVER, raised=False)
-    cv.text(80 - 6 * 5 - 4, 226, 'MODE:', BLACK)
-    cv.text(140 - 6 * 12 - 4, 243, 'FREE MEMORY:', BLACK)
-    cv.text(205 - 6 * 17 - 4, 258, 'SYSTEM RESOURCES:', BLACK)
+    # Labels before the live texts that the dialog draws from (80,224), (140,241) and (205,256)
+    # in the 16-pixel system font, which paints its own background over each text's line: each
+    # label ends 5 pixels left of its text and stands on the text's baseline (13 pixels below
+    # the text's top), clear of the line above it.
+    cv.bevel(8, 212, 438, 278, SILVER, raised=False)
+    for x, y, label in ((80, 224, 'MODE:'), (140, 241, 'FREE MEMORY:'),
+                        (205, 256, 'SYSTEM RESOURCES:')):
+        width = 7 * len(label) - 1
+        cv.text(x - 5 - width, y + 13 - 7, label, NAVY, bold=True)
+    cv.centred(300, 'COPYRIGHT 1993. ALL RIGHTS RESERVED.', BLACK)
     return cv
 
 
