@@ -41,6 +41,8 @@ FONT = {
     '/': (0, 1, 2, 4, 8, 16, 0), '!': (4, 4, 4, 4, 4, 0, 4), ',': (0, 0, 0, 0, 12, 4, 8),
     '?': (14, 17, 1, 2, 4, 0, 4), '>': (8, 4, 2, 1, 2, 4, 8), '\\': (0, 16, 8, 4, 2, 1, 0),
     ' ': (0,) * 7,
+    # the few small letters that texts of the program need as they stand ("Better")
+    'e': (0, 0, 14, 17, 31, 16, 14), 't': (8, 8, 28, 8, 8, 9, 6), 'r': (0, 0, 22, 25, 16, 16, 16),
 }
 
 
@@ -108,8 +110,8 @@ class Canvas:
 
     def text(self, x, y, s, c, scale=1, bold=False):
         """Bold glyphs are drawn twice, a pixel apart, and advance 7 pixels a character."""
-        for ch in s.upper():
-            rows = FONT.get(ch, FONT['?'])
+        for ch in s:
+            rows = FONT.get(ch) or FONT.get(ch.upper(), FONT['?'])
             for r, bits in enumerate(rows):
                 for col in range(5):
                     if bits & (16 >> col):
@@ -361,7 +363,7 @@ def better(up):
     tip, base = (2, 13) if up else (13, 2)
     cv.polygon([(7, tip), (2, 7 if up else 8), (12, 7 if up else 8)], GREEN if up else RED)
     cv.box(5, min(7, 8) if up else 3, 10, 14 if up else 9, GREEN if up else RED)
-    cv.text(17, 4, 'BETTER', BLACK)
+    cv.text(17, 4, 'Better', BLACK)
     return cv
 
 
@@ -374,6 +376,34 @@ def arrow_button(up, pressed):
         cv.polygon([(8 + d, 3 + d), (4 + d, 7 + d), (12 + d, 7 + d)], BLACK)
     else:
         cv.polygon([(8 + d, 8 + d), (4 + d, 4 + d), (12 + d, 4 + d)], BLACK)
+    return cv
+
+
+def side_arrow_button(right, state):
+    """The add and remove buttons of the comparison dialog, 77 x 23: normal, pressed (sunken, the
+    arrow a pixel down and right) and focused (a dotted frame inside the face)."""
+    cv = Canvas(77, 23, SILVER)
+    cv.frame(0, 0, 77, 23, BLACK)
+    pressed = state == 'pressed'
+    cv.bevel(1, 1, 76, 22, SILVER, raised=not pressed)
+    if not pressed:
+        cv.box(2, 20, 75, 21, GREY)
+        cv.box(74, 2, 75, 21, GREY)
+    d = 1 if pressed else 0
+    cy = 11 + d
+    if right:
+        cv.box(22 + d, cy - 2, 44 + d, cy + 3, BLACK)
+        cv.polygon([(55 + d, cy), (44 + d, cy - 7), (44 + d, cy + 7)], BLACK)
+    else:
+        cv.box(33 + d, cy - 2, 55 + d, cy + 3, BLACK)
+        cv.polygon([(22 + d, cy), (33 + d, cy - 7), (33 + d, cy + 7)], BLACK)
+    if state == 'focused':
+        for x in range(5, 72, 2):
+            cv.dot(x, 4, BLACK)
+            cv.dot(x, 18, BLACK)
+        for y in range(4, 19, 2):
+            cv.dot(5, y, BLACK)
+            cv.dot(71, y, BLACK)
     return cv
 
 
@@ -561,6 +591,9 @@ def main():
     for name, up, pressed in (('uparru', 1, 0), ('uparrd', 1, 1), ('dnarru', 0, 0),
                               ('dnarrd', 0, 1)):
         write_bmp(name + '.bmp', arrow_button(up, pressed))
+    for side, right in (('rgt', True), ('lft', False)):
+        for suffix, state in (('u', 'normal'), ('d', 'pressed'), ('f', 'focused')):
+            write_bmp('%sarr%s.bmp' % (side, suffix), side_arrow_button(right, state))
     write_ico('tqorvane.ico', icon_program())
     write_ico('infownd.ico', icon_info_window())
     write_ico('question.ico', icon_question())
