@@ -65,6 +65,19 @@ TEST_F(HelpFiles, TheFirstRunInstallsBothAndLeavesAUsersFileAlone) {
     EXPECT_EQ(machine.ReadDosFile(kIndexFile), "TQHELP 1\r\n#topic 1 Mine\r\n");
 }
 
+TEST_F(HelpFiles, NoLineIsLongerThanTheViewerReadsInOne) {
+    for (const char* path : {kIndexFile, kReferenceFile}) {
+        std::istringstream text(machine.ReadDosFile(path));
+        std::string line;
+        int number = 0;
+        while (std::getline(text, line)) {
+            ++number;
+            EXPECT_LT(line.size(), 4000u) << path << " line " << number;
+        }
+        EXPECT_GT(number, 100) << path;
+    }
+}
+
 TEST_F(HelpFiles, TheHelpDirectoryOfTheSettingsFileIsWhereTheyGo) {
     TempMachine elsewhere(TempMachine::Layout::Drives);
     ASSERT_TRUE(elsewhere.WriteDosFile("C:\\WINDOWS\\TQORVANE.INI",
