@@ -81,7 +81,7 @@ ChildWindowKind kKinds[] = {
 
 void StatusMessage(CMainFrame* frame, UINT formatId, const char* title) {
     char format[256];
-    LoadStringFormat(format, formatId);
+    LoadString(ResourceHandle, formatId, format, sizeof format);
     char text[320];
     std::snprintf(text, sizeof text, format, title);
     frame->ShowStatus(text);

@@ -358,7 +358,7 @@ BOOL CMainFrame::CloseAllChildWindows() {
             char title[32] = "";
             ::GetWindowText(e.hwnd, title, sizeof title);
             char text[256];
-            LoadStringFormat(text, IDS_SHELL_REFUSED_CLOSE);
+            LoadString(ResourceHandle, IDS_SHELL_REFUSED_CLOSE, text, sizeof text);
             char message[320];
             std::snprintf(message, sizeof message, text, title);
             ShowStatus(message);
@@ -433,7 +433,7 @@ BOOL OnDataLoaded(const char* path, CMainFrame* frame) {
     auto next = std::make_unique<SystemData>();
     if (!LoadSystemData(*next, path)) {
         char format[256];
-        LoadStringFormat(format, IDS_SHELL_LOAD_FAILED);
+        LoadString(ResourceHandle, IDS_SHELL_LOAD_FAILED, format, sizeof format);
         char text[400];
         std::snprintf(text, sizeof text, format, path);
         ::MessageBox(frame ? frame->m_hWnd : nullptr, text, nullptr, MB_OK | MB_ICONEXCLAMATION);
