@@ -67,7 +67,8 @@ WholeFileWriter WholeFileWriter::ForHostPath(const std::string& hostPath) {
 
 WholeFileWriter::WholeFileWriter(WholeFileWriter&& other) noexcept
     : target_(std::move(other.target_)), temporary_(std::move(other.temporary_)),
-      handle_(other.handle_), error_(other.error_), committed_(other.committed_) {
+      handle_(other.handle_), error_(other.error_), committed_(other.committed_),
+      inPlace_(other.inPlace_) {
     other.handle_ = -1;
     other.temporary_.clear();
 }
@@ -87,6 +88,15 @@ void WholeFileWriter::Open(const std::string& hostPath) {
     mode_t mode = NewFileMode();
     if (::stat(target_.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return Fail(EISDIR);
+        if (!S_ISREG(st.st_mode)) {
+            // A device or a pipe has no old bytes to keep and cannot be replaced: written as it is.
+            int fd = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
+            if (fd < 0) return Fail(errno);
+            inPlace_ = true;
+            handle_ = kernel::AddHandle(fd, false);
+            if (handle_ < 0) Fail(errno);
+            return;
+        }
         // DOS writes no read-only file, though the host user could replace it.
         if (S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR)) return Fail(EACCES);
         mode = st.st_mode & 07777;
@@ -136,14 +146,14 @@ bool WholeFileWriter::Commit() {
         return false;
     }
     if (int failure = kernel::WriteFailure(handle_)) Fail(failure);
-    if (!error_ && ::fsync(fd) != 0) Fail(errno);
+    if (!error_ && !inPlace_ && ::fsync(fd) != 0) Fail(errno);
     int closed = kernel::CloseHandle(handle_);
     handle_ = -1;
     if (!error_ && closed != 0) Fail(errno);
-    if (!error_ && ::rename(temporary_.c_str(), target_.c_str()) != 0) Fail(errno);
+    if (!error_ && !inPlace_ && ::rename(temporary_.c_str(), target_.c_str()) != 0) Fail(errno);
     if (error_) return false;
     committed_ = true;
-    FlushFolder(FolderOf(target_));
+    if (!inPlace_) FlushFolder(FolderOf(target_));
     return true;
 }
 

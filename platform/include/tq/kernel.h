@@ -46,7 +46,7 @@ std::string ToolPath(std::string_view path); // the host path to open
 
 // A file written anew whole. Contract: the bytes go to a new file beside the old one, which is
 // flushed and renamed over it only when every byte was written; otherwise the old file stays as
-// it was and the new one is removed.
+// it was and the new one is removed. (A device or pipe is written as it stands.)
 class WholeFileWriter {
 public:
     explicit WholeFileWriter(std::string_view dosPath);
@@ -74,6 +74,7 @@ private:
     int handle_ = -1;
     int error_ = 0;
     bool committed_ = false;
+    bool inPlace_ = false; // a device or pipe, written straight
 };
 
 // The whole of a file replaced by bytes as WholeFileWriter does; *error as its Error().
