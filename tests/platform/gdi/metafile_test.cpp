@@ -173,12 +173,19 @@ TEST(Metafile, DamagedFilesDrawNothing) {
         std::vector<uint8_t> patch;
         bool opens;
     };
+    const uint32_t words = uint32_t(bytes.size() / 2);
+    auto le32 = [](uint32_t v) {
+        return std::vector<uint8_t>{uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16),
+                                    uint8_t(v >> 24)};
+    };
     const Case cases[] = {
-        {"record size 0", rectangle, {0, 0, 0, 0}, true},
-        {"record past the end", rectangle, {0xFF, 0x00, 0, 0}, true},
-        {"huge record size", rectangle, {0xFF, 0xFF, 0xFF, 0xFF}, true},
+        {"record size 0", rectangle, {0, 0, 0, 0}, false},
+        {"record past the end", rectangle, {0xFF, 0x00, 0, 0}, false},
+        {"huge record size", rectangle, {0xFF, 0xFF, 0xFF, 0xFF}, false},
         {"not a metafile", 0, {'M', 'Z'}, false},
         {"header size wrong", 2, {0x0A}, false},
+        {"end record past the size in the header", 6, le32(words - 3), false},
+        {"size in the header past the end", 6, le32(words + 100), true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -192,16 +199,18 @@ TEST(Metafile, DamagedFilesDrawNothing) {
         EXPECT_EQ(mf != nullptr, k.opens);
         if (!mf) continue;
         Canvas c(12, 12);
-        EXPECT_FALSE(PlayMetaFile(c.dc(), mf));
-        EXPECT_EQ(c.Ink().right, -1); // nothing drawn, not even the records before the damage
+        EXPECT_TRUE(PlayMetaFile(c.dc(), mf)); // the end record comes before the file's end
         DeleteMetaFile(mf);
     }
-    // A file cut short inside the header does not open.
-    std::string cut = home.File("cut.wmf");
-    FILE* f = std::fopen(cut.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, 10, f);
-    std::fclose(f);
-    EXPECT_EQ(GetMetaFile(cut.c_str()), nullptr);
+    // A file cut short before its end record, or inside the header, does not open.
+    for (size_t length : {bytes.size() - 6, bytes.size() - 1, size_t(10)}) {
+        SCOPED_TRACE(length);
+        std::string cut = home.File("cut.wmf");
+        FILE* f = std::fopen(cut.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, length, f);
+        std::fclose(f);
+        EXPECT_EQ(GetMetaFile(cut.c_str()), nullptr);
+    }
     EXPECT_EQ(GetMetaFile(home.File("missing.wmf").c_str()), nullptr);
 }
 
