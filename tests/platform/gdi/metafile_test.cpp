@@ -291,3 +291,46 @@ TEST(Metafile, BlitsCarryTheirPixels) {
     DeleteDC(mem);
     DeleteDC(screenLike);
 }
+
+// A picture whose height cannot be turned over (INT32_MIN rows, bottom up or top down) is refused
+// wherever a DIB is read.
+TEST(Metafile, DibWithTheLowestHeightIsRefused) {
+    TempHome home;
+    HDC screenLike = TqCreateSurfaceDC(4, 4);
+    HDC mem = CreateCompatibleDC(screenLike);
+    HBITMAP bm = CreateCompatibleBitmap(screenLike, 2, 2);
+    HGDIOBJ oldBm = SelectObject(mem, bm);
+    PatBlt(mem, 0, 0, 2, 2, BLACKNESS);
+    std::string path = home.File("dib.wmf");
+    HDC rec = CreateMetaFile(path.c_str());
+    BitBlt(rec, 0, 0, 2, 2, mem, 0, 0, SRCCOPY);
+    DeleteMetaFile(CloseMetaFile(rec));
+    SelectObject(mem, oldBm);
+    DeleteObject(bm);
+    DeleteDC(mem);
+    DeleteDC(screenLike);
+
+    std::vector<uint8_t> bytes = ReadBytes(path);
+    // The header, the record's size and function, its ten words, then the DIB's own header.
+    const size_t height = 18 + 6 + 20 + 8;
+    ASSERT_GT(bytes.size(), height + 4);
+    const uint8_t lowest[4] = {0x00, 0x00, 0x00, 0x80};
+    std::copy(lowest, lowest + 4, bytes.begin() + static_cast<long>(height));
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    HMETAFILE mf = GetMetaFile(path.c_str());
+    ASSERT_NE(mf, nullptr);
+    Canvas c(4, 4);
+    EXPECT_TRUE(PlayMetaFile(c.dc(), mf));
+    EXPECT_EQ(c.Ink().right, -1); // nothing drawn
+    DeleteMetaFile(mf);
+
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof header;
+    header.biWidth = 2;
+    header.biHeight = INT32_MIN;
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    EXPECT_EQ(CreateDIBitmap(nullptr, &header, 0, nullptr, nullptr, 0), nullptr);
+}
