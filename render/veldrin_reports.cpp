@@ -1,5 +1,7 @@
 #include "render/veldrin_reports.h"
 
+#include "resources/resource.h"
+
 #include "render/dos_pages.h"
 #include "render/dump0.h"
 #include "render/environment_pages.h"
@@ -16,7 +18,6 @@
 #include "sysdata/text_helpers.h"
 
 #include "crt/stdio.h"
-#include "resources/resource.h"
 #include "tq/kernel.h"
 
 #include <cerrno>
