@@ -22,6 +22,7 @@ struct SampleBoard {
 
 // Boards of the time, each with its factory setting first and its jumper alternatives after.
 const SampleBoard kBoards[] = {
+    // A boot ROM socket that may stay empty: only alternates, nothing required.
     {"Tarnwell EtherLink/16",
      "Tarnwell Networks",
      {"10"},
@@ -30,9 +31,9 @@ const SampleBoard kBoards[] = {
      {},
      {"300H"},
      {"280H", "320H", "340H"},
-     {"D000H"},
-     {"D800H"},
-     {"C800H", "CBFFH", "D000H", "D3FFH", "", ""}},
+     {},
+     {},
+     {"", "", "C800H", "CBFFH", "D000H", "D3FFH"}},
     {"SonicVale 16 Audio",
      "Brightfield Audio",
      {"5"},
@@ -58,7 +59,7 @@ const SampleBoard kBoards[] = {
     {"Kestrel 14400 Internal Modem",
      "Kestrel Communications",
      {"4"},
-     {"3", "5"},
+     {"3", "5", "9"},
      {},
      {},
      {"3E8H"},
@@ -68,15 +69,15 @@ const SampleBoard kBoards[] = {
      {}},
     {"FrameCatch Video Capture",
      "Oriel Imaging",
-     {"9"},
-     {"10", "11", "15"},
+     {"11"},
+     {"10", "12", "15"},
      {},
      {},
      {"2A0H"},
-     {"2B0H", "3A0H"},
-     {"D000H"},
-     {"D800H", "E000H"},
-     {"C800H", "C9FFH", "", "", "", ""}},
+     {"2B0H", "300H"},
+     {},
+     {},
+     {}},
 };
 
 template <size_t Rows, size_t N>

@@ -1,5 +1,6 @@
 // The Setup Advisor analysis: boards against the sample systems and systems built in code.
 #include "analyses/board_record.h"
+#include "analyses/sample_boards.h"
 #include "analyses/setadvan.h"
 
 #include "render/voutput.h"
@@ -409,6 +410,38 @@ TEST_F(SetupAnalysisTest, ReportText) {
               "  Recommended Assignments:  Problem:  none of the preferred assignments are "
               "available\r\n"
               "\r\n");
+}
+
+} // namespace
+
+namespace {
+
+// Every sample board against every sample system: the verdicts a new user sees first.
+TEST_F(SetupAnalysisTest, SampleBoardsAgainstEverySample) {
+    const char* samples[] = {"DESK486.TQD", "AT386SX.TQD", "XT8088.TQD", "OS2DEV.TQD"};
+    const std::vector<BoardRecord> boards = SampleBoards();
+    ASSERT_EQ(boards.size(), 5u);
+    std::string verdicts;
+    for (const char* sample : samples) {
+        SystemData system;
+        ASSERT_EQ(LoadSystemData(system, (std::string("C:\\TQORVANE\\DATA\\") + sample).c_str()),
+                  1);
+        verdicts += std::string(sample) + ":";
+        for (const BoardRecord& board : boards) {
+            RecordingOutput out;
+            int16_t verdict = -1;
+            RunSetupAnalysis(system, board, out, &verdict);
+            verdicts += " " + std::to_string(verdict);
+        }
+        verdicts += "\n";
+    }
+    // By board: network card, sound card, SCSI adapter (its ROM fits no free block as typed),
+    // modem, video capture. The XT's lines and ranges, and a machine with no IRQ record or free I/O
+    // range, take none of them.
+    EXPECT_EQ(verdicts, "DESK486.TQD: 0 1 2 0 0\n"
+                        "AT386SX.TQD: 0 1 2 2 0\n"
+                        "XT8088.TQD: 2 2 2 2 2\n"
+                        "OS2DEV.TQD: 2 2 2 2 2\n");
 }
 
 } // namespace

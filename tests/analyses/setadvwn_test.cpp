@@ -121,8 +121,8 @@ TEST_F(SetupAdvisorTest, ListsTheSampleBoardsAndShowsTheFirst) {
     EXPECT_EQ(w->BoardList.GetCurSel(), 0);
     EXPECT_EQ(Text(w->BoardNameEdit), "FrameCatch Video Capture");
     EXPECT_EQ(Text(w->ManufacturerEdit), "Oriel Imaging");
-    EXPECT_EQ(Text(w->DigitEdits[0]), "9");
-    EXPECT_EQ(Text(w->AddressEdits[12]), "C800H"); // ROM start
+    EXPECT_EQ(Text(w->DigitEdits[0]), "11");
+    EXPECT_EQ(Text(w->AddressEdits[0]), "2A0H");
     EXPECT_STREQ(w->CurrentFile, "SAMPLES.ADV");
     EXPECT_EQ(w->Modified, 0);
     EXPECT_EQ(w->NoBoard, 0);
@@ -388,8 +388,8 @@ TEST_F(SetupAdvisorTest, TabGoesRoundInIdOrder) {
 
 TEST_F(SetupAdvisorTest, AnalysisWindowOnceWithItsVerdictAndReport) {
     CSetupAdvisorWnd* w = Open();
-    Select(4); // Tarnwell EtherLink/16: IRQ 10 is taken on the loaded sample
-    ASSERT_EQ(Text(w->BoardNameEdit), "Tarnwell EtherLink/16");
+    Select(2); // the SCSI adapter: its ROM fits no free block of the loaded sample
+    ASSERT_EQ(Text(w->BoardNameEdit), "Pellarin SCSI-2 Host Adapter");
     Command(IDC_ADV_ANALYZE);
     HWND analysis = ::FindWindow(nullptr, "Setup Advisor: Analysis");
     ASSERT_NE(analysis, nullptr);
@@ -398,7 +398,7 @@ TEST_F(SetupAdvisorTest, AnalysisWindowOnceWithItsVerdictAndReport) {
     auto* window = static_cast<CSetupAnalysisWnd*>(CWnd::FromHandlePermanent(analysis));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Verdict, 2);
-    EXPECT_STREQ(window->Board.boardName, "Tarnwell EtherLink/16");
+    EXPECT_STREQ(window->Board.boardName, "Pellarin SCSI-2 Host Adapter");
     EXPECT_EQ(PageFiles().size(), 1u);
     Screenshot("setup-advisor-analysis");
 
@@ -406,7 +406,7 @@ TEST_F(SetupAdvisorTest, AnalysisWindowOnceWithItsVerdictAndReport) {
     Select(3);
     Command(IDC_ADV_ANALYZE);
     EXPECT_EQ(::FindWindow(nullptr, "Setup Advisor: Analysis"), analysis);
-    EXPECT_STREQ(window->Board.boardName, "Tarnwell EtherLink/16");
+    EXPECT_STREQ(window->Board.boardName, "Pellarin SCSI-2 Host Adapter");
 
     // Report writes advisor.rpt and hands it to the viewer.
     static std::string shown;
@@ -416,7 +416,7 @@ TEST_F(SetupAdvisorTest, AnalysisWindowOnceWithItsVerdictAndReport) {
     OpenSetupReportViewer = nullptr;
     EXPECT_EQ(shown, "advisor.rpt");
     const std::string report = Machine().ReadDosFile("C:\\TQORVANE\\Reports\\advisor.rpt");
-    EXPECT_NE(report.find("Board:          Tarnwell EtherLink/16\r\n"), std::string::npos);
+    EXPECT_NE(report.find("Board:          Pellarin SCSI-2 Host Adapter\r\n"), std::string::npos);
     EXPECT_NE(report.find("Analysis:       Problem - not all assignments are possible\r\n"),
               std::string::npos);
 
