@@ -51,7 +51,8 @@ void WriteMainSystemPage(CTextOutput& out) {
     if (MachineSummaryRecord.makerCode != 0)
         Value(out, 22, FormatMachineModel(buffer));
     else
-        Value(out, 22, MachineClassText(SystemBoardRecord.cpuType, SystemBoardRecord.cpuMhz, buffer));
+        Value(out, 22,
+              MachineClassText(SystemBoardRecord.cpuType, SystemBoardRecord.cpuMhz, buffer));
     out.NewLine();
     Label(out, 20, 51254);
     std::snprintf(buffer, sizeof buffer, "%02X%02X", MachineSummaryRecord.idBytes[0],
@@ -142,11 +143,12 @@ void WriteMemoryPage(CTextOutput& out) {
     Value(out, 42, FormatBaseMemory(1, buffer));
     out.NewLine();
 
+    // The upper row carries its "Total:" label either way; only the extended row drops it.
     out.PutString(0, 51280, OUT_ALIGN_LEFT);
+    Label(out, 15, 51278);
     if (memory.hasUpper == 0) {
         Value(out, 15, NoneText());
     } else {
-        Label(out, 15, 51278);
         Value(out, 17, FormatUpperMemory(0, buffer));
         Label(out, 40, 51281);
         Value(out, 42, FormatUpperMemory(3, buffer));
@@ -271,10 +273,21 @@ void WriteFloppyDrivesPage(CTextOutput& out) {
         Label(out, 16, 51215);
         const Media* lines[3] = {};
         switch (type) {
-        case 6: lines[0] = &extraHigh288; lines[1] = &high144; lines[2] = &double720; break;
-        case 2: lines[0] = &high12; lines[1] = &double360; break;
-        case 1: lines[0] = &double360; break;
-        case 3: lines[0] = &double720; break;
+        case 6:
+            lines[0] = &extraHigh288;
+            lines[1] = &high144;
+            lines[2] = &double720;
+            break;
+        case 2:
+            lines[0] = &high12;
+            lines[1] = &double360;
+            break;
+        case 1:
+            lines[0] = &double360;
+            break;
+        case 3:
+            lines[0] = &double720;
+            break;
         default:
             if (type >= 4) {
                 lines[0] = &high144;
@@ -398,6 +411,7 @@ void WriteSoundCardPage(CTextOutput& out) {
         out.PutString(24, 51575, OUT_ALIGN_LEFT);
     else
         Value(out, 24, FormatBcdVersion(uint16_t(sound.version >> 4), 1));
+    out.NewLine(); // so that the extent takes the last row in
 }
 
 void WriteCdRomPage(CTextOutput& out) {
@@ -484,8 +498,8 @@ void WriteFaxPage(CTextOutput& out) {
     row(51631, FieldText(fax.logo));
     row(51632, FieldText(fax.software));
     Label(out, 21, 51633);
-    static const char* const speeds[15] = {"50",   "75",   "110",  "150",  "200",
-                                           "300",  "600",  "1200", "1800", "2400",
+    static const char* const speeds[15] = {"50",   "75",   "110",  "150",   "200",
+                                           "300",  "600",  "1200", "1800",  "2400",
                                            "4800", "7200", "9600", "19200", "38400"};
     for (int bit = 14; bit >= 0; --bit) {
         if (!(fax.speedMask & (1u << bit))) continue;
@@ -497,7 +511,7 @@ void WriteFaxPage(CTextOutput& out) {
 }
 
 const char* PartitionTypeName(uint16_t id) {
-    for (const PartitionTypeEntry* e = PartitionTypeTable; ; ++e) {
+    for (const PartitionTypeEntry* e = PartitionTypeTable;; ++e) {
         if (e->id == id) return e->name;
         if (e->id == 0) return "Unknown";
     }
@@ -510,21 +524,26 @@ void WriteConfigKeyLines(CTextOutput& out, const char* text, const char* key) {
     const char* p = text;
     while ((p = std::strstr(p, key)) != nullptr) {
         p += keyLength;
-        while (*p == ' ' || *p == '\t') ++p;
+        while (*p == ' ' || *p == '\t')
+            ++p;
         if (*p != '=') continue;
         ++p;
-        while (*p == ' ' || *p == '\t') ++p;
+        while (*p == ' ' || *p == '\t')
+            ++p;
         const char* end = std::strchr(p, '\n');
         if (!end) return;
         if (!keyWritten) {
             std::string upper(key);
-            for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+            for (char& c : upper)
+                c = char(std::toupper(static_cast<unsigned char>(c)));
             out.PutText(0, upper.c_str(), OUT_ALIGN_LEFT);
             keyWritten = true;
         }
         std::string value(p, std::min<size_t>(size_t(end - p), 255));
-        for (char& c : value) c = char(std::toupper(static_cast<unsigned char>(c)));
-        while (!value.empty() && value.back() == '\r') value.pop_back();
+        for (char& c : value)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+        while (!value.empty() && value.back() == '\r')
+            value.pop_back();
         out.PutText(20, value.c_str(), OUT_ALIGN_LEFT);
         out.NewLine();
     }

@@ -23,7 +23,8 @@ struct Title {
 };
 
 void TitleRow(CTextOutput& out, std::initializer_list<Title> titles) {
-    for (const Title& t : titles) out.PutText(t.column, t.text, OUT_ALIGN_LEFT);
+    for (const Title& t : titles)
+        out.PutText(t.column, t.text, OUT_ALIGN_LEFT);
 }
 
 // Titles, then a rule of 70 dashes and one empty line (the rule shows in files only).
@@ -75,8 +76,9 @@ void WriteIrqRows(CTextOutput& out) {
 }
 
 void WriteIrqHeader(CTextOutput& out) {
-    TitleRow(out, {{0, "IRQ"}, {6, "Standard"}, {18, "Status"}, {30, "Actual Hardware"},
-                   {48, "Software"}});
+    TitleRow(
+        out,
+        {{0, "IRQ"}, {6, "Standard"}, {18, "Status"}, {30, "Actual Hardware"}, {48, "Software"}});
     HeaderEnd(out);
 }
 
@@ -156,8 +158,8 @@ void WriteHardDriveTableRows(CTextOutput& out) {
         out.NewLine();
         return;
     }
-    constexpr int kLast = int(sizeof CmosDriveTableRecord.entries /
-                              sizeof CmosDriveTableRecord.entries[0]) - 1;
+    constexpr int kLast =
+        int(sizeof CmosDriveTableRecord.entries / sizeof CmosDriveTableRecord.entries[0]) - 1;
     int last = CmosDriveTableRecord.entryCount < kLast ? CmosDriveTableRecord.entryCount : kLast;
     for (int n = 0; n <= last; ++n) {
         const auto& e = CmosDriveTableRecord.entries[n];
@@ -170,7 +172,8 @@ void WriteHardDriveTableRows(CTextOutput& out) {
             out.PutText(5, "Extended or Invalid Entry", OUT_ALIGN_LEFT);
         } else {
             Text(out, 5, FormatText("%ld MB", long(capacity / 1000000)));
-            Text(out, 12, FormatText("%d Cyl X %d Hd X %d Sect", e.cylinders, e.heads, e.sectorsPerTrack));
+            Text(out, 12,
+                 FormatText("%d Cyl X %d Hd X %d Sect", e.cylinders, e.heads, e.sectorsPerTrack));
             if (e.writePrecomp < 0)
                 out.PutText(39, "All", OUT_ALIGN_LEFT);
             else if (e.writePrecomp == 0)
@@ -189,8 +192,13 @@ void WriteHardDriveTableRows(CTextOutput& out) {
 void WriteHardDriveTableHeader(CTextOutput& out) {
     TitleRow(out, {{39, "Write"}, {47, "Park"}, {52, "Step"}, {57, "Ctrl"}});
     out.NewLine();
-    TitleRow(out, {{0, "Type"}, {5, "Size"}, {12, "Physical Descriptions"}, {39, "PreComp"},
-                   {47, "Zone"}, {52, "Rate"}, {57, "Byte"}});
+    TitleRow(out, {{0, "Type"},
+                   {5, "Size"},
+                   {12, "Physical Descriptions"},
+                   {39, "PreComp"},
+                   {47, "Zone"},
+                   {52, "Rate"},
+                   {57, "Byte"}});
     HeaderEnd(out);
 }
 
@@ -264,7 +272,10 @@ void WriteDriverRows(CTextOutput& out) {
 }
 
 void WriteDriverHeader(CTextOutput& out) {
-    TitleRow(out, {{0, "Seg:Off"}, {12, "Attr"}, {18, "Size"}, {26, "Name"},
+    TitleRow(out, {{0, "Seg:Off"},
+                   {12, "Attr"},
+                   {18, "Size"},
+                   {26, "Name"},
                    {38, "Description/Characteristics"}});
     HeaderEnd(out);
 }
@@ -276,10 +287,11 @@ void WriteDriveRows(CTextOutput& out) {
     for (int i = 0; i < list.count; ++i) {
         sysrec::LogicalDriveEntry e = list[i];
         out.SetColor(RowColor(i));
-        char letter[2] = {e.driveNumber >= 1 && e.driveNumber <= 26 ? char(64 + e.driveNumber) : '?', 0};
+        char letter[2] = {char(64 + e.driveNumber), 0};
         out.PutText(0, letter, OUT_ALIGN_LEFT);
         if (i < 2) {
-            Text(out, 7, std::string(DecodeNameTable.Run(RunLogicalDriveKinds, e.driveKind)) + " (Floppy)");
+            Text(out, 7,
+                 std::string(DecodeNameTable.Run(RunLogicalDriveKinds, e.driveKind)) + " (Floppy)");
             Text(out, 48, FieldText(e.location));
             if (e.phantom) {
                 out.NewLine();
@@ -294,7 +306,8 @@ void WriteDriveRows(CTextOutput& out) {
             if (sized) {
                 double percent = e.freeSize / e.totalSize * 100.0;
                 // A damaged size must not reach the integer conversion.
-                int freePercent = std::isfinite(percent) && percent > -1e6 && percent < 1e6 ? int(percent) : 0;
+                int freePercent =
+                    std::isfinite(percent) && percent > -1e6 && percent < 1e6 ? int(percent) : 0;
                 Text(out, 22, FormatText("%0.1fMB", e.totalSize));
                 Text(out, 32, FormatText("%0.1fMB (%d%%)", e.freeSize, freePercent));
             }
@@ -311,6 +324,7 @@ void WriteDriveRows(CTextOutput& out) {
 void WriteDriveHeader(CTextOutput& out) {
     out.PutText(0, "DOS", OUT_ALIGN_LEFT);
     out.NewLine();
-    TitleRow(out, {{0, "Name"}, {7, "Type"}, {22, "Size"}, {32, "Free (% Free)"}, {48, "Location"}});
+    TitleRow(out,
+             {{0, "Name"}, {7, "Type"}, {22, "Size"}, {32, "Free (% Free)"}, {48, "Location"}});
     HeaderEnd(out);
 }

@@ -34,13 +34,13 @@ std::string ReportsDirectory() {
     return result;
 }
 
-// A section: its heading, its content, then the rows that close it.
-template <class Content> bool Section(HFILE file, UINT heading, Content&& content, int16_t after = 2) {
+// A section: its heading, its content, then two empty lines.
+template <class Content> bool Section(HFILE file, UINT heading, Content&& content) {
     CFileOutput out;
     out.AttachFile(file);
     out.PutHeading(heading);
     content(out);
-    out.AdvanceRows(after);
+    out.EndSection();
     return !out.WriteFailed();
 }
 
@@ -112,7 +112,7 @@ bool WriteReport(const ReportFile& report, const VeldrinReportSelection& selecti
 } // namespace
 
 bool WriteSummarySection(HFILE file) {
-    return Section(file, 51411, [](CTextOutput& out) { WriteSystemSummary(out); }, 3);
+    return Section(file, 51411, [](CTextOutput& out) { WriteSystemSummary(out); });
 }
 
 bool WriteHardwareSection(HFILE file) {
@@ -130,6 +130,7 @@ bool WriteHardwareSection(HFILE file) {
         page(out);
         out.AdvanceRows(3);
     }
+    out.EndSection();
     return !out.WriteFailed();
 }
 
@@ -155,6 +156,7 @@ bool WriteSummariesSection(HFILE file) {
         WriteOs2Summary(out);
         out.AdvanceRows(2);
     }
+    out.EndSection();
     return !out.WriteFailed();
 }
 
@@ -196,8 +198,8 @@ bool WriteVectorSection(HFILE file) {
 bool WriteDeviceCapsSection(HFILE file) {
     return Section(file, 51423, [](CTextOutput& out) {
         for (int i = 0; i < CurrentWindowsBlocks.deviceCapsCount; ++i) {
+            if (i > 0) out.AdvanceRows(2);
             WriteDeviceCapsPage(out, i);
-            out.AdvanceRows(2);
         }
     });
 }

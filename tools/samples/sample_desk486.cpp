@@ -93,13 +93,13 @@ bool WriteDesk486(const char* path) {
 
     auto& fa = r.FloppyDriveRecord[0];
     fa.driveType = 2;
-    SetText(fa.dosNames, "A:");
+    SetText(fa.dosNames, "A");
     fa.tracks = 80;
     fa.heads = 2;
     fa.sectors = 15;
     auto& fb = r.FloppyDriveRecord[1];
     fb.driveType = 4;
-    SetText(fb.dosNames, "B:");
+    SetText(fb.dosNames, "B");
     fb.tracks = 80;
     fb.heads = 2;
     fb.sectors = 18;

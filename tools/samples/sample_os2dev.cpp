@@ -87,7 +87,7 @@ bool WriteOs2Dev(const char* path) {
 
     auto& fa = r.FloppyDriveRecord[0];
     fa.driveType = 4;
-    SetText(fa.dosNames, "A:");
+    SetText(fa.dosNames, "A");
     fa.tracks = 80;
     fa.heads = 2;
     fa.sectors = 18;

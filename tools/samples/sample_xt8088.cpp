@@ -69,7 +69,7 @@ bool WriteXt8088(const char* path) {
     for (int i = 0; i < 2; ++i) {
         auto& fd = r.FloppyDriveRecord[i];
         fd.driveType = 1;
-        SetText(fd.dosNames, i == 0 ? "A:" : "B:");
+        SetText(fd.dosNames, i == 0 ? "A" : "B");
         fd.tracks = 40;
         fd.heads = 2;
         fd.sectors = 9;
