@@ -1,5 +1,7 @@
 #include "render/table_pages.h"
 
+#include "resources/resource.h"
+
 #include "render/cmos_capacity.h"
 #include "render/dump0.h"
 #include "render/string_format.h"
@@ -47,9 +49,10 @@ void WriteIrqRows(CTextOutput& out) {
     const auto& noIrq = irq.entries[1];
     const auto& unknownIrq = irq.entries[0];
     std::string noIrqText = noIrq.deviceCount > 0 ? FieldText(noIrq.texts[0]) : "None";
-    out.PutFormatLong(0, 51641, noIrqText.c_str(), OUT_ALIGN_LEFT);
+    out.PutFormatLong(0, IDS_TABLE_DEVICE_WITH_NO_IRQ, noIrqText.c_str(), OUT_ALIGN_LEFT);
     if (unknownIrq.deviceCount > 0)
-        out.PutFormatLong(30, 51642, FieldText(unknownIrq.texts[0]).c_str(), OUT_ALIGN_LEFT);
+        out.PutFormatLong(30, IDS_TABLE_DEVICE_WITH_UNKNOWN_IRQ,
+                          FieldText(unknownIrq.texts[0]).c_str(), OUT_ALIGN_LEFT);
     out.AdvanceRows(2);
 
     for (int i = 0; i < irq.entryCount && i < 16; ++i) {
@@ -154,7 +157,7 @@ void WriteIoMapHeader(CTextOutput& out) {
 
 void WriteHardDriveTableRows(CTextOutput& out) {
     if (SystemBoardRecord.configSource != 2) {
-        out.PutString(5, 51638, OUT_ALIGN_LEFT);
+        out.PutString(5, IDS_TABLE_NO_HARD_DRIVE_TABLE, OUT_ALIGN_LEFT);
         out.NewLine();
         return;
     }
@@ -211,7 +214,7 @@ void WriteTsrRows(CTextOutput& out) {
         sysrec::TsrEntry e = list[i];
         if (e.areaNumber > lastArea) {
             out.SetColor(MarkGreen);
-            out.PutFormatInt(0, 51646, e.areaNumber, OUT_ALIGN_LEFT);
+            out.PutFormatInt(0, IDS_TABLE_MEMORY_AREA, e.areaNumber, OUT_ALIGN_LEFT);
             out.NewLine();
             lastArea = e.areaNumber;
         }
@@ -295,7 +298,7 @@ void WriteDriveRows(CTextOutput& out) {
             Text(out, 48, FieldText(e.location));
             if (e.phantom) {
                 out.NewLine();
-                out.PutString(7, 51796, OUT_ALIGN_LEFT);
+                out.PutString(7, IDS_TABLE_PHANTOM_DRIVE, OUT_ALIGN_LEFT);
             }
         } else {
             const char* kind = e.compressionKind != 0
@@ -314,7 +317,8 @@ void WriteDriveRows(CTextOutput& out) {
             Text(out, 48, FieldText(e.location));
             if (sized) {
                 out.NewLine();
-                out.PutFormatLong(9, 51797, FieldText(e.currentDirectory).c_str(), OUT_ALIGN_LEFT);
+                out.PutFormatLong(9, IDS_TABLE_CURRENT_DIRECTORY,
+                                  FieldText(e.currentDirectory).c_str(), OUT_ALIGN_LEFT);
             }
         }
         out.NewLine();

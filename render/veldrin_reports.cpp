@@ -1,5 +1,7 @@
 #include "render/veldrin_reports.h"
 
+#include "resources/resource.h"
+
 #include "render/dos_pages.h"
 #include "render/dump0.h"
 #include "render/environment_pages.h"
@@ -73,9 +75,9 @@ struct ReportFile {
     int firstFlag, lastFlag;
 };
 
-const ReportFile kBasic{"tqbasic.rpt", 51678, 0, 5};
-const ReportFile kSetup{"tqsetup.rpt", 51679, 6, 10};
-const ReportFile kDetail{"tqdetail.rpt", 51680, 11, 15};
+const ReportFile kBasic{"tqbasic.rpt", IDS_VELDRIN_BASIC_REPORT, 0, 5};
+const ReportFile kSetup{"tqsetup.rpt", IDS_VELDRIN_SETUP_REPORT, 6, 10};
+const ReportFile kDetail{"tqdetail.rpt", IDS_VELDRIN_DETAIL_REPORT, 11, 15};
 
 bool AnySelected(const VeldrinReportSelection& selection, const ReportFile& report) {
     for (int i = report.firstFlag; i <= report.lastFlag; ++i)
@@ -86,13 +88,13 @@ bool AnySelected(const VeldrinReportSelection& selection, const ReportFile& repo
 bool WriteReport(const ReportFile& report, const VeldrinReportSelection& selection,
                  const std::string& directory) {
     if (directory.empty()) {
-        ShowPageWarning(51643);
+        ShowPageWarning(IDS_VELDRIN_COULD_NOT_FIND_REPORTS_DIRECTORY);
         return false;
     }
     std::string path = directory + report.name;
     HFILE file = _lcreat(path.c_str(), 0);
     if (file == HFILE_ERROR) {
-        ShowPageWarning(51644);
+        ShowPageWarning(IDS_VELDRIN_REPORT_COULD_NOT_BE_CREATED);
         return false;
     }
     bool ok = true;
@@ -105,21 +107,21 @@ bool WriteReport(const ReportFile& report, const VeldrinReportSelection& selecti
     for (int i = report.firstFlag; i <= report.lastFlag; ++i)
         if (selection.flag[i] && kSections[i].applies()) ok = kSections[i].write(file) && ok;
     if (_lclose(file) == HFILE_ERROR) ok = false;
-    if (!ok) ShowPageWarning(51644);   // a full disk leaves the file incomplete
+    if (!ok) ShowPageWarning(IDS_VELDRIN_REPORT_COULD_NOT_BE_CREATED);   // a full disk leaves the file incomplete
     return ok;
 }
 
 } // namespace
 
 bool WriteSummarySection(HFILE file) {
-    return Section(file, 51411, [](CTextOutput& out) { WriteSystemSummary(out); });
+    return Section(file, IDS_VELDRIN_SYSTEM_SUMMARY, [](CTextOutput& out) { WriteSystemSummary(out); });
 }
 
 bool WriteHardwareSection(HFILE file) {
     CFileOutput out;
     out.AttachFile(file);
     out.AdvanceRows(2);
-    out.PutHeading(51412);
+    out.PutHeading(IDS_VELDRIN_HARDWARE_DETAILS);
     void (*const pages[])(CTextOutput&) = {
         WriteMainSystemPage, WriteVideoPage,    WriteMemoryPage,     WriteHardDrivesPage,
         WriteFloppyDrivesPage, WriteComPortsPage, WriteLptPortsPage, WriteSoundCardPage,
@@ -135,24 +137,24 @@ bool WriteHardwareSection(HFILE file) {
 }
 
 bool WriteNetworkSection(HFILE file) {
-    return Section(file, 51413, [](CTextOutput& out) { WriteNetworkPage(out); });
+    return Section(file, IDS_VELDRIN_NETWORK_INFORMATION, [](CTextOutput& out) { WriteNetworkPage(out); });
 }
 
 bool WriteMemorySection(HFILE file) {
-    return Section(file, 51414, [](CTextOutput& out) { WriteMemoryReport(out); });
+    return Section(file, IDS_VELDRIN_MEMORY, [](CTextOutput& out) { WriteMemoryReport(out); });
 }
 
 bool WriteSummariesSection(HFILE file) {
     CFileOutput out;
     out.AttachFile(file);
-    out.PutHeading(51416);
+    out.PutHeading(IDS_VELDRIN_WINDOWS_DETAIL);
     WriteWindowsSummary(out);
     out.AdvanceRows(2);
-    out.PutHeading(51757);
+    out.PutHeading(IDS_VELDRIN_DOS_SUMMARY);
     WriteDosSummary(out);
     out.AdvanceRows(2);
     if (Os2MiscRecord.os2Major > 0) {
-        out.PutHeading(51798);
+        out.PutHeading(IDS_VELDRIN_OS_2_SUMMARY);
         WriteOs2Summary(out);
         out.AdvanceRows(2);
     }
@@ -161,42 +163,42 @@ bool WriteSummariesSection(HFILE file) {
 }
 
 bool WriteEnvironmentSection(HFILE file) {
-    return Section(file, 51689, [](CTextOutput& out) { WriteEnvironmentPage(out); });
+    return Section(file, IDS_VELDRIN_ENVIRONMENT_VARIABLE, [](CTextOutput& out) { WriteEnvironmentPage(out); });
 }
 
 bool WriteCmosSection(HFILE file) {
-    return Section(file, 51417, [](CTextOutput& out) { WriteCmosSettings(out); });
+    return Section(file, IDS_VELDRIN_CMOS_SETTINGS, [](CTextOutput& out) { WriteCmosSettings(out); });
 }
 
 bool WriteIrqSection(HFILE file) {
-    return Section(file, 51418, [](CTextOutput& out) { WriteIrqHeader(out); WriteIrqRows(out); });
+    return Section(file, IDS_VELDRIN_IRQ_ANALYSIS, [](CTextOutput& out) { WriteIrqHeader(out); WriteIrqRows(out); });
 }
 
 bool WriteBiosDataSection(HFILE file) {
-    return Section(file, 51419, [](CTextOutput& out) { WriteBiosDataHeader(out); WriteBiosDataRows(out); });
+    return Section(file, IDS_VELDRIN_BIOS_DATA_TABLE, [](CTextOutput& out) { WriteBiosDataHeader(out); WriteBiosDataRows(out); });
 }
 
 bool WriteIoMapSection(HFILE file) {
-    return Section(file, 51420, [](CTextOutput& out) { WriteIoMapHeader(out); WriteIoMapRows(out); });
+    return Section(file, IDS_VELDRIN_I_O_ADDRESS_MAP, [](CTextOutput& out) { WriteIoMapHeader(out); WriteIoMapRows(out); });
 }
 
 bool WriteHardDriveTableSection(HFILE file) {
-    return Section(file, 51421, [](CTextOutput& out) {
+    return Section(file, IDS_VELDRIN_HARD_DRIVE_TABLE, [](CTextOutput& out) {
         WriteHardDriveTableHeader(out);
         WriteHardDriveTableRows(out);
     });
 }
 
 bool WriteTsrSection(HFILE file) {
-    return Section(file, 51410, [](CTextOutput& out) { WriteTsrHeader(out); WriteTsrRows(out); });
+    return Section(file, IDS_VELDRIN_DOS_TSR_LISTING, [](CTextOutput& out) { WriteTsrHeader(out); WriteTsrRows(out); });
 }
 
 bool WriteVectorSection(HFILE file) {
-    return Section(file, 51422, [](CTextOutput& out) { WriteVectorHeader(out); WriteVectorRows(out); });
+    return Section(file, IDS_VELDRIN_INTERRUPT_VECTORS, [](CTextOutput& out) { WriteVectorHeader(out); WriteVectorRows(out); });
 }
 
 bool WriteDeviceCapsSection(HFILE file) {
-    return Section(file, 51423, [](CTextOutput& out) {
+    return Section(file, IDS_VELDRIN_DEVICE_CAPABILITIES, [](CTextOutput& out) {
         for (int i = 0; i < CurrentWindowsBlocks.deviceCapsCount; ++i) {
             if (i > 0) out.AdvanceRows(2);
             WriteDeviceCapsPage(out, i);
@@ -205,11 +207,11 @@ bool WriteDeviceCapsSection(HFILE file) {
 }
 
 bool WriteDriverSection(HFILE file) {
-    return Section(file, 51424, [](CTextOutput& out) { WriteDriverHeader(out); WriteDriverRows(out); });
+    return Section(file, IDS_VELDRIN_DEVICE_DRIVERS, [](CTextOutput& out) { WriteDriverHeader(out); WriteDriverRows(out); });
 }
 
 bool WriteDriveSection(HFILE file) {
-    return Section(file, 51425, [](CTextOutput& out) { WriteDriveHeader(out); WriteDriveRows(out); });
+    return Section(file, IDS_VELDRIN_DOS_DRIVE_LIST, [](CTextOutput& out) { WriteDriveHeader(out); WriteDriveRows(out); });
 }
 
 bool WriteBasicReport(const VeldrinReportSelection& selection, const std::string& directory) {

@@ -1,5 +1,7 @@
 #include "render/voutput.h"
 
+#include "resources/resource.h"
+
 #include "render/globals.h"
 #include "sysdata/datafile.h"
 #include "sysdata/system_record.h"
@@ -481,7 +483,7 @@ void WriteReportHeader(HFILE file, UINT titleId) {
 
 char* FormatDataSourceLine(char* buffer) {
     char format[StringBufferSize];
-    if (!LoadText(51795, format)) {
+    if (!LoadText(IDS_REPORT_INFORMATION_FROM, format)) {
         buffer[0] = 0;
         return buffer;
     }
