@@ -460,7 +460,7 @@ UINT RunMenuLoop(HWND owner, HMENU bar, bool isBar, bool system, int startItem, 
         if (loop.haveChoice) break;
         MSG msg;
         if (!PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
-            user::UserState& u = user::U();
+            user::UserState& u = user::UserModuleState();
             bool any = false;
             user::NextTimerDue(any);
             bool headless = !u.host || (tq::ClockIsVirtual() && !u.host->OnIdle());
