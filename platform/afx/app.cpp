@@ -14,7 +14,9 @@ CWinApp* AfxGetApp() {
     return FrameworkState().app;
 }
 const char* AfxGetAppName() {
-    return FrameworkState().app && FrameworkState().app->m_pszAppName ? FrameworkState().app->m_pszAppName : "";
+    return FrameworkState().app && FrameworkState().app->m_pszAppName
+               ? FrameworkState().app->m_pszAppName
+               : "";
 }
 HINSTANCE AfxGetInstanceHandle() {
     return FrameworkState().instance;

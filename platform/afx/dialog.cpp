@@ -26,7 +26,8 @@ END_MESSAGE_MAP()
 // the window through the framework, so the message map sees everything after it.
 BOOL CALLBACK AfxDlgProc(HWND hwnd, UINT msg, WPARAM, LPARAM) {
     CWnd* wnd = CWnd::FromHandlePermanent(hwnd);
-    if (!wnd && FrameworkState().wndInit && FrameworkState().wndInit->IsKindOf(RUNTIME_CLASS(CDialog))) {
+    if (!wnd && FrameworkState().wndInit &&
+        FrameworkState().wndInit->IsKindOf(RUNTIME_CLASS(CDialog))) {
         wnd = FrameworkState().wndInit;
         FrameworkState().wndInit = nullptr;
         wnd->SubclassWindow(hwnd);

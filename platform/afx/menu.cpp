@@ -31,7 +31,8 @@ BOOL CMenu::Attach(HMENU menu) {
 
 HMENU CMenu::Detach() {
     HMENU h = m_hMenu;
-    if (h && FrameworkState().menus.LookupPermanent(h) == this) FrameworkState().menus.RemoveHandle(h);
+    if (h && FrameworkState().menus.LookupPermanent(h) == this)
+        FrameworkState().menus.RemoveHandle(h);
     m_hMenu = nullptr;
     return h;
 }

@@ -101,7 +101,8 @@ BOOL CWnd::Attach(HWND hwnd) {
 
 HWND CWnd::Detach() {
     HWND h = m_hWnd;
-    if (h && FrameworkState().windows.LookupPermanent(h) == this) FrameworkState().windows.RemoveHandle(h);
+    if (h && FrameworkState().windows.LookupPermanent(h) == this)
+        FrameworkState().windows.RemoveHandle(h);
     m_hWnd = nullptr;
     return h;
 }

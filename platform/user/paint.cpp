@@ -101,8 +101,8 @@ Window* NextPaintWindow(HWND filter) {
 
 HDC GetDCEx(Window* w, bool windowDC, const Region* clip) {
     bool clipChildren = (w->style & WS_CLIPCHILDREN) != 0;
-    Region visible =
-        w == UserModuleState().desktop ? Region(w->window) : VisibleRegion(w, !windowDC, clipChildren);
+    Region visible = w == UserModuleState().desktop ? Region(w->window)
+                                                    : VisibleRegion(w, !windowDC, clipChildren);
     if (clip) visible.Intersect(*clip);
     RECT r = windowDC ? WindowRectOnScreen(w) : ClientRectOnScreen(w);
     POINT origin{r.left, r.top};

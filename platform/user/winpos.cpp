@@ -117,7 +117,8 @@ static bool SetPos(Window* w, HWND after, int x, int y, int cx, int cy, UINT fla
     bool wasVisible = IsReallyVisible(w);
     Region oldVis = wasVisible ? VisibleRegion(w, false, false) : Region();
     // An icon's title is drawn on the desktop: it goes with any change to the icon.
-    if (wasVisible && w->Minimized() && !w->IsChild()) UserModuleState().desktopDirty.Union(IconTitleRect(w));
+    if (wasVisible && w->Minimized() && !w->IsChild())
+        UserModuleState().desktopDirty.Union(IconTitleRect(w));
 
     RECT nw = w->window;
     if (!(flags & SWP_NOMOVE)) nw = RectOffset(nw, wp.x - nw.left, wp.y - nw.top);
