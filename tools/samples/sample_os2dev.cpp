@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "data_file_builder.h"
+#include "sysdata/data_file_builder.h"
 #include "sample_parts.h"
 
 using namespace samples;
-using tqtest::SetText;
+using tqdata::SetText;
 
 bool WriteOs2Dev(const char* path) {
     auto sys = std::make_unique<SystemData>();
@@ -165,7 +165,7 @@ bool WriteOs2Dev(const char* path) {
     SetText(xms.versionText, "2.00");
     SetText(xms.driverRevisionText, "2.00");
 
-    tqtest::DataFileBuilder f(path);
+    tqdata::DataFileBuilder f(path);
     f.Records(*sys);
     f.List(
         SECTION_IO_MAP,
