@@ -121,6 +121,30 @@ TEST(Metafile, RoundTripRecordsTheSameCalls) {
 
 namespace {
 
+// A 4 x 3 memory bitmap to blit from: white, a red pixel at 0,0 and a blue one at corner.
+class SourceBitmap {
+public:
+    explicit SourceBitmap(POINT blue)
+        : screenLike_(TqCreateSurfaceDC(8, 8)), dc_(CreateCompatibleDC(screenLike_)),
+          bitmap_(CreateCompatibleBitmap(screenLike_, 4, 3)), old_(SelectObject(dc_, bitmap_)) {
+        PatBlt(dc_, 0, 0, 4, 3, WHITENESS);
+        SetPixel(dc_, 0, 0, RGB(255, 0, 0));
+        SetPixel(dc_, blue.x, blue.y, RGB(0, 0, 255));
+    }
+    ~SourceBitmap() {
+        SelectObject(dc_, old_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+        DeleteDC(screenLike_);
+    }
+    HDC dc() const { return dc_; }
+
+private:
+    HDC screenLike_, dc_;
+    HBITMAP bitmap_;
+    HGDIOBJ old_;
+};
+
 // Every record kind the player draws, each call with arguments that differ from one another so
 // that a player taking them in another order draws something else.
 void DrawEveryRecordKind(HDC dc, HDC bitmapSource) {
@@ -176,13 +200,8 @@ void DrawEveryRecordKind(HDC dc, HDC bitmapSource) {
 } // namespace
 
 TEST(Metafile, EveryRecordKindPlaysBackAsDrawn) {
-    HDC screenLike = TqCreateSurfaceDC(8, 8);
-    HDC mem = CreateCompatibleDC(screenLike);
-    HBITMAP bm = CreateCompatibleBitmap(screenLike, 4, 3);
-    HGDIOBJ oldBm = SelectObject(mem, bm);
-    PatBlt(mem, 0, 0, 4, 3, WHITENESS);
-    SetPixel(mem, 0, 0, RGB(255, 0, 0));
-    SetPixel(mem, 3, 1, RGB(0, 0, 255));
+    SourceBitmap source(POINT{3, 1});
+    const HDC mem = source.dc();
 
     HDC rec = CreateMetaFile(nullptr);
     DrawEveryRecordKind(rec, mem);
@@ -230,10 +249,6 @@ TEST(Metafile, EveryRecordKindPlaysBackAsDrawn) {
             ASSERT_EQ(played.At(x, y), direct.At(x, y)) << x << "," << y;
     EXPECT_EQ(direct.At(145, 3), RGB(250, 0, 0));
     DeleteMetaFile(mf);
-    SelectObject(mem, oldBm);
-    DeleteObject(bm);
-    DeleteDC(mem);
-    DeleteDC(screenLike);
 }
 
 TEST(Metafile, ShadowStateAnswersLikeADC) {
@@ -368,13 +383,8 @@ TEST(Metafile, ReadableByWmf2svg) {
 
 // Pictures travel as DIBs: a blit recorded and played matches the blit drawn directly.
 TEST(Metafile, BlitsCarryTheirPixels) {
-    HDC screenLike = TqCreateSurfaceDC(8, 8);
-    HDC mem = CreateCompatibleDC(screenLike);
-    HBITMAP bm = CreateCompatibleBitmap(screenLike, 4, 3);
-    HGDIOBJ oldBm = SelectObject(mem, bm);
-    PatBlt(mem, 0, 0, 4, 3, WHITENESS);
-    SetPixel(mem, 0, 0, RGB(255, 0, 0));
-    SetPixel(mem, 3, 2, RGB(0, 0, 255));
+    SourceBitmap source(POINT{3, 2});
+    const HDC mem = source.dc();
     auto draw = [&](HDC dc) {
         BitBlt(dc, 1, 1, 4, 3, mem, 0, 0, SRCCOPY);
         StretchBlt(dc, 8, 0, -4, 6, mem, 0, 0, 4, 3, SRCCOPY); // mirrored, doubled in height
@@ -394,8 +404,4 @@ TEST(Metafile, BlitsCarryTheirPixels) {
     EXPECT_EQ(direct.At(1, 1), RGB(255, 0, 0));
     EXPECT_EQ(direct.At(7, 0), RGB(255, 0, 0)); // the mirror puts the red corner on the right
     DeleteMetaFile(mf);
-    SelectObject(mem, oldBm);
-    DeleteObject(bm);
-    DeleteDC(mem);
-    DeleteDC(screenLike);
 }
