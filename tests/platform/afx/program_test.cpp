@@ -672,6 +672,8 @@ TEST_F(AfxProgram, HandlersReceiveTheUnpackedParameters) {
     auto* other = new CFrameWnd; // deletes itself when destroyed
     ASSERT_TRUE(other->Create(nullptr, "Other", WS_OVERLAPPEDWINDOW, CRect(10, 10, 100, 80)));
     const HWND otherWnd = other->m_hWnd;
+    CScrollBar bar; // a scroll bar's notifications name it
+    ASSERT_TRUE(bar.Create(WS_CHILD | SBS_VERT, CRect(0, 0, 16, 80), frame, 77));
     const WORD otherWord = HandleValue(otherWnd);
     const HDC dc = ::GetDC(otherWnd);
     const HMENU menu = CreatePopupMenu();
@@ -705,8 +707,8 @@ TEST_F(AfxProgram, HandlersReceiveTheUnpackedParameters) {
          TRUE},
         {WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELONG(-7, 45),
          "OnLButtonDown " + std::to_string(MK_LBUTTON | MK_SHIFT) + " -7 45", 0},
-        {WM_VSCROLL, SB_THUMBTRACK, MAKELONG(33, otherWord),
-         "OnVScroll " + std::to_string(SB_THUMBTRACK) + " 33 " + otherText, 0},
+        {WM_VSCROLL, SB_THUMBTRACK, MAKELONG(33, HandleValue(bar.m_hWnd)),
+         "OnVScroll " + std::to_string(SB_THUMBTRACK) + " 33 " + Hex(bar.m_hWnd), 0},
         {WM_ERASEBKGND, WPARAM(dc), 13, "OnEraseBkgnd " + Hex(dc), TRUE},
         {WM_DRAWITEM, 1001, LPARAM(&draw), "OnDrawItem 1001 " + Hex(&draw), TRUE},
         {WM_MEASUREITEM, 1002, LPARAM(&measure), "OnMeasureItem 1002 " + Hex(&measure), TRUE},
@@ -734,6 +736,7 @@ TEST_F(AfxProgram, HandlersReceiveTheUnpackedParameters) {
     frame->recording = false;
     ::ReleaseDC(otherWnd, dc);
     DestroyMenu(menu);
+    bar.DestroyWindow();
     other->DestroyWindow();
 }
 
