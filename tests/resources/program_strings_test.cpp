@@ -592,6 +592,15 @@ const StringCase kStrings[] = {
     {IDS_INDICATOR_CAPS, "CAP"},
     {IDS_INDICATOR_NUM, "NUM"},
     {IDS_INDICATOR_SCRL, "SCRL"},
+    {IDS_IDLE_MESSAGE, "Ready"},
+    {IDS_SHELL_NOT_AVAILABLE, "%s is not available in this version."},
+    {IDS_SHELL_LOAD_FAILED,
+     "The data file %s could not be read.  The data loaded before stays loaded."},
+    {IDS_SHELL_WINDOW_FAILED, "The %s window could not be opened."},
+    {IDS_SHELL_REFUSED_CLOSE, "The %s window stays open."},
+    {IDS_SHELL_NO_REPORTS_DIRECTORY,
+     "The Reports directory %s could not be made current.  No report was written."},
+    {IDS_SHELL_NO_DEVICE_CAPS, "The data file holds no device capabilities."},
 };
 
 } // namespace
