@@ -2,6 +2,8 @@
 
 #include "mainfrm.h"
 
+#include "infowindows/cmos_wnd.h"
+#include "infowindows/memory_wnd.h"
 #include "sysdata/text_helpers.h"
 
 #include "resource.h"
@@ -10,6 +12,11 @@
 
 namespace {
 
+// A frame-based window, made whole by its constructor.
+template <class Window> CWnd* MakeFrameWindow(const char* title, CMainFrame* frame) {
+    return new Window(title, frame);
+}
+
 // Each kind's make function, wired as its window lands. A kind is listed with nullptr until then.
 // The summary windows show their page kinds: Network Info 25, DOS Summary 21, Environment
 // Variables 13, Windows Summary 20, OS/2 Summary 22. Device Capabilities opens only when a device
@@ -17,8 +24,8 @@ namespace {
 ChildWindowKind kKinds[] = {
     {ID_CONFIG_HARDWARE, SLOT_HARDWARE_DETAIL, "Hardware Detail", nullptr},
     {ID_CONFIG_NETWORK_INFO, SLOT_NETWORK_INFO, "Network Info", nullptr},
-    {ID_CONFIG_MEMORY, SLOT_MEMORY, "Memory", nullptr},
-    {ID_CONFIG_CMOS_DATA, SLOT_CMOS, "CMOS Setup Information", nullptr},
+    {ID_CONFIG_MEMORY, SLOT_MEMORY, "Memory", MakeFrameWindow<CMemoryWnd>},
+    {ID_CONFIG_CMOS_DATA, SLOT_CMOS, "CMOS Setup Information", MakeFrameWindow<CCmosWnd>},
     {ID_CONFIG_IRQ_ANALYSIS, SLOT_IRQ_ANALYSIS, "IRQ Analysis", nullptr},
     {ID_CONFIG_INTERRUPT_VECTORS, SLOT_INTERRUPT_VECTORS, "Interrupt Vectors", nullptr},
     {ID_CONFIG_IO_ADDRESS_MAP, SLOT_IO_ADDRESS_MAP, "I/O Address Map", nullptr},
