@@ -166,8 +166,9 @@ void CCmosWnd::PaintContents(HDC dc) {
     y += m;
     DrawResStringAt(dc, lx, y, IDS_CMOS_CHECKSUM, kLeftTop);
     if (cmos.checksumBad == 0) {
-        char format[256];
-        LoadStringFormat(format, IDS_CMOS_GOOD_VALUE);
+        // The text is the format; the stored value is an unsigned 16-bit figure.
+        char format[256] = "";
+        ::LoadString(AfxGetResourceHandle(), IDS_CMOS_GOOD_VALUE, format, sizeof format);
         std::snprintf(text, sizeof text, format, unsigned(cmos.checksum));
         DrawTextAt(dc, vx, y, text, kLeftTop);
     } else {
