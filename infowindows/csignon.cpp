@@ -25,7 +25,8 @@ void CInfoChildWnd::OnDestroy() {
 LRESULT CInfoChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = CWnd::WindowProc(message, wParam, lParam);
     // A window whose creation fails is left to its creator, whatever the derived class did.
-    if (message == WM_CREATE && result == -1) ValidFlag = 0;
+    if ((message == WM_CREATE && result == -1) || (message == WM_NCCREATE && !result))
+        ValidFlag = 0;
     return result;
 }
 
@@ -53,7 +54,8 @@ void CInfoFrameWnd::OnDestroy() {
 
 LRESULT CInfoFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = CFrameWnd::WindowProc(message, wParam, lParam);
-    if (message == WM_CREATE && result == -1) ValidFlag = 0;
+    if ((message == WM_CREATE && result == -1) || (message == WM_NCCREATE && !result))
+        ValidFlag = 0;
     return result;
 }
 

@@ -17,8 +17,9 @@ class CInfoChildWnd : public CWnd {
 public:
     CInfoChildWnd();
 
-    // 1 until the window gives up during its creation (or its creation fails).
-    int16_t IsValid() const { return ValidFlag; }
+    // 1 while the window exists and has not given up during its creation; 0 when it gave up
+    // or was never made (then the creator deletes the object).
+    int16_t IsValid() const { return ValidFlag && m_hWnd ? ValidFlag : 0; }
     // Drops what the window made (temporary files, captions, memory); overrides call the base.
     virtual void OnCloseHook();
 
@@ -38,8 +39,8 @@ class CInfoFrameWnd : public CFrameWnd {
 public:
     CInfoFrameWnd();
 
-    // False once the window's creation failed; such an object is its creator's to delete.
-    int16_t IsValid() const { return ValidFlag; }
+    // 0 once the window's creation failed; such an object is its creator's to delete.
+    int16_t IsValid() const { return ValidFlag && m_hWnd ? ValidFlag : 0; }
     virtual void OnCloseHook();
 
     int16_t ValidFlag;

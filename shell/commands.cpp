@@ -27,7 +27,7 @@ private:
 
 void CMainFrame::ShowNotAvailable(const char* what) {
     char format[256];
-    LoadStringFormat(format, IDS_SHELL_NOT_AVAILABLE);
+    LoadString(ResourceHandle, IDS_SHELL_NOT_AVAILABLE, format, sizeof format);
     char text[320];
     std::snprintf(text, sizeof text, format, what);
     ShowStatus(text);

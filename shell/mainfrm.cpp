@@ -358,7 +358,7 @@ BOOL CMainFrame::CloseAllChildWindows() {
             char title[32] = "";
             ::GetWindowText(e.hwnd, title, sizeof title);
             char text[256];
-            LoadStringFormat(text, IDS_SHELL_REFUSED_CLOSE);
+            LoadString(ResourceHandle, IDS_SHELL_REFUSED_CLOSE, text, sizeof text);
             char message[320];
             std::snprintf(message, sizeof message, text, title);
             ShowStatus(message);
@@ -433,7 +433,7 @@ BOOL OnDataLoaded(const char* path, CMainFrame* frame) {
     auto next = std::make_unique<SystemData>();
     if (!LoadSystemData(*next, path)) {
         char format[256];
-        LoadStringFormat(format, IDS_SHELL_LOAD_FAILED);
+        LoadString(ResourceHandle, IDS_SHELL_LOAD_FAILED, format, sizeof format);
         char text[400];
         std::snprintf(text, sizeof text, format, path);
         ::MessageBox(frame ? frame->m_hWnd : nullptr, text, nullptr, MB_OK | MB_ICONEXCLAMATION);
@@ -446,7 +446,7 @@ BOOL OnDataLoaded(const char* path, CMainFrame* frame) {
     if (frame) frame->PictureIndex = UserInformationRecord.pictureIndex;
 
     WindowsSummaryEnabled = HasWinIniSection(path) && HasSystemIniSection(path);
-    DeviceCapsEnabled = CurrentWindowsBlocks.deviceCaps.Present() ? 1 : 0;
+    DeviceCapsEnabled = CurrentWindowsBlocks.deviceCapsCount > 0 ? 1 : 0;
     Os2SummaryEnabled = Os2MiscRecord.os2Major > 0;
     CmosDataEnabled = HardDriveTableEnabled = SystemBoardRecord.configSource == 2;
     IrqAnalysisEnabled = IrqUsageRecord.entryCount > 0;

@@ -147,6 +147,15 @@ BEGIN_MESSAGE_MAP(CFailingFrameWnd, CInfoFrameWnd)
     ON_WM_CREATE()
 END_MESSAGE_MAP()
 
+// A window whose class was never registered: no window, no message at all.
+class CClasslessWnd : public CSimpleWnd {
+public:
+    explicit CClasslessWnd(CWnd* parent) {
+        Create("No Such Class", "Classless", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+               CRect(40, 110, 600, 450), parent, 0);
+    }
+};
+
 TEST_F(InfoWindows, AWindowWhoseCreationFailsIsItsCreatorsToDeleteOnce) {
     const int objects = tq::afx::LiveWindowObjects();
     const HWND main = MainFrame()->m_hWnd;
@@ -168,6 +177,9 @@ TEST_F(InfoWindows, AWindowWhoseCreationFailsIsItsCreatorsToDeleteOnce) {
     EXPECT_EQ(CFailingFrameWnd::deleted, 0);
     delete f;
     EXPECT_EQ(CFailingFrameWnd::deleted, 1);
+    auto* classless = new CClasslessWnd(MainFrame());
+    EXPECT_EQ(classless->IsValid(), 0);
+    delete classless;
     EXPECT_EQ(tq::afx::LiveWindowObjects(), objects);
     EXPECT_TRUE(PageFiles().empty());
 

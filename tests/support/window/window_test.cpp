@@ -8,6 +8,7 @@
 #include "sysdata/windows_sections.h"
 #include "tq/afx.h"
 #include "tq/dialogs.h"
+#include "tq/dos.h"
 #include "tq/gdi.h"
 #include "tq/host.h"
 #include "tq/kernel.h"
@@ -60,6 +61,7 @@ void WindowTest::SetUp() {
     tq::afx::ResetForTest();
     tq::dialogs::ClearAnswers();
     tq::dialogs::ClearMessageBoxes();
+    tq::RegisterDosProgramSetup(); // the machine gets the DOS programs, as the program's does
     machine_ = std::make_unique<TempMachine>(TempMachine::Layout::Full);
     tq::UseProgramResources();
     app_ = MakeApplication();
@@ -107,7 +109,7 @@ void WindowTest::StopApplication() {
         Idle();
         app_->ExitInstance();
         tq::afx::DeleteTempMaps();
-        delete app_;
+        DeleteApplication(app_);
         app_ = nullptr;
     }
     FreeWindowsSections();

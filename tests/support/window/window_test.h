@@ -3,9 +3,11 @@
 // RunUntilIdle in place of Run), a laid-out machine in a temporary TQ_HOME, a sample loaded.
 // Modal dialogs and message boxes are answered through tq::dialogs.
 //
-// Until the program's own application is plugged in (override MakeApplication, and
-// StartApplication / LoadSample / StopApplication where it does more), a minimal one stands in:
-// its main frame stores MainFrameHwnd and InfoWindowIcon and records each WM_CHILDCLOSED.
+// Until the program's own application is plugged in, a minimal one stands in: its main frame
+// stores MainFrameHwnd and InfoWindowIcon and records each WM_CHILDCLOSED. To plug the
+// program's in, derive a fixture and override MakeApplication (and StartApplication to answer
+// its start-up dialogs first, LoadSample to load through the main frame, DeleteApplication when
+// the application object is a global).
 #pragma once
 
 #include "message_sequence.h"
@@ -58,8 +60,10 @@ protected:
     virtual bool StartApplication();
     // Loads a sample from C:\TQORVANE\DATA as the program does; false when it fails.
     virtual bool LoadSample(const char* name);
-    // Frees what the program holds and deletes the application.
+    // Closes the main window, frees what the program holds and ends the application.
     virtual void StopApplication();
+    // After ExitInstance; a program whose application object is a global leaves it alone.
+    virtual void DeleteApplication(CWinApp* app) { delete app; }
     // The sample SetUp loads; null for none.
     virtual const char* Sample() const { return "DESK486.TQD"; }
 
