@@ -311,8 +311,8 @@ void CMemoryWnd::PaintBaseUpperMode(HDC dc) {
     const int32_t base = BaseMemoryRecord.baseK[0];
     const double f = base / 1024.0;
     const int W = g.right - g.left - 37;
-    const int Wb = int(W * f);
-    const int Wu = int(W * (1 - f));
+    const int Wb = memwnd::ToPixels(W * f);
+    const int Wu = memwnd::ToPixels(W * (1 - f));
     const int ux = x0 + Wb + 10;
 
     TextAt(dc, g.left + 2, g.bottom + 4, "Summary");
@@ -444,8 +444,8 @@ void CMemoryWnd::PaintWindowsMode(HDC dc) {
     const int32_t virt = SumK(physical, swap);
     const double r = virt != 0 ? double(physical) / virt : 1.0;
     const int W = g.right - g.left - 43;
-    const int Wp = int(W * r);
-    const int Ws = int(W * (1 - r));
+    const int Wp = memwnd::ToPixels(W * r);
+    const int Ws = memwnd::ToPixels(W * (1 - r));
     const int sxBar = x0 + Wp + 16;
 
     Draw3dRect(dc, POINT{InfoBand.left, InfoBand.top}, POINT{InfoBand.right, InfoBand.bottom},

@@ -38,10 +38,17 @@ void AppendBounded(char* buffer, size_t size, const char* text) {
     AppendBounded(buffer, size, text, std::strlen(text));
 }
 
+int ToPixels(double value) {
+    // Coordinates are 16-bit; a hostile figure far outside them is held at their ends.
+    if (!(value > -32768.0)) return -32768;
+    if (value > 32767.0) return 32767;
+    return int(value);
+}
+
 void HighlightSpan(int barX, int barWidth, double offset, double length, double scale, int* x,
                    int* width) {
-    *x = barX + int(barWidth * (offset / scale));
-    *width = int(barWidth * (length / scale));
+    *x = barX + ToPixels(barWidth * (offset / scale));
+    *width = ToPixels(barWidth * (length / scale));
     if (*x + *width + 1 == barX + barWidth) ++*width;
 }
 

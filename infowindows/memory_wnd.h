@@ -96,6 +96,8 @@ void AppendBounded(char* buffer, size_t size, const char* text);
 // One EMS page mapping line, "\r\n" included.
 void FormatEmsMapping(char* buffer, size_t size, int16_t segment, int16_t firstPage,
                       int16_t pageCount);
+// A figure in pixels, truncated toward zero and held within 16-bit coordinates.
+int ToPixels(double value);
 // The highlight of length units starting offset units into a bar of scale units drawn barWidth
 // pixels wide from barX: x and width by truncation, the width one more when the highlight would
 // stop one pixel short of the bar's end (a last item reaches it).

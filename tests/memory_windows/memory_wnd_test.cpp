@@ -460,6 +460,22 @@ TEST_F(HostileMemoryWindow, OutOfRangeIndexesAndMissingSectionsShowNothingAndNev
         RecordingDC rec;
         w->PaintContents(rec.dc());
     }
+    // Figures far outside what a machine has: the pictures still draw.
+    for (int32_t base : {0, -100, 1024, 5000, INT32_MAX}) {
+        SCOPED_TRACE(base);
+        BaseMemoryRecord.baseK[0] = base;
+        BaseMemoryRecord.extendedK[0] = INT32_MAX;
+        w->BaseSelection = {700, INT32_MAX};
+        w->XmsSelection = {0, 1024};
+        for (int16_t mode : {MEMMODE_WINDOWS, MEMMODE_BASE_UPPER, MEMMODE_EXTENDED}) {
+            w->Mode = mode;
+            RecordingDC rec;
+            w->PaintContents(rec.dc());
+            rec.Finish();
+            EXPECT_FALSE(rec.fills.empty());
+        }
+    }
+    w->Mode = MEMMODE_BASE_UPPER;
     Command(w, IDC_MEM_WINDOWS);
     EXPECT_EQ(TextOf(w->FreeText), "a\t1\r\nb\r\n");
     Command(w, IDC_MEM_BASE_UPPER);
