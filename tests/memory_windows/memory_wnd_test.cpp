@@ -10,6 +10,7 @@
 #include "sysdata/system_lists.h"
 #include "sysdata/system_record.h"
 #include "sysdata/windows_sections.h"
+#include "tq/kernel.h"
 
 #include <cstdio>
 #include <string>
@@ -512,6 +513,39 @@ TEST_F(MemoryWindow, TheArrowKeysMoveTheSelectionAndItsDetails) {
     Key("down");
     EXPECT_EQ(w->BaseList.GetCurSel(), 1);
     EXPECT_EQ(w->BaseSelection.start, firstEnd);
+    w->DestroyWindow();
+    Idle();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MemoryWindow, WithoutTheMappingBlockTheHeapTextsAreStillFilled) {
+    // The first 32000-byte block asked for is the mapping text's.
+    int asked = 0;
+    tq::SetAllocationFailureHook([&](uint32_t size) { return size == 32000 && ++asked == 1; });
+    CMemoryWnd* w = new CMemoryWnd("Memory", MainFrame());
+    tq::SetAllocationFailureHook(nullptr);
+    Idle();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(w->EmsListValid, 1);
+    char text[256] = "";
+    ::GetWindowText(w->EmsMapText.m_hWnd, text, sizeof text);
+    EXPECT_STREQ(text, "");
+    EXPECT_GT(::GetWindowTextLength(w->FreeText.m_hWnd), 0);
+    EXPECT_GT(::GetWindowTextLength(w->UsedText.m_hWnd), 0);
+    w->DestroyWindow();
+    Idle();
+
+    // With no such block at all the window still opens, its texts empty.
+    tq::SetAllocationFailureHook([](uint32_t size) { return size == 32000; });
+    w = new CMemoryWnd("Memory", MainFrame());
+    tq::SetAllocationFailureHook(nullptr);
+    Idle();
+    ASSERT_TRUE(::IsWindow(w->m_hWnd));
+    EXPECT_EQ(::GetWindowTextLength(w->FreeText.m_hWnd), 0);
+    EXPECT_EQ(::GetWindowTextLength(w->UsedText.m_hWnd), 0);
     w->DestroyWindow();
     Idle();
 }
