@@ -16,7 +16,6 @@
 #include <memory>
 #include <utility>
 
-HWND MainFrameHwnd;
 CObList OpenChildWindowList(10);
 CWnd* ChildWindowSlots[CHILD_SLOT_COUNT];
 int16_t WindowsSummaryEnabled, DeviceCapsEnabled, Os2SummaryEnabled, CmosDataEnabled,
@@ -24,7 +23,6 @@ int16_t WindowsSummaryEnabled, DeviceCapsEnabled, Os2SummaryEnabled, CmosDataEna
 int16_t HelpOpened;
 const char MainWindowTitle[] = "Tarquel PRO: Orvane";
 char MainWindowClassName[64];
-HICON InfoWindowIcon;
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
@@ -448,7 +446,7 @@ BOOL OnDataLoaded(const char* path, CMainFrame* frame) {
     if (frame) frame->PictureIndex = UserInformationRecord.pictureIndex;
 
     WindowsSummaryEnabled = HasWinIniSection(path) && HasSystemIniSection(path);
-    DeviceCapsEnabled = CurrentWindowsBlocks.deviceCaps.Present() ? 1 : 0;
+    DeviceCapsEnabled = CurrentWindowsBlocks.deviceCapsCount > 0 ? 1 : 0;
     Os2SummaryEnabled = Os2MiscRecord.os2Major > 0;
     CmosDataEnabled = HardDriveTableEnabled = SystemBoardRecord.configSource == 2;
     IrqAnalysisEnabled = IrqUsageRecord.entryCount > 0;
