@@ -58,6 +58,19 @@ int FieldSize(int i) {
     return i < 2 ? 64 : i < 18 ? 5 : 11;
 }
 
+// The first record whose name, as the list shows it, is name ignoring case. As DBObject::Find,
+// but a name that fills its whole field (no NUL) is compared as listed, to 63 characters.
+bool FindBoard(DBObject& file, const char* name, BoardRecord* found) {
+    BoardRecord record;
+    for (int ok = file.GetFirst(&record); ok; ok = file.GetNext(&record)) {
+        if (lstrcmpi(FieldText(record.boardName).c_str(), name) == 0) {
+            *found = record;
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string WithoutTrailingBackslash(std::string path) {
     while (path.size() > 3 && path.back() == '\\')
         path.pop_back();
@@ -325,7 +338,7 @@ void CSetupAdvisorWnd::OnBoardSelChange() {
     DBObject file;
     if (file.Open(path.c_str(), BOARD_FILE_KIND, sizeof(BoardRecord))) {
         BoardRecord record;
-        if (file.Find(chosen, &record)) {
+        if (FindBoard(file, chosen, &record)) {
             CurrentBoard = record;
             ShowRecord();
             Modified = 0;

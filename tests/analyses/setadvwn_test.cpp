@@ -157,6 +157,39 @@ TEST_F(SetupAdvisorTest, EachItemFindsItsRecordInItsOwnFile) {
     EXPECT_EQ(alphas, 3);
 }
 
+TEST_F(SetupAdvisorTest, UnterminatedNamesAndAMissingDirectory) {
+    // A record whose every byte is text: its name is listed to 63 characters and shown so.
+    BoardRecord full;
+    std::memset(&full, 'x', sizeof full);
+    WriteBoards(std::string(kAdvisor) + "\\FULL.ADV", {full});
+    CSetupAdvisorWnd* w = Open();
+    ASSERT_EQ(w->BoardList.GetCount(), 6);
+    const int last = w->BoardList.GetCount() - 1;
+    EXPECT_EQ(ListText(w->BoardList, last), std::string(63, 'x'));
+    Select(last);
+    EXPECT_EQ(Text(w->BoardNameEdit), std::string(63, 'x'));
+    EXPECT_EQ(Text(w->DigitEdits[0]), "xxxx"); // four characters and the NUL a field
+    w->Modified = 0;
+    w->DestroyWindow();
+    Idle();
+
+    // Without the Setup Advisor key the list stays empty and Save As is refused.
+    ASSERT_TRUE(WritePrivateProfileString("Directories", "Setup Advisor", nullptr, "TQORVANE.INI"));
+    tq::dialogs::ClearMessageBoxes();
+    w = Open();
+    EXPECT_EQ(w->BoardList.GetCount(), 0);
+    EXPECT_EQ(w->NoBoard, 1);
+    ASSERT_EQ(tq::dialogs::MessageBoxes().size(), 1u);
+    EXPECT_EQ(tq::dialogs::MessageBoxes()[0].text,
+              "Could not find ADVISOR directory!  Please check your TQORVANE.INI file in the "
+              "WINDOWS directory.");
+    EXPECT_EQ(tq::dialogs::MessageBoxes()[0].type & MB_ICONMASK, (UINT)MB_ICONEXCLAMATION);
+    Type(0, "Nowhere Board");
+    Command(IDC_ADV_SAVE_AS);
+    EXPECT_EQ(tq::dialogs::MessageBoxes().size(), 2u);
+    EXPECT_EQ(w->Modified, 1);
+}
+
 TEST_F(SetupAdvisorTest, ChangedFlagAndSavePrompt) {
     CSetupAdvisorWnd* w = Open();
     Type(2, "7"); // IRQ 1
