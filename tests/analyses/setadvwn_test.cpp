@@ -453,9 +453,20 @@ TEST_F(SetupAdvisorTest, AnalysisWindowOnceWithItsVerdictAndReport) {
     EXPECT_NE(report.find("Analysis:       Problem - not all assignments are possible\r\n"),
               std::string::npos);
 
-    // OK closes it, tells the advisor and leaves no page file.
+    // OK closes it, tells the advisor first and then the main frame, and leaves no page file.
+    MessageLog log;
+    log.Watch(analysis);
+    log.Watch(w->m_hWnd);
+    log.Watch(MainFrame()->m_hWnd);
     ::SendMessage(analysis, WM_COMMAND, IDC_INFO_OK, 0);
     Idle();
+    const MessageStep closing[] = {
+        {WM_DESTROY, 0, 0, required, analysis},
+        {WM_ANALYSISCLOSED, 0, 0, required, w->m_hWnd},
+        {WM_CHILDCLOSED, (WPARAM)analysis, 0, required, MainFrame()->m_hWnd},
+        {WM_NCDESTROY, 0, 0, required, analysis},
+    };
+    ExpectSequence(log, closing);
     EXPECT_FALSE(::IsWindow(analysis));
     EXPECT_EQ(w->AnalysisOpen, 0);
     EXPECT_TRUE(PageFiles().empty());
