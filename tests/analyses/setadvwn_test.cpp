@@ -494,3 +494,21 @@ TEST_F(SetupAdvisorTest, TheIndexHoldsAtMost3000Boards) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SetupAdvisorTest, ClosingTheAdvisorTakesItsAnalysisWindow) {
+    const ProgramResources before = CountResources();
+    CSetupAdvisorWnd* w = Open();
+    Command(IDC_ADV_ANALYZE);
+    HWND analysis = ::FindWindow(nullptr, "Setup Advisor: Analysis");
+    ASSERT_NE(analysis, nullptr);
+    EXPECT_EQ(w->AnalysisOpen, 1);
+    Command(IDC_ADV_CLOSE);
+    EXPECT_FALSE(::IsWindow(advisorHwnd_));
+    EXPECT_FALSE(::IsWindow(analysis));
+    EXPECT_EQ(SetupAdvisorHwnd, nullptr);
+    EXPECT_EQ(CountResources(), before); // the index, the page file and every window are gone
+}
+
+} // namespace
