@@ -294,6 +294,16 @@ void CSetupAdvisorWnd::LoadBoardList() {
     }
 }
 
+int CSetupAdvisorWnd::ItemOf(const std::string& boardName, const char* fileName) {
+    for (int i = 0; i < BoardList.GetCount(); ++i) {
+        CString text;
+        BoardList.GetText(i, text);
+        if (lstrcmpi(text, boardName.c_str()) == 0 && lstrcmpi(IndexSlot(i), fileName) == 0)
+            return i;
+    }
+    return -1;
+}
+
 void CSetupAdvisorWnd::RepaintFileBand() {
     const CRect& a = RequestArea;
     CRect band(a.right - 115, a.top - 26, a.right + 10, a.top - 5);
@@ -317,7 +327,11 @@ void CSetupAdvisorWnd::OnBoardSelChange() {
         if (lstrcmpi(text, chosen) == 0 && lstrcmpi(IndexSlot(i), chosenFile.c_str()) == 0)
             ++sameBefore;
     }
-    if (!QuerySave()) return;
+    if (!QuerySave()) {
+        // The edited board stays, and so does its item.
+        BoardList.SetCurSel(NoBoard ? -1 : ItemOf(FieldText(CurrentBoard.boardName), CurrentFile));
+        return;
+    }
     // After Save As the same item is found again by its name and file.
     selection = -1;
     for (int i = 0, seen = 0; i < BoardList.GetCount(); ++i) {

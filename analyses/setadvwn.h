@@ -11,6 +11,7 @@
 #include "infowindows/info_messages.h"
 
 #include <cstdint>
+#include <string>
 
 // Control ids: the board list, the four buttons, then the 36 fields in record order.
 #define IDC_ADV_BOARD_LIST 2610
@@ -95,6 +96,8 @@ protected:
     int AddIndexEntry(const char* boardName, const char* fileName);
     void RemoveIndexAt(int position);
     void SetIndexCount(int count);
+    // The first list item of that board from that file, or -1.
+    int ItemOf(const std::string& boardName, const char* fileName);
     void RepaintFileBand();
     void Box(UINT stringId, UINT type);
 

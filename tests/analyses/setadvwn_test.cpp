@@ -211,6 +211,7 @@ TEST_F(SetupAdvisorTest, ChangedFlagAndSavePrompt) {
     tq::dialogs::QueueAnswer(tq::dialogs::PressButton(IDCANCEL));
     Select(2);
     EXPECT_EQ(Text(w->DigitEdits[0]), "7");
+    EXPECT_EQ(w->BoardList.GetCurSel(), 0);
 
     // No discards the change.
     tq::dialogs::QueueAnswer(tq::dialogs::PressButton(IDNO));
