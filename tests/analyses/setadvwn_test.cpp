@@ -499,17 +499,25 @@ TEST_F(SetupAdvisorTest, TheIndexHoldsAtMost3000Boards) {
 namespace {
 
 TEST_F(SetupAdvisorTest, ClosingTheAdvisorTakesItsAnalysisWindow) {
-    const ProgramResources before = CountResources();
-    CSetupAdvisorWnd* w = Open();
-    Command(IDC_ADV_ANALYZE);
-    HWND analysis = ::FindWindow(nullptr, "Setup Advisor: Analysis");
-    ASSERT_NE(analysis, nullptr);
-    EXPECT_EQ(w->AnalysisOpen, 1);
-    Command(IDC_ADV_CLOSE);
-    EXPECT_FALSE(::IsWindow(advisorHwnd_));
-    EXPECT_FALSE(::IsWindow(analysis));
-    EXPECT_EQ(SetupAdvisorHwnd, nullptr);
-    EXPECT_EQ(CountResources(), before); // the index, the page file and every window are gone
+    ProgramResources before;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 1)
+            before = CountResources(); // the first round fills the font and class caches
+        CSetupAdvisorWnd* w = Open();
+        Command(IDC_ADV_ANALYZE);
+        HWND analysis = ::FindWindow(nullptr, "Setup Advisor: Analysis");
+        ASSERT_NE(analysis, nullptr);
+        EXPECT_EQ(w->AnalysisOpen, 1);
+        Command(IDC_ADV_CLOSE);
+        EXPECT_FALSE(::IsWindow(advisorHwnd_));
+        EXPECT_FALSE(::IsWindow(analysis));
+        EXPECT_EQ(SetupAdvisorHwnd, nullptr);
+        // The index, the page file and every window are gone.
+        if (round > 0) {
+            EXPECT_EQ(CountResources(), before);
+        }
+    }
 }
 
 } // namespace
