@@ -195,7 +195,7 @@ const StringCase kStrings[] = {
     {IDS_SHOP_SOFTWARE, "Software:"},
     {IDS_SHOP_KBYTES, "Kbytes"},
     {IDS_PRF_TARQUEL_PRO_2_0_DATA, "# Tarquel Pro 2.0 data file\n"},
-    {IDS_PRF_DATE_LINE, "# %B %d, 19%y\n\n"},
+    {IDS_PRF_DATE_LINE, "# %B %d, %Y\n\n"},
     {IDS_PRF_KEY_INT_LINE, "%s%d\n"},
     {IDS_PRF_HARD_DRIVE_LINE, "%s%ld, %s\n"},
     {IDS_PRF_VALUE_FORMAT, "%0.11lf"},
@@ -648,7 +648,7 @@ TEST_F(ProgramStrings, TextsKeepTheirEscapesBlanksAndPercents) {
     const Case cases[] = {
         {IDR_MAINFRAME, "Tarquel PRO: Orvane Windows Application\nHostln\nHOSTLN Document"},
         {IDS_PRF_TARQUEL_PRO_2_0_DATA, "# Tarquel Pro 2.0 data file\n"},
-        {IDS_PRF_DATE_LINE, "# %B %d, 19%y\n\n"},
+        {IDS_PRF_DATE_LINE, "# %B %d, %Y\n\n"},
         {IDS_PRF_HARD_DRIVE_LINE, "%s%ld, %s\n"},
         {IDS_PRF_BIOS, "BIOS = "},
         {IDS_PRF_HARD_DRIVE_TYPE, "Hard Drive %c type = "},
