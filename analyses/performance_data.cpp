@@ -29,9 +29,14 @@ std::string Profile(const char* section, const char* key, size_t size) {
     return value;
 }
 
+// In the current directory. A name longer than 8.3 is not matched by the search, which sees
+// short names only; it counts when the file opens under it.
 bool FileExists(const std::string& name) {
+    if (name.empty()) return false;
     crt::find_t found;
-    return !name.empty() && crt::_dos_findfirst(name.c_str(), _A_ARCH, &found) == 0;
+    if (crt::_dos_findfirst(name.c_str(), _A_ARCH, &found) == 0) return true;
+    OFSTRUCT of;
+    return OpenFile(name.c_str(), &of, OF_EXIST) != HFILE_ERROR;
 }
 
 std::string Trimmed(std::string_view text) {
