@@ -71,15 +71,18 @@ void ClearPrfRecord(PrfRecord* record) {
 
 bool ParsePrfDecimal(const char* text, double* value) {
     const char* p = text;
-    while (*p == ' ' || *p == '\t') ++p;
+    while (*p == ' ' || *p == '\t')
+        ++p;
     const char* start = p;
     if (*p == '+' || *p == '-') ++p;
     const char* digits = p;
-    while (*p >= '0' && *p <= '9') ++p;
+    while (*p >= '0' && *p <= '9')
+        ++p;
     bool whole = p != digits;
     if (*p == '.') {
         const char* fraction = ++p;
-        while (*p >= '0' && *p <= '9') ++p;
+        while (*p >= '0' && *p <= '9')
+            ++p;
         whole = whole || p != fraction;
     }
     // "0x1p3" would read as 0 followed by text: a hex number is refused, not read as zero.
@@ -221,10 +224,11 @@ int ReadPrfFile(const char* path, PrfRecord* record) {
                 if (foundKey(key)) {
                     char* rest = nullptr;
                     long size = std::strtol(line + key.size(), &rest, 10);
-                    disk.sizeK = int32_t(size < INT32_MIN ? INT32_MIN
+                    disk.sizeK = int32_t(size < INT32_MIN   ? INT32_MIN
                                          : size > INT32_MAX ? INT32_MAX
                                                             : size);
-                    while (*rest == ' ' || *rest == '\t') ++rest;
+                    while (*rest == ' ' || *rest == '\t')
+                        ++rest;
                     disk.letter = *rest;
                 }
                 record->disks[d] = disk;

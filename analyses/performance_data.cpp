@@ -79,9 +79,8 @@ bool PerformanceHigherIsBetter(int test) {
 }
 
 UINT PerformanceUnitTextId(int test) {
-    static const UINT ids[] = {IDS_PERF_CPU_UNITS,     IDS_PERF_NPU_UNITS,
-                               IDS_PERF_KB_SEC,        IDS_PERF_AVG_SEEK_UNIT,
-                               IDS_PERF_TRACK_SEEK_UNIT, IDS_PERF_BIOS_UNIT,
+    static const UINT ids[] = {IDS_PERF_CPU_UNITS,     IDS_PERF_NPU_UNITS,       IDS_PERF_KB_SEC,
+                               IDS_PERF_AVG_SEEK_UNIT, IDS_PERF_TRACK_SEEK_UNIT, IDS_PERF_BIOS_UNIT,
                                IDS_PERF_DIRECT_UNIT};
     return test >= 0 && test < 7 ? ids[test] : IDS_PERF_CPU_UNITS;
 }
@@ -171,9 +170,9 @@ void FillCurrentSystemValues(PerformanceData& data) {
     const sysrec::BenchmarkRecord& bm = BenchmarkRecord;
     data.platform = UserInformationRecord.platform;
     if (bm.benchmarkValid) {
-        std::string description(UserInformationRecord.description,
-                                strnlen(UserInformationRecord.description,
-                                        sizeof UserInformationRecord.description));
+        std::string description(
+            UserInformationRecord.description,
+            strnlen(UserInformationRecord.description, sizeof UserInformationRecord.description));
         if (description.empty()) {
             char text[FormatBufferSize] = "";
             if (MachineSummaryRecord.makerCode != 0)

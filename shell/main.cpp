@@ -3,6 +3,7 @@
 #include "application.h"
 
 #include "analyses/sample_boards.h"
+#include "analyses/sample_prf_files.h"
 #include "render/page_messages.h"
 
 #include "tq/dos.h"
@@ -32,12 +33,14 @@ int main(int argc, char** argv) {
         if (!tq::host::NeedsDisplayOrScript() || tq::MachineExists()) return 2;
         tq::RegisterDosProgramSetup();
         RegisterSampleBoardSetup();
+        RegisterSampleBenchmarkSetup();
         return FirstRun() ? 0 : 1;
     }
     tq::UseProgramResources();
     tq::InstallDosWindows();
     tq::RegisterDosProgramSetup();
     RegisterSampleBoardSetup();
+    RegisterSampleBenchmarkSetup();
     if (!tq::MachineExists() && !FirstRun()) {
         tq::host::Stop();
         return 1;

@@ -224,11 +224,13 @@ TEST_F(BenchmarkFileTest, ValuesArePlainDecimals) {
         bool read;
         double value;
     } cases[] = {
-        {"12.5", true, 12.5},   {"  +3.", true, 3.0},  {"-.25", true, -0.25},
-        {"7 units", true, 7.0}, {"1,5", true, 1.0},    {"inf", false, 0},
-        {"nan", false, 0},      {"-INF", false, 0},    {"0x1p3", false, 0},
-        {"", false, 0},         {".", false, 0},       {"1e400", true, 1.0},
-        {"abc", false, 0},      {std::string(400, '9').c_str(), false, 0},
+        {"12.5", true, 12.5},  {"  +3.", true, 3.0},
+        {"-.25", true, -0.25}, {"7 units", true, 7.0},
+        {"1,5", true, 1.0},    {"inf", false, 0},
+        {"nan", false, 0},     {"-INF", false, 0},
+        {"0x1p3", false, 0},   {"", false, 0},
+        {".", false, 0},       {"1e400", true, 1.0},
+        {"abc", false, 0},     {std::string(400, '9').c_str(), false, 0},
     };
     for (const Case& c : cases) {
         double value = -99;

@@ -7,6 +7,7 @@
 #include "resources/resource.h"
 #include "sysdata/system_record.h"
 
+#include "crt/direct.h"
 #include "temp_machine.h"
 #include "tq/kernel.h"
 #include "tq/resources.h"
@@ -119,9 +120,9 @@ TEST(PerformanceGraph, BarsStandOnTheBottomAndStayInThePane) {
         {0, 50.0, 100.0, {4, 100, 17, 202}},
         {3, 100.0, 100.0, {124, 0, 137, 202}},
         {10, 0.0, 100.0, {404, 200, 417, 202}},
-        {1, 1e300, 1e-300, {44, 0, 57, 202}},    // far above the scale
-        {2, -50.0, 100.0, {84, 200, 97, 202}},   // below zero
-        {2, 5.0, 0.0, {84, 200, 97, 202}},       // no range
+        {1, 1e300, 1e-300, {44, 0, 57, 202}},  // far above the scale
+        {2, -50.0, 100.0, {84, 200, 97, 202}}, // below zero
+        {2, 5.0, 0.0, {84, 200, 97, 202}},     // no range
         {2, 5.0, -1e308, {84, 200, 97, 202}},
     };
     for (const Case& c : cases) {
@@ -156,10 +157,11 @@ TEST(PerformanceSave, DescriptionsGetTheirPlatformPrefix) {
         int16_t platform;
         const char* stored;
     } cases[] = {
-        {"winbox", 0, "winbox"},       {"WIN: mine", 1, "WIN: mine"},  {"Os/2 server", 0, "Os/2 server"},
-        {"office", 1, "WIN: office"},  {"office", 4, "WIN: office"},   {"office", 3, "OS/2: office"},
-        {"office", 0, "DOS: office"},  {"office", 2, "office"},        {"office", -7, "office"},
-        {"do", 0, "DOS: do"},
+        {"winbox", 0, "winbox"},           {"WIN: mine", 1, "WIN: mine"},
+        {"Os/2 server", 0, "Os/2 server"}, {"office", 1, "WIN: office"},
+        {"office", 4, "WIN: office"},      {"office", 3, "OS/2: office"},
+        {"office", 0, "DOS: office"},      {"office", 2, "office"},
+        {"office", -7, "office"},          {"do", 0, "DOS: do"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SaveDescription(c.typed, c.platform), c.stored) << c.typed << c.platform;
@@ -170,6 +172,9 @@ protected:
     void SetUp() override {
         tq::UseProgramResources();
         tq::SetClock({2025, 6, 2, 1, 9, 0, 0, 0});
+        // A directory of the test's own files, whatever the first run put in its PRF directory.
+        ASSERT_EQ(crt::_mkdir("C:\\PRFTEST"), 0);
+        WritePrivateProfileString("Directories", "PRF", "C:\\PRFTEST", SettingsFileName);
     }
     void TearDown() override { tq::UseHostClock(); }
 
@@ -180,8 +185,7 @@ protected:
         r.BenchmarkRecord.benchmarkValid = 1;
         r.BenchmarkRecord.cpuUnits = cpu;
         r.BenchmarkRecord.npuUnits = 0.0;
-        ASSERT_EQ(WritePrfFile(r, ("C:\\TQORVANE\\PRF\\" + name).c_str(), description.c_str()),
-                  0);
+        ASSERT_EQ(WritePrfFile(r, ("C:\\PRFTEST\\" + name).c_str(), description.c_str()), 0);
     }
     std::string Key() {
         char key[400] = "";
