@@ -411,6 +411,7 @@
 #define IDS_PERF_TRACK_SEEK                               51675
 #define IDS_PERF_BIOS                                     51676
 #define IDS_PERF_DIRECT                                   51677
+#define IDS_PERF_NOT_WRITTEN                              51594
 
 // Benchmark files
 #define IDS_PRF_VIDEO                                     51351
@@ -614,6 +615,18 @@
 #define IDS_IDLE_MESSAGE                                  0xE001
 
 // Dialog 125 "Select Configuration File", shown at start-up
+// Select Comparison Systems
+#define IDD_COMPARE_SYSTEMS                               1001
+#define IDC_COMPARE_ADD                                   1002
+#define IDC_COMPARE_REMOVE                                1003
+#define IDC_COMPARE_SELECTED_LIST                         1004
+#define IDC_COMPARE_SELECTED_LABEL                        1005
+#define IDC_COMPARE_UNSELECTED_LIST                       1006
+#define IDC_COMPARE_UNSELECTED_LABEL                      1007
+#define IDC_COMPARE_UNSELECTED_DESC_LABEL                 1008
+#define IDC_COMPARE_UNSELECTED_DESCRIPTION                1009
+#define IDC_COMPARE_SELECTED_DESC_LABEL                   1013
+#define IDC_COMPARE_SELECTED_DESCRIPTION                  1014
 #define IDD_SELECT_CONFIG                                 125
 #define IDC_STARTUP_LAST_FILE                             113
 #define IDC_STARTUP_OTHER_FILE                            114

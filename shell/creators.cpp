@@ -2,6 +2,7 @@
 
 #include "mainfrm.h"
 
+#include "analyses/perforwn.h"
 #include "analyses/setadvwn.h"
 #include "infowindows/cmos_wnd.h"
 #include "infowindows/device_caps_wnd.h"
@@ -78,7 +79,8 @@ ChildWindowKind kKinds[] = {
     {ID_WINOS_DEVICE_CAPABILITIES, SLOT_DEVICE_CAPABILITIES, "Device Capabilities",
      MakeCategoryWindow<CDeviceCapsWnd>},
     {ID_WINOS_OS2_SUMMARY, SLOT_OS2_SUMMARY, "OS/2 Summary", MakeSummaryWindow<PAGE_OS2_SUMMARY>},
-    {ID_ANALYSIS_RATE_PERFORMANCE, SLOT_RATE_PERFORMANCE, "Rate Performance", nullptr},
+    {ID_ANALYSIS_RATE_PERFORMANCE, SLOT_RATE_PERFORMANCE, "Rate Performance",
+     MakeFrameWindow<CPerformanceWnd>},
     {ID_ANALYSIS_CONFIG_DIFFERENCES, SLOT_CONFIG_DIFFERENCES, "Config Differences Report", nullptr},
     {ID_ANALYSIS_WINOS_DIFFERENCES, SLOT_WINOS_DIFFERENCES, "Win/OS Differences", nullptr},
     {ID_ANALYSIS_SETUP_ADVISOR, SLOT_SETUP_ADVISOR, "Setup Advisor",

@@ -147,6 +147,7 @@ const StringCase kStrings[] = {
     {IDS_REPORT_DISK_FULL, "Report could not be written!  The disk is full; the old report is kept."},
     {IDS_REPORT_NOT_WRITTEN, "Report could not be written!  %s; the old report is kept."},
     {IDS_CMOS_NOT_WRITTEN, "CMOS data file could not be written!  Any old file of that name is kept."},
+    {IDS_PERF_NOT_WRITTEN, "Benchmark file could not be written!  Any old file of that name is kept."},
     {IDS_CMOS_VIDEO_ADAPTER, "Video Adapter"},
     {IDS_CMOS_MEMORY, "Memory"},
     {IDS_CMOS_CMOS_STATUS, "CMOS Status"},
