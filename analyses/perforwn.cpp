@@ -165,6 +165,9 @@ int CPerformanceWnd::OnCreate(LPCREATESTRUCT cs) {
     ThirdTestButton.Create("Track Seek", WS_CHILD | BS_AUTORADIOBUTTON, radio, this,
                            IDC_PERF_THIRD_TEST);
     FirstTestButton.SetCheck(1);
+    // The frame lies under its buttons, which siblings above it would hide.
+    ::SetWindowPos(TestTypeGroup.m_hWnd, HWND_BOTTOM, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
     const int left = group.left + (group.Width() - 80) / 2;
     CRect button(left, group.bottom + 10, left + 80, group.bottom + 34);

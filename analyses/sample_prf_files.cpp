@@ -2,6 +2,8 @@
 
 #include "analyses/benchmark_file.h"
 #include "render/globals.h"
+#include "resources/resource.h"
+#include "sysdata/text_helpers.h"
 #include "sample_benchmarks.h"
 
 #include "tq/kernel.h"
@@ -28,6 +30,10 @@ void RegisterSampleBenchmarkSetup() {
         GetPrivateProfileString("Directories", "PRF", "", directory, sizeof directory,
                                 SettingsFileName);
         if (!directory[0]) return;
+        if (!StringResourceLength(IDS_PRF_BENCHMARKS)) {
+            log.Failed("the sample benchmark files", directory, "the program's texts are missing");
+            return;
+        }
         if (WriteSampleBenchmarkFiles(directory) == 0)
             log.Created("sample benchmark files", directory);
         else

@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     if (!tq::host::StartFromCommandLine(argc, argv)) {
         // With nothing to show on, a first run still lays out the machine.
         if (!tq::host::NeedsDisplayOrScript() || tq::MachineExists()) return 2;
+        tq::UseProgramResources(); // the set-up steps write files from the program's texts
         tq::RegisterDosProgramSetup();
         RegisterSampleBoardSetup();
         RegisterSampleBenchmarkSetup();
