@@ -513,6 +513,7 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int x
         d->recorder->Record(META_DIBSTRETCHBLT, p.data(), p.size());
         return TRUE;
     }
+    AccumulateBounds(*d, x, y, x + width, y + height);
     if (!d->Draws()) return FALSE;
     DC* s = source ? DCOf(source) : nullptr;
     return Blit(*d, x, y, width, height, s, xSrc, ySrc, widthSrc, heightSrc, rop) ? TRUE : FALSE;

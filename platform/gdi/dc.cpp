@@ -114,6 +114,19 @@ void MarkDirty(DC& dc, const RECT& r) {
     if (dc.screen) MarkScreenDirty(r);
 }
 
+void AccumulateBounds(DC& dc, int left, int top, int right, int bottom) {
+    if (!dc.boundsEnabled) return;
+    POINT a = dc.ToDevice(left, top), b = dc.ToDevice(right, bottom);
+    RECT r{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    if (RectEmpty(r)) return;
+    if (RectEmpty(dc.bounds)) {
+        dc.bounds = r;
+        return;
+    }
+    dc.bounds = RECT{std::min(dc.bounds.left, r.left), std::min(dc.bounds.top, r.top),
+                     std::max(dc.bounds.right, r.right), std::max(dc.bounds.bottom, r.bottom)};
+}
+
 bool CreateScreen(int width, int height) {
     if (width <= 0 || height <= 0 || width > 8192 || height > 8192) return false;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
@@ -324,6 +337,40 @@ BOOL DeleteDC(HDC hdc) {
     Table().Remove(HandleValue(hdc));
     if (defaultBitmap) DeleteObject(defaultBitmap);
     return TRUE;
+}
+
+// The bounds are kept before clipping (our choice: Windows leaves it open), so that what a
+// small surface cuts off is still measured.
+UINT SetBoundsRect(HDC hdc, const RECT* rect, UINT flags) {
+    DC* dc = DCOf(hdc);
+    if (!dc) return 0;
+    UINT previous = (RectEmpty(dc->bounds) ? DCB_RESET : DCB_SET) |
+                    (dc->boundsEnabled ? DCB_ENABLE : DCB_DISABLE);
+    if (flags & DCB_RESET) dc->bounds = RECT{0, 0, 0, 0};
+    if ((flags & DCB_ACCUMULATE) && rect) {
+        bool enabled = dc->boundsEnabled;
+        dc->boundsEnabled = true;
+        AccumulateBounds(*dc, rect->left, rect->top, rect->right, rect->bottom);
+        dc->boundsEnabled = enabled;
+    }
+    if (flags & DCB_ENABLE) dc->boundsEnabled = true;
+    if (flags & DCB_DISABLE) dc->boundsEnabled = false;
+    return previous;
+}
+
+UINT GetBoundsRect(HDC hdc, RECT* rect, UINT flags) {
+    DC* dc = DCOf(hdc);
+    if (!dc || !rect) return 0;
+    const RECT& b = dc->bounds;
+    // Back to logical coordinates.
+    int dx = dc->state.windowOrg.x - dc->state.viewportOrg.x;
+    int dy = dc->state.windowOrg.y - dc->state.viewportOrg.y;
+    *rect = RectEmpty(b) ? RECT{0, 0, 0, 0}
+                         : RECT{b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
+    UINT state =
+        (RectEmpty(b) ? DCB_RESET : DCB_SET) | (dc->boundsEnabled ? DCB_ENABLE : DCB_DISABLE);
+    if (flags & DCB_RESET) dc->bounds = RECT{0, 0, 0, 0};
+    return state;
 }
 
 int SaveDC(HDC hdc) {

@@ -58,6 +58,10 @@ struct DC {
     bool hasVisible = false; // window DCs: clipped to the window's visible region
     Region visible;          // surface coordinates
 
+    // SetBoundsRect: the rectangle drawing has covered (device coordinates, before clipping).
+    bool boundsEnabled = false;
+    RECT bounds{0, 0, 0, 0};
+
     std::unique_ptr<Recorder> recorder;
     std::unique_ptr<PrintJob> job;
     std::string driver, device, port;
@@ -109,6 +113,9 @@ void FillSurfaceRect(DC& dc, RECT r, COLORREF color);
 void PaintSurfaceRect(DC& dc, RECT r, COLORREF color);
 void InvertSurfaceRect(DC& dc, RECT r);
 void MarkDirty(DC& dc, const RECT& r);
+// Adds the logical rectangle (any corner order) that a drawing call covers to the DC's bounds
+// while SetBoundsRect has enabled them.
+void AccumulateBounds(DC& dc, int left, int top, int right, int bottom);
 
 // Device capability tables (devcaps.cpp).
 const DeviceCaps* DisplayCaps();

@@ -202,6 +202,15 @@ bool BrushColor(DC& dc, HBRUSH brush, COLORREF* color) {
     return true;
 }
 
+// The bounds of a pen line from a to b (logical coordinates).
+void AccumulateLine(DC& dc, POINT a, POINT b) {
+    const LOGPEN* pen = PenOf(dc);
+    if (!dc.boundsEnabled || !pen || pen->lopnStyle == PS_NULL) return;
+    int w = std::max(1, pen->lopnWidth.x), before = w / 2;
+    AccumulateBounds(dc, std::min(a.x, b.x) - before, std::min(a.y, b.y) - before,
+                     std::max(a.x, b.x) + w - before, std::max(a.y, b.y) + w - before);
+}
+
 RECT Normalized(POINT a, POINT b) {
     return RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
@@ -229,6 +238,7 @@ BOOL LineTo(HDC hdc, int x, int y) {
     if (dc->recorder) dc->recorder->Record(META_LINETO, {Clamp16(y), Clamp16(x)});
     POINT from = dc->state.position;
     dc->state.position = POINT{x, y};
+    if (!dc->recorder) AccumulateLine(*dc, from, POINT{x, y});
     if (dc->Draws()) PenLine(*dc, dc->ToSurface(from.x, from.y), dc->ToSurface(x, y));
     return TRUE;
 }
@@ -245,6 +255,9 @@ BOOL Polyline(HDC hdc, const POINT* points, int count) {
         }
         dc->recorder->Record(META_POLYLINE, p.data(), p.size());
     }
+    if (!dc->recorder)
+        for (int i = 1; i < count; ++i)
+            AccumulateLine(*dc, points[i - 1], points[i]);
     if (dc->Draws())
         for (int i = 1; i < count; ++i)
             PenLine(*dc, dc->ToSurface(points[i - 1].x, points[i - 1].y),
@@ -263,6 +276,11 @@ BOOL Polygon(HDC hdc, const POINT* points, int count) {
             p.push_back(static_cast<uint16_t>(Clamp16(points[i].y)));
         }
         dc->recorder->Record(META_POLYGON, p.data(), p.size());
+    } else {
+        for (int i = 0; i < count; ++i)
+            AccumulateLine(*dc, points[i], points[(i + 1) % count]);
+        for (int i = 0; i < count; ++i)
+            AccumulateBounds(*dc, points[i].x, points[i].y, points[i].x + 1, points[i].y + 1);
     }
     if (!dc->Draws()) return TRUE;
     COLORREF fill;
@@ -301,6 +319,8 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     if (dc->recorder)
         dc->recorder->Record(META_RECTANGLE,
                              {Clamp16(bottom), Clamp16(right), Clamp16(top), Clamp16(left)});
+    else
+        AccumulateBounds(*dc, left, top, right, bottom);
     if (!dc->Draws()) return TRUE;
     RECT r = Normalized(dc->ToSurface(left, top), dc->ToSurface(right, bottom));
     const LOGPEN* pen = PenOf(*dc);
@@ -341,6 +361,8 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
     if (dc->recorder)
         dc->recorder->Record(META_ELLIPSE,
                              {Clamp16(bottom), Clamp16(right), Clamp16(top), Clamp16(left)});
+    else
+        AccumulateBounds(*dc, left, top, right, bottom);
     if (!dc->Draws()) return TRUE;
     RECT r = Normalized(dc->ToSurface(left, top), dc->ToSurface(right, bottom));
     if (r.right - r.left < 2 || r.bottom - r.top < 2) return TRUE;
@@ -380,6 +402,8 @@ BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int
     if (dc->recorder)
         dc->recorder->Record(META_ROUNDRECT, {Clamp16(height), Clamp16(width), Clamp16(bottom),
                                               Clamp16(right), Clamp16(top), Clamp16(left)});
+    else
+        AccumulateBounds(*dc, left, top, right, bottom);
     if (!dc->Draws()) return TRUE;
     RECT r = Normalized(dc->ToSurface(left, top), dc->ToSurface(right, bottom));
     double rx = std::min(std::abs(width) / 2.0, (r.right - r.left) / 2.0);
@@ -439,6 +463,8 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
         return TRUE;
     }
     COLORREF fill;
+    if (BrushColor(*dc, brush, &fill))
+        AccumulateBounds(*dc, rect->left, rect->top, rect->right, rect->bottom);
     if (!dc->Draws() || !BrushColor(*dc, brush, &fill)) return TRUE;
     POINT a = dc->ToSurface(rect->left, rect->top), b = dc->ToSurface(rect->right, rect->bottom);
     FillSurfaceRect(*dc, RECT{a.x, a.y, b.x, b.y}, fill);
@@ -478,6 +504,7 @@ BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
                                            Clamp16(y), Clamp16(x)});
         return TRUE;
     }
+    AccumulateBounds(*dc, x, y, x + width, y + height);
     if (!dc->Draws()) return FALSE;
     RECT r = Normalized(dc->ToSurface(x, y), dc->ToSurface(x + width, y + height));
     COLORREF fill;
@@ -507,6 +534,7 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
         dc->recorder->Record(META_SETPIXEL, {Lo(color), Hi(color), Clamp16(y), Clamp16(x)});
         return color;
     }
+    AccumulateBounds(*dc, x, y, x + 1, y + 1);
     if (!dc->Draws()) return CLR_INVALID;
     POINT p = dc->ToSurface(x, y);
     if (dc->DirectPixels() && !dc->EffectiveClip().Contains(p.x, p.y)) return CLR_INVALID;

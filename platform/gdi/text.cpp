@@ -135,6 +135,14 @@ void OutputText(DC& dc, int x, int y, UINT options, const RECT* rect, const char
         if ((align & TA_CENTER) == TA_LEFT) dc.state.position.x = x + width;
         if ((align & TA_CENTER) == TA_RIGHT) dc.state.position.x = x - width;
     }
+    if (dc.boundsEnabled && !dc.recorder) {
+        // The text's cell, as wide as its characters are in this font.
+        RECT cell{left, top, left + width, top + (count > 0 ? font.tm.tmHeight : 0)};
+        if (rect && (options & ETO_CLIPPED)) cell = RectIntersect(cell, *rect);
+        AccumulateBounds(dc, cell.left, cell.top, cell.right, cell.bottom);
+        if (rect && (options & ETO_OPAQUE))
+            AccumulateBounds(dc, rect->left, rect->top, rect->right, rect->bottom);
+    }
     if (!dc.Draws()) return;
     RECT clipRect{}, *clip = nullptr;
     if (rect) {

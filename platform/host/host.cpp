@@ -29,6 +29,13 @@ public:
 
 std::unique_ptr<HostDisplay> display;
 bool headless = true;
+bool needsDisplayOrScript = false;
+
+std::string ProgramName(const char* argv0) {
+    std::string name = argv0 ? argv0 : "program";
+    size_t slash = name.rfind('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
 
 bool ParseSize(const char* s, int& w, int& h) {
     char x = 0;
@@ -55,6 +62,8 @@ bool ParseOptions(int& argc, char** argv, Options& o, std::string& error) {
         };
         if (strcmp(a, "--headless") == 0) {
             o.headless = true;
+        } else if (strcmp(a, "--help") == 0 || strcmp(a, "-h") == 0) {
+            o.help = true;
         } else if (strncmp(a, "--screen", 8) == 0 && (a[8] == 0 || a[8] == '=')) {
             const char* v = value("--screen");
             if (!v || !ParseSize(v, o.width, o.height)) {
@@ -87,12 +96,45 @@ bool ParseOptions(int& argc, char** argv, Options& o, std::string& error) {
     return true;
 }
 
+std::string Usage(const std::string& program) {
+    return "usage: " + program +
+           " [--headless] [--script FILE] [--screen WxH] [--scale N] [--help] ...\n"
+           "  --headless       run without a window (also without a display: no DISPLAY)\n"
+           "  --script FILE    run the commands of FILE headless, one a line (key, type,\n"
+           "                   click X Y, rclick, dclick, drag X1 Y1 X2 Y2, move, down, up,\n"
+           "                   wait MS, idle, screenshot FILE.png, dump FILE, quit); an error\n"
+           "                   is printed with its line and the run ends with status 1\n"
+           "  --screen WxH     the size of the program's screen (default 1024x768)\n"
+           "  --scale N        the host window shows each pixel N times (1 to 4)\n"
+           "  --help, -h       this text\n"
+           "Without a display a program needs --script; TQ_DISPLAY=headless asks for no window.\n";
+}
+
+bool WantsHeadless(const Options& o) {
+    const char* env = getenv("TQ_DISPLAY");
+    return o.headless || (env && strcmp(env, "headless") == 0) ||
+           (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY"));
+}
+
+bool ParseCommandLine(int& argc, char** argv, Options& o) {
+    std::string program = ProgramName(argc > 0 ? argv[0] : nullptr), error;
+    if (!ParseOptions(argc, argv, o, error)) {
+        fprintf(stderr, "%s: %s (--help lists the options)\n", program.c_str(), error.c_str());
+        return false;
+    }
+    if (o.help) {
+        fputs(Usage(program).c_str(), stdout);
+        fflush(stdout);
+        std::exit(0);
+    }
+    return true;
+}
+
 bool Start(const Options& o) {
     Stop();
+    needsDisplayOrScript = false;
     user::ReserveLowGdiHandles();
-    const char* env = getenv("TQ_DISPLAY");
-    bool wantHeadless = o.headless || (env && strcmp(env, "headless") == 0) ||
-                        (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY"));
+    bool wantHeadless = WantsHeadless(o);
     user::SetScreenSize(o.width, o.height);
     if (!wantHeadless) {
         std::string error;
@@ -101,6 +143,10 @@ bool Start(const Options& o) {
             display.reset(sdl);
             headless = false;
             tq::SetVirtualClock(false);
+        } else if (o.script.empty()) {
+            fprintf(stderr, "host: no display (%s) and no --script to run\n", error.c_str());
+            needsDisplayOrScript = true;
+            return false;
         } else {
             fprintf(stderr, "host: no display (%s); running headless\n", error.c_str());
         }
@@ -122,13 +168,24 @@ bool Start(const Options& o) {
 }
 
 bool StartFromCommandLine(int& argc, char** argv) {
+    needsDisplayOrScript = false;
+    std::string program = ProgramName(argc > 0 ? argv[0] : nullptr);
     Options o;
-    std::string error;
-    if (!ParseOptions(argc, argv, o, error)) {
-        fprintf(stderr, "%s\n", error.c_str());
+    if (!ParseCommandLine(argc, argv, o)) return false;
+    if (WantsHeadless(o) && o.script.empty()) {
+        // Headless without a script, the program would wait for input that never comes.
+        fprintf(stderr,
+                "%s: no display to show on and no script to run: it needs one of the two "
+                "(a DISPLAY, or --script FILE; --help lists the options)\n",
+                program.c_str());
+        needsDisplayOrScript = true;
         return false;
     }
     return Start(o);
+}
+
+bool NeedsDisplayOrScript() {
+    return needsDisplayOrScript;
 }
 
 void Stop() {

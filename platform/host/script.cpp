@@ -13,7 +13,12 @@
 namespace tq::host {
 
 namespace {
-std::deque<std::string> queue;
+struct QueuedCommand {
+    std::string text;
+    std::string where; // "FILE:LINE" for a script's lines
+};
+std::deque<QueuedCommand> queue;
+int errors = 0;
 bool waiting = false;
 DWORD waitUntil = 0;
 bool quitAtEnd = false;
@@ -63,6 +68,10 @@ bool Execute(const std::string& raw, std::string& error, long& waitMs) {
             return false;
         }
     } else if (cmd == "type") {
+        if (rest.empty()) {
+            error = "type needs text";
+            return false;
+        }
         TypeText(rest);
     } else if (cmd == "click" || cmd == "rclick" || cmd == "dclick" || cmd == "move" ||
                cmd == "down" || cmd == "up") {
@@ -108,7 +117,8 @@ bool Execute(const std::string& raw, std::string& error, long& waitMs) {
             return false;
         }
     } else if (cmd == "quit") {
-        tq::ForceQuit(0);
+        quitIssued = true;
+        tq::ForceQuit(errors ? 1 : 0);
     } else {
         error = "unknown command: " + cmd;
         return false;
@@ -176,7 +186,7 @@ void Drag(int x1, int y1, int x2, int y2) {
 
 void QueueCommands(const std::vector<std::string>& lines) {
     for (const auto& l : lines)
-        queue.push_back(l);
+        queue.push_back({l, ""});
 }
 
 bool LoadScript(const std::string& path, std::string& error) {
@@ -185,10 +195,9 @@ bool LoadScript(const std::string& path, std::string& error) {
         error = "cannot read script " + path;
         return false;
     }
-    std::vector<std::string> lines;
+    int number = 0;
     for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    QueueCommands(lines);
+        queue.push_back({line, path + ":" + std::to_string(++number)});
     quitAtEnd = true;
     return true;
 }
@@ -227,12 +236,16 @@ bool ScriptStep() {
         return true;
     }
     while (!queue.empty()) {
-        std::string line = queue.front();
+        QueuedCommand command = queue.front();
         queue.pop_front();
         std::string error;
         long waitMs;
-        if (!Execute(line, error, waitMs)) {
-            fprintf(stderr, "script: %s\n", error.c_str());
+        if (!Execute(command.text, error, waitMs)) {
+            ++errors;
+            if (command.where.empty())
+                fprintf(stderr, "script: %s\n", error.c_str());
+            else
+                fprintf(stderr, "script: %s: %s\n", command.where.c_str(), error.c_str());
             continue;
         }
         if (waitMs > 0) {
@@ -242,16 +255,21 @@ bool ScriptStep() {
         return true;
     }
     if (quitAtEnd && !quitIssued) {
-        // The end of a script ends the run.
+        // The end of a script ends the run; an error on the way makes it a failure.
         quitIssued = true;
-        tq::ForceQuit(0);
+        tq::ForceQuit(errors ? 1 : 0);
         return true;
     }
     return false;
 }
 
+int ScriptErrors() {
+    return errors;
+}
+
 void ResetScript() {
     queue.clear();
+    errors = 0;
     waiting = false;
     quitAtEnd = false;
     quitIssued = false;

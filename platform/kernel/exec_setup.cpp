@@ -90,8 +90,12 @@ void dos::InstallDosPrograms(SetupLog& log) {
                                     sizeof existing, "DOSAPP.INI") == 0) {
             const char* placement =
                 p.startInData ? "0 1 -1 -1 100 200 579 315" : "0 1 -1 -1 100 200 500 340";
-            WritePrivateProfileString("DOS Applications", pifPath.c_str(), placement, "DOSAPP.INI");
-            log.Created("DOSAPP.INI entry", pifPath);
+            if (WritePrivateProfileString("DOS Applications", pifPath.c_str(), placement,
+                                          "DOSAPP.INI"))
+                log.Created("DOSAPP.INI entry", pifPath);
+            else
+                log.Failed("the DOSAPP.INI entry of", pifPath,
+                           "C:\\WINDOWS\\DOSAPP.INI cannot be written");
         }
     }
 }

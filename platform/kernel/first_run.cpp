@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
@@ -31,19 +32,55 @@ bool IsDirectory(const std::string& host) {
     return ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-void LayOutDrives(SetupLog& log) {
-    const std::string home = tq::HomeDirectory();
-    mkdir(home.c_str(), 0755);
-    std::string driveC = home + "/drive_c";
-    if (!IsDirectory(driveC) && mkdir(driveC.c_str(), 0755) == 0) log.Created("drive C", driveC);
-    mkdir((home + "/dosdevices").c_str(), 0755);
+// mkdir -p: every missing folder down to host; false (and the failure logged) when one cannot be
+// made or a file stands where a folder should be.
+bool MakeFolders(const std::string& host, const char* what, SetupLog& log) {
+    if (IsDirectory(host)) return true;
+    for (size_t at = host.find('/', 1);; at = host.find('/', at + 1)) {
+        std::string folder = host.substr(0, at);
+        if (!folder.empty() && !IsDirectory(folder) && mkdir(folder.c_str(), 0755) != 0) {
+            int error = errno;
+            if (error == EEXIST && !IsDirectory(folder)) error = ENOTDIR;
+            if (error != EEXIST) {
+                log.Failed(what, folder, error);
+                return false;
+            }
+        }
+        if (at == std::string::npos) return true;
+    }
+}
+
+bool MakeLink(char letter, const char* target, const char* what, SetupLog& log) {
+    std::string link = tq::kernel::DriveLink(letter);
     struct stat st;
-    if (lstat(tq::kernel::DriveLink('C').c_str(), &st) != 0 && tq::MapDrive('C', "../drive_c"))
-        log.Created("drive C: link", tq::kernel::DriveLink('C'));
-    if (lstat(tq::kernel::DriveLink('Z').c_str(), &st) != 0 && tq::MapDrive('Z', "/"))
-        log.Created("drive Z: link", tq::kernel::DriveLink('Z'));
+    if (lstat(link.c_str(), &st) == 0) return true;
+    if (!tq::MapDrive(letter, target)) {
+        log.Failed(what, link, errno);
+        return false;
+    }
+    log.Created(what, link);
+    return true;
+}
+
+// TQ_HOME with its parents, drive C: and Z:, and the temporary folder; false when the machine
+// has no drive C: to lay anything out on.
+bool LayOutDrives(SetupLog& log) {
+    const std::string home = tq::HomeDirectory();
+    bool existed = IsDirectory(home);
+    if (!MakeFolders(home, "the machine folder", log)) return false;
+    if (!existed) log.Created("machine folder", home);
+    std::string driveC = home + "/drive_c";
+    bool hadDriveC = IsDirectory(driveC);
+    if (!MakeFolders(driveC, "drive C:", log)) return false;
+    if (!hadDriveC) log.Created("drive C", driveC);
+    if (!MakeFolders(home + "/dosdevices", "the drive folder", log)) return false;
+    if (!MakeLink('C', "../drive_c", "drive C: link", log)) return false;
+    MakeLink('Z', "/", "drive Z: link", log);
     std::string tmp = home + "/tmp";
-    if (!IsDirectory(tmp) && mkdir(tmp.c_str(), 0755) == 0) log.Created("temporary files", tmp);
+    bool hadTmp = IsDirectory(tmp);
+    if (MakeFolders(tmp, "the temporary folder", log) && !hadTmp)
+        log.Created("temporary files", tmp);
+    return tq::DriveExists('C');
 }
 
 const char kWinIni[] = "[windows]\r\n"
@@ -133,9 +170,17 @@ bool MachineExists() {
     return DriveExists('C');
 }
 
+void SetupLog::Failed(const std::string& what, const std::string& hostPath, int error) {
+    failures.push_back({what, hostPath, std::strerror(error)});
+}
+
+std::string SetupLog::Failure::Message() const {
+    return "cannot create " + what + " " + where + ": " + reason;
+}
+
 SetupLog RunFirstRunSetup() {
     SetupLog log;
-    LayOutDrives(log);
+    if (!LayOutDrives(log)) return log;
     LayOutWindows(log);
     LayOutProgram(log);
     CopySamples(log);
@@ -147,28 +192,46 @@ SetupLog RunFirstRunSetup() {
 
 bool SetupDirectory(const std::string& dosPath, SetupLog& log) {
     std::string host, full;
-    if (!FullDosPath(dosPath, &full) || !HostPathOf(full, &host)) return false;
+    if (!FullDosPath(dosPath, &full) || !HostPathOf(full, &host)) {
+        log.Failed("folder", dosPath, "no DOS drive reaches this path");
+        return false;
+    }
     if (IsDirectory(host)) return true;
-    if (mkdir(host.c_str(), 0755) != 0) return false;
+    if (mkdir(host.c_str(), 0755) != 0) {
+        log.Failed("folder", host, errno == EEXIST ? ENOTDIR : errno);
+        return false;
+    }
     log.Created("directory", full);
     return true;
 }
 
 bool SetupFile(const std::string& dosPath, std::string_view bytes, SetupLog& log) {
     std::string host, full;
-    if (!FullDosPath(dosPath, &full) || !HostPathOf(full, &host)) return false;
+    if (!FullDosPath(dosPath, &full) || !HostPathOf(full, &host)) {
+        log.Failed("file", dosPath, "no DOS drive reaches this path");
+        return false;
+    }
     // O_EXCL: a file that is there, the user's or ours, stays as it is.
     int fd = open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return errno == EEXIST;
+    if (fd < 0) {
+        if (errno == EEXIST) return true;
+        log.Failed("file", host, errno);
+        return false;
+    }
     size_t done = 0;
+    int error = 0;
     while (done < bytes.size()) {
         ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0) break;
+        if (n <= 0) {
+            error = n < 0 ? errno : ENOSPC;
+            break;
+        }
         done += static_cast<size_t>(n);
     }
-    close(fd);
-    if (done != bytes.size()) {
+    if (close(fd) != 0 && !error) error = errno;
+    if (error) {
         unlink(host.c_str());
+        log.Failed("file", host, error);
         return false;
     }
     log.Created("file", full);
@@ -177,7 +240,7 @@ bool SetupFile(const std::string& dosPath, std::string_view bytes, SetupLog& log
 
 bool SetupCopy(const std::string& hostSource, const std::string& dosPath, SetupLog& log) {
     std::FILE* in = std::fopen(hostSource.c_str(), "rbe");
-    if (!in) return false;
+    if (!in) return false; // a source that is not there is no part of the machine
     std::string bytes;
     char chunk[1 << 14];
     size_t n;

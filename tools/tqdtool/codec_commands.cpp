@@ -12,10 +12,8 @@ using tqdtool::Fail;
 
 // Runs one direction of the codec from the file in to the file out.
 int RunCodec(char** args, bool compress) {
-    std::string in = tqdtool::DosPathArgument(args[0]);
-    std::string out = tqdtool::DosPathArgument(args[1]);
-    if (in.empty() || out.empty())
-        return Fail("no DOS drive reaches %s", in.empty() ? args[0] : args[1]);
+    std::string in, out;
+    if (!tqdtool::InputPath(args[0], &in) || !tqdtool::OutputPath(args[1], &out)) return 1;
     crt::FILE* input = crt::fopen(in.c_str(), "rb");
     if (!input) return Fail("%s: cannot open", args[0]);
     crt::FILE* output = crt::fopen(out.c_str(), "wb");

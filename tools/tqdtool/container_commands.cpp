@@ -9,17 +9,9 @@
 
 namespace {
 
-using tqdtool::DosPathArgument;
 using tqdtool::Fail;
-
-bool PathArgument(const char* argument, std::string* path) {
-    *path = DosPathArgument(argument);
-    if (path->empty()) {
-        Fail("%s: no DOS drive reaches this path", argument);
-        return false;
-    }
-    return true;
-}
+using tqdtool::InputPath;
+using tqdtool::OutputPath;
 
 bool SectionIdArgument(const char* argument, uint16_t* id) {
     long value;
@@ -33,14 +25,14 @@ bool SectionIdArgument(const char* argument, uint16_t* id) {
 
 int RunNew(char** args) {
     std::string path;
-    if (!PathArgument(args[0], &path)) return 1;
+    if (!OutputPath(args[0], &path)) return 1;
     if (!CreateDataFile(path.c_str())) return Fail("%s: cannot create the file", args[0]);
     return 0;
 }
 
 int RunList(char** args) {
     std::string path;
-    if (!PathArgument(args[0], &path)) return 1;
+    if (!InputPath(args[0], &path)) return 1;
     DataFileHeader header;
     if (!ReadDataFileHeader(path.c_str(), &header))
         return Fail("%s: cannot read a data-file header", args[0]);
@@ -60,7 +52,7 @@ int RunList(char** args) {
 
 int RunInfo(char** args) {
     std::string path;
-    if (!PathArgument(args[0], &path)) return 1;
+    if (!InputPath(args[0], &path)) return 1;
     DataFileInfo info;
     if (!ReadDataFileInfo(path.c_str(), &info))
         return Fail("%s: no data-file header with a section 1", args[0]);
@@ -76,8 +68,8 @@ int RunInfo(char** args) {
 int RunStore(char** args) {
     std::string path, source;
     uint16_t id;
-    if (!PathArgument(args[0], &path) || !SectionIdArgument(args[1], &id) ||
-        !PathArgument(args[2], &source))
+    if (!InputPath(args[0], &path) || !SectionIdArgument(args[1], &id) ||
+        !InputPath(args[2], &source))
         return 1;
     if (!StoreFileAsSection(path.c_str(), id, source.c_str()))
         return Fail("cannot store %s as section %u of %s", args[2], unsigned(id), args[0]);
@@ -87,8 +79,8 @@ int RunStore(char** args) {
 int RunExtract(char** args) {
     std::string path, output;
     uint16_t id;
-    if (!PathArgument(args[0], &path) || !SectionIdArgument(args[1], &id) ||
-        !PathArgument(args[2], &output))
+    if (!InputPath(args[0], &path) || !SectionIdArgument(args[1], &id) ||
+        !OutputPath(args[2], &output))
         return 1;
     if (!ExtractSectionToFile(path.c_str(), id, output.c_str()))
         return Fail("cannot extract section %u of %s into %s", unsigned(id), args[0], args[2]);

@@ -13,8 +13,8 @@ namespace {
 
 // Loads the file into a system of its own, so the tool never touches the current one.
 int RunDump(char** args) {
-    std::string path = tqdtool::DosPathArgument(args[0]);
-    if (path.empty()) return tqdtool::Fail("%s: no DOS drive reaches this path", args[0]);
+    std::string path;
+    if (!tqdtool::InputPath(args[0], &path)) return 1;
     auto sys = std::make_unique<SystemData>();
     if (!LoadSystemData(*sys, path.c_str()))
         return tqdtool::Fail("%s: not a readable data file", args[0]);

@@ -1,10 +1,12 @@
 #include "tqdtool.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "tq/kernel.h"
@@ -56,6 +58,82 @@ bool ParseNumber(const char* text, long minimum, long maximum, long* value) {
     return true;
 }
 
+namespace {
+
+// The host file an argument names: a DOS path through its drive, else the path itself.
+bool HostFile(const char* argument, std::string* host) {
+    if (tq::IsDosPath(argument)) return tq::HostPathOf(argument, host);
+    std::error_code error;
+    *host = std::filesystem::absolute(argument, error).string();
+    return !error;
+}
+
+std::string Reason(std::errc error) {
+    return std::make_error_code(error).message();
+}
+
+} // namespace
+
+bool InputPath(const char* argument, std::string* dosPath) {
+    std::string host;
+    if (!HostFile(argument, &host)) {
+        Fail("%s: no DOS drive reaches this path", argument);
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::file_status status = std::filesystem::status(host, error);
+    std::string reason;
+    if (error)
+        reason = error.message();
+    else if (std::filesystem::is_directory(status))
+        reason = Reason(std::errc::is_a_directory);
+    else if (std::FILE* f = std::fopen(host.c_str(), "rb"))
+        std::fclose(f);
+    else
+        reason = std::generic_category().message(errno);
+    if (!reason.empty()) {
+        Fail("%s: %s", argument, reason.c_str());
+        return false;
+    }
+    *dosPath = DosPathArgument(argument);
+    if (dosPath->empty()) {
+        Fail("%s: no DOS drive reaches this path", argument);
+        return false;
+    }
+    return true;
+}
+
+bool OutputPath(const char* argument, std::string* dosPath) {
+    std::string host;
+    if (!HostFile(argument, &host)) {
+        Fail("%s: no DOS drive reaches this path", argument);
+        return false;
+    }
+    std::filesystem::path file(host);
+    std::error_code error;
+    std::string reason;
+    if (std::filesystem::is_directory(file, error)) {
+        reason = Reason(std::errc::is_a_directory);
+    } else {
+        std::filesystem::file_status folder = std::filesystem::status(file.parent_path(), error);
+        if (error)
+            reason = "the folder " + file.parent_path().string() + ": " + error.message();
+        else if (!std::filesystem::is_directory(folder))
+            reason = "the folder " + file.parent_path().string() + ": " +
+                     Reason(std::errc::not_a_directory);
+    }
+    if (!reason.empty()) {
+        Fail("%s: %s", argument, reason.c_str());
+        return false;
+    }
+    *dosPath = DosPathArgument(argument);
+    if (dosPath->empty()) {
+        Fail("%s: no DOS drive reaches this path", argument);
+        return false;
+    }
+    return true;
+}
+
 std::string DosPathArgument(const char* argument) {
     if (tq::IsDosPath(argument)) return argument;
     std::error_code error;
@@ -82,6 +160,12 @@ int main(int argc, char** argv) {
         int count = argc - 2;
         if (count < c.minArguments || count > c.maxArguments)
             return Fail("usage: tqdtool %s %s", c.name, c.arguments);
+        // As the program does when it starts: a machine that was never set up is laid out, so
+        // that host paths reach the user's files through its drives.
+        if (!tq::MachineExists()) {
+            tq::SetupLog log = tq::RunFirstRunSetup();
+            if (!log.Succeeded()) return Fail("%s", log.failures[0].Message().c_str());
+        }
         return c.run(argv + 2);
     }
     return Fail("unknown command \"%s\" (tqdtool help lists them)", argv[1]);

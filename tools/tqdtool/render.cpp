@@ -2,6 +2,7 @@
 // of a data file as the information windows draw it, as a metafile or as a picture.
 #include "tqdtool.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -9,21 +10,19 @@
 #include <windows.h>
 
 #include "render/globals.h"
+#include "render/page_ink.h"
 #include "render/page_renderer.h"
 #include "sysdata/load_data.h"
 #include "sysdata/windows_sections.h"
 #include "tq/gdi.h"
+#include "tq/kernel.h"
 #include "tq/resources.h"
 
 namespace {
 
 // Loads the file as the program's current one; the message is printed on failure.
 bool LoadCurrentFile(const char* argument, std::string* dosPath) {
-    *dosPath = tqdtool::DosPathArgument(argument);
-    if (dosPath->empty()) {
-        tqdtool::Fail("%s: no DOS drive reaches this path", argument);
-        return false;
-    }
+    if (!tqdtool::InputPath(argument, dosPath)) return false;
     if (!LoadSystemData(dosPath->c_str())) {
         tqdtool::Fail("%s: not a readable data file", argument);
         return false;
@@ -39,13 +38,27 @@ struct PageArguments {
     long device = 0;
 };
 
-bool ParsePageArguments(char** args, PageArguments* page) {
-    if (!tqdtool::ParseNumber(args[0], 0, 255, &page->kind)) {
-        tqdtool::Fail("%s: a page kind is a number from 0 to 255", args[0]);
+// The kind, before anything is loaded.
+bool ParsePageKind(const char* argument, PageArguments* page) {
+    if (!tqdtool::ParseNumber(argument, PAGE_MAIN_SYSTEM, PAGE_NETWORK_INFO, &page->kind)) {
+        tqdtool::Fail("%s: a page kind is a number from %d to %d", argument, PAGE_MAIN_SYSTEM,
+                      PAGE_NETWORK_INFO);
         return false;
     }
-    if (args[3] && !tqdtool::ParseNumber(args[3], 0, 0xFFFF, &page->device)) {
-        tqdtool::Fail("%s: a device index is a number from 0 to 65535", args[3]);
+    return true;
+}
+
+// The device, against the devices of the loaded file: only the Device Capabilities page has them.
+bool ParseDevice(const char* argument, PageArguments* page) {
+    if (!argument) return true;
+    int count = page->kind == PAGE_DEVICE_CAPS ? CurrentWindowsBlocks.deviceCapsCount : 0;
+    if (count <= 0 || !tqdtool::ParseNumber(argument, 0, count - 1, &page->device)) {
+        if (count <= 0)
+            tqdtool::Fail("%s: no device index for page kind %ld of this file (it has no devices)",
+                          argument, page->kind);
+        else
+            tqdtool::Fail("%s: no device index for page kind %ld of this file (0 to %d)", argument,
+                          page->kind, count - 1);
         return false;
     }
     return true;
@@ -68,10 +81,13 @@ void Unload() {
 
 int RunRender(char** args) {
     PageArguments page;
-    if (!ParsePageArguments(args, &page)) return 1;
-    std::string file, out = tqdtool::DosPathArgument(args[2]);
-    if (out.empty()) return tqdtool::Fail("%s: no DOS drive reaches this path", args[2]);
+    std::string file, out;
+    if (!ParsePageKind(args[0], &page) || !tqdtool::OutputPath(args[2], &out)) return 1;
     if (!LoadCurrentFile(args[1], &file)) return 1;
+    if (!ParseDevice(args[3], &page)) {
+        Unload();
+        return 1;
+    }
     uint32_t extent = 0;
     bool made = Render(page, out, &extent);
     Unload();
@@ -82,9 +98,13 @@ int RunRender(char** args) {
 
 int RunPng(char** args) {
     PageArguments page;
-    if (!ParsePageArguments(args, &page)) return 1;
-    std::string file;
+    std::string file, out;
+    if (!ParsePageKind(args[0], &page) || !tqdtool::OutputPath(args[2], &out)) return 1;
     if (!LoadCurrentFile(args[1], &file)) return 1;
+    if (!ParseDevice(args[3], &page)) {
+        Unload();
+        return 1;
+    }
     char metafilePath[144];
     if (!GetTempFileName(0, "MF", 0, metafilePath)) {
         Unload();
@@ -97,17 +117,19 @@ int RunPng(char** args) {
     if (!made) {
         status = tqdtool::Fail("the metafile could not be created");
     } else {
+        // The picture holds the page's whole ink: proportional text may run past the extent.
         // An empty page still gets a picture of one pixel.
-        int width = LOWORD(extent) ? LOWORD(extent) : 1;
-        int height = HIWORD(extent) ? HIWORD(extent) : 1;
+        PageInk ink = MeasurePageInk(metafilePath, LOWORD(extent), HIWORD(extent));
+        int width = std::max(ink.width, 1);
+        int height = std::max(ink.height, 1);
         HDC surface = TqCreateSurfaceDC(width, height);
         HMETAFILE metafile = GetMetaFile(metafilePath);
         BOOL played = surface && metafile && PlayMetaFile(surface, metafile);
-        std::string host = std::filesystem::absolute(args[2]).string();
-        if (!played || !TqWritePng(surface, host.c_str()))
+        std::string host = tq::HostPathOf(out);
+        if (!played || host.empty() || !TqWritePng(surface, host.c_str()))
             status = tqdtool::Fail("%s: the picture could not be written", args[2]);
         else
-            std::printf("%u %u\n", unsigned(LOWORD(extent)), unsigned(HIWORD(extent)));
+            std::printf("%d %d\n", width, height);
         if (metafile) DeleteMetaFile(metafile);
         if (surface) DeleteDC(surface);
     }
@@ -121,6 +143,7 @@ const tqdtool::CommandRegistration render{
      "draw page KIND (1-25; DEVICE for kind 12) into a metafile and print its WIDTH HEIGHT"}};
 const tqdtool::CommandRegistration png{
     {"png", "KIND FILE OUT.PNG [DEVICE]", 3, 4, RunPng,
-     "draw page KIND onto a white surface of its size and write it as a PNG (a host path)"}};
+     "draw page KIND onto a white surface as large as its ink, write it as a PNG and print"
+     " the picture's WIDTH HEIGHT"}};
 
 } // namespace

@@ -34,10 +34,8 @@ int RunReport(char** args) {
     for (int i = 0; i < 16; ++i)
         selection.flag[i] = uint8_t(flags[i] - '0');
 
-    // The program lays out a missing machine when it starts; the reports need its settings.
-    if (!tq::MachineExists()) tq::RunFirstRunSetup();
-    std::string path = tqdtool::DosPathArgument(args[0]);
-    if (path.empty()) return tqdtool::Fail("%s: no DOS drive reaches this path", args[0]);
+    std::string path;
+    if (!tqdtool::InputPath(args[0], &path)) return 1;
     if (!LoadSystemData(path.c_str()))
         return tqdtool::Fail("%s: not a readable data file", args[0]);
     SetCurrentDataFile(path.c_str());

@@ -33,6 +33,13 @@ public:
 // empty string when that fails.
 std::string DosPathArgument(const char* argument);
 
+// The DOS path of a file the command reads, after asking the system whether it can be read;
+// otherwise prints the argument and the system's reason ("No such file or directory", "Is a
+// directory", "Permission denied") and returns false.
+bool InputPath(const char* argument, std::string* dosPath);
+// The same for a file the command writes: its folder must exist and it must not be a folder.
+bool OutputPath(const char* argument, std::string* dosPath);
+
 // Prints "tqdtool: " and the message to standard error; returns 1.
 int Fail(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

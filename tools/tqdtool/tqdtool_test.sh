@@ -61,5 +61,48 @@ fails "too few arguments" store a.tqd 2
 fails "an unknown command" frobnicate
 check "info without section 1 fails" test "$("$tool" new b.tqd; "$tool" info b.tqd 2> /dev/null; echo $?)" = 1
 
+# Misuse: each row is the message standard error must hold, then the arguments; status 1.
+refuses() {
+    local message=$1; shift
+    "$tool" "$@" > out.txt 2> err.txt
+    local status=$?
+    if [ $status -ne 1 ] || [ "$(wc -l < err.txt)" -ne 1 ] || [ -s out.txt ] ||
+        ! grep -qF -- "$message" err.txt; then
+        echo "FAIL: tqdtool $* (status $status, wanted \"$message\")"; cat err.txt out.txt
+        failures=$((failures + 1))
+    fi
+}
+desk="$TQ_HOME/drive_c/TQORVANE/DATA/DESK486.TQD"
+mkdir -p folder.tqd
+for command in list info dump report "render 1" "png 1"; do
+    out=; case $command in render*) out=o.wmf ;; png*) out=o.png ;; esac
+    # shellcheck disable=SC2086
+    refuses "none.tqd: No such file or directory" $command none.tqd $out
+    # shellcheck disable=SC2086
+    refuses "folder.tqd: Is a directory" $command folder.tqd $out
+done
+refuses "no/x.bin: No such file or directory" store a.tqd 3 no/x.bin
+refuses "0: a page kind is a number from 1 to 25" render 0 "$desk" o.wmf
+refuses "26: a page kind is a number from 1 to 25" png 26 "$desk" o.png
+refuses "255: a page kind is a number from 1 to 25" render 255 "$desk" o.wmf
+refuses "9: no device index for page kind 12 of this file (0 to " render 12 "$desk" o.wmf 9
+refuses "0: no device index for page kind 1 of this file (it has no devices)" png 1 "$desk" o.png 0
+refuses "missing/o.wmf: the folder $work/missing: No such file or directory" render 1 "$desk" missing/o.wmf
+refuses "missing/o.png: the folder $work/missing: No such file or directory" png 1 "$desk" missing/o.png
+refuses "missing/o.bin: the folder $work/missing: No such file or directory" extract a.tqd 1 missing/o.bin
+refuses "folder.tqd: Is a directory" png 1 "$desk" folder.tqd
+check "no picture of a refused page" test ! -e o.png -a ! -e o.wmf
+check "a device page" "$tool" render 12 "$desk" d.wmf 0 > /dev/null
+check "a picture" "$tool" png 15 "$desk" p.png > size.txt
+# The picture is as large as its ink: the IRQ page's last column runs past its 8-pixel extent.
+check "the picture's size is printed" test "$(cut -d' ' -f2 size.txt)" -eq 304
+check "wider than the extent" test "$(cut -d' ' -f1 size.txt)" -gt 464
+check "the picture has the printed size" test "$(od -An -j16 -N8 -tx1 p.png | tr -d ' \n')" = \
+    "$(printf '%08x%08x' $(cat size.txt))"
+
+# A host path on a machine that was never laid out, its parent folder missing too.
+check "a host path on a fresh machine" env TQ_HOME="$work/fresh/parent/home" "$tool" list a.tqd > /dev/null
+check "the fresh machine was laid out" test -d "$work/fresh/parent/home/drive_c/TQORVANE"
+
 [ $failures -eq 0 ] && echo "tqdtool: all commands behave" || echo "tqdtool: $failures failures"
 exit $((failures > 0))

@@ -15,17 +15,30 @@ struct Options {
     int height = 768;
     int scale = 1;
     std::string script; // headless: a file of commands, one a line
+    bool help = false;  // --help or -h
 };
 
-// Takes the host's options out of argv (--headless, --screen WxH, --scale N, --script FILE),
-// leaving the program's own. False with a message for a malformed option.
+// Takes the host's options out of argv (--headless, --screen WxH, --scale N, --script FILE,
+// --help), leaving the program's own. False with a message for a malformed option.
 bool ParseOptions(int& argc, char** argv, Options& options, std::string& error);
+// The text --help prints: the host options, for the program named.
+std::string Usage(const std::string& program);
+// True when Start would have no display to show on (asked for, TQ_DISPLAY=headless, or neither
+// DISPLAY nor WAYLAND_DISPLAY set).
+bool WantsHeadless(const Options& options);
+// The host options of a program's command line, as StartFromCommandLine reads them: --help
+// prints Usage and ends the program with status 0; a malformed option prints its problem and
+// gives false.
+bool ParseCommandLine(int& argc, char** argv, Options& options);
 
 // Starts the display: SDL when a display exists and headless was not asked for (by option or
 // TQ_DISPLAY=headless), headless otherwise. Headless runs use the virtual clock.
 bool Start(const Options& options);
-// Options from the command line, then Start; prints problems to stderr.
+// ParseCommandLine, then Start; prints problems to stderr. Without a display and without a
+// script there is nothing to show on and nothing to run: it says that the program needs one of
+// the two and gives false (NeedsDisplayOrScript() then tells this case from the others).
 bool StartFromCommandLine(int& argc, char** argv);
+bool NeedsDisplayOrScript();
 void Stop();
 bool IsHeadless();
 
@@ -68,6 +81,9 @@ bool LoadScript(const std::string& hostPath, std::string& error);
 // Runs one command now; `wait` advances the clock at once. False with a message when the line
 // is not a command.
 bool RunCommand(const std::string& line, std::string& error);
+// The errors of the script so far. A script runs to its end (or its quit) past an error, each
+// printed with its line, and then ends the run with exit status 1 instead of 0.
+int ScriptErrors();
 // True while queued commands (or a wait) are left.
 bool CommandsPending();
 

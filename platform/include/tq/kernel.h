@@ -83,17 +83,32 @@ std::string ExecutableDirectory();
 
 // ---- First-run set-up --------------------------------------------------------------------------
 
-// What a set-up run laid out: one line per item created, with its DOS path (or host path).
+// What a set-up run laid out: one line per item created, with its DOS path (or host path); and
+// what it could not lay out: the host path and the reason as the system gave it.
 class SetupLog {
 public:
     void Created(const std::string& what, const std::string& where) {
         items.push_back({what, where});
     }
+    // A failure with the system's error number (errno), or with a reason in words.
+    void Failed(const std::string& what, const std::string& hostPath, int error);
+    void Failed(const std::string& what, const std::string& where, const char* reason) {
+        failures.push_back({what, where, reason});
+    }
     struct Item {
         std::string what;
         std::string where;
     };
+    struct Failure {
+        std::string what;
+        std::string where; // the host path
+        std::string reason;
+        // "cannot create the machine folder /x/tqorvane: Permission denied"
+        std::string Message() const;
+    };
     std::vector<Item> items;
+    std::vector<Failure> failures;
+    bool Succeeded() const { return failures.empty(); }
 };
 
 using SetupStep = std::function<void(SetupLog& log)>;
@@ -106,11 +121,12 @@ void RegisterSetupStep(const char* name, SetupStep step);
 // True when TQ_HOME holds a machine (dosdevices/c: exists).
 bool MachineExists();
 
-// Lays out whatever of the machine is missing. Running it again changes nothing; a user's file is
-// never overwritten.
+// Lays out whatever of the machine is missing, the missing parent folders of TQ_HOME included.
+// Running it again changes nothing; a user's file is never overwritten. When TQ_HOME or its drive
+// C: cannot be made, the log holds that failure and nothing else is tried.
 SetupLog RunFirstRunSetup();
 
-// Helpers for steps: each creates only what is missing and logs what it created.
+// Helpers for steps: each creates only what is missing and logs what it created, or what failed.
 bool SetupDirectory(const std::string& dosPath, SetupLog& log);
 bool SetupFile(const std::string& dosPath, std::string_view bytes, SetupLog& log);
 bool SetupCopy(const std::string& hostSource, const std::string& dosPath, SetupLog& log);

@@ -359,3 +359,76 @@ TEST(Draw, BinaryRasterOperations) {
     EXPECT_EQ(r.At(2, 2), RGB(255, 255, 255));
     EXPECT_EQ(r.At(10, 2), RGB(0, 0, 0));
 }
+
+// The bounds reach what each call covers, also past a surface far smaller than the drawing.
+TEST(Draw, BoundsAccumulateWhatDrawingCovers) {
+    struct Case {
+        const char* what;
+        void (*draw)(HDC);
+        RECT want;
+    } cases[] = {
+        {"nothing", [](HDC) {}, RECT{0, 0, 0, 0}},
+        {"line", [](HDC dc) { MoveTo(dc, 10, 20), LineTo(dc, 300, 25); }, RECT{10, 20, 301, 26}},
+        {"rectangle", [](HDC dc) { Rectangle(dc, 40, 50, 20, 30); }, RECT{20, 30, 40, 50}},
+        {"two figures",
+         [](HDC dc) {
+             Ellipse(dc, 5, 5, 15, 15);
+             RECT r{100, 200, 120, 400};
+             FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+         },
+         RECT{5, 5, 120, 400}},
+        {"pixel", [](HDC dc) { SetPixel(dc, 7, 9, RGB(0, 0, 0)); }, RECT{7, 9, 8, 10}},
+        {"window origin",
+         [](HDC dc) {
+             SetWindowOrg(dc, 100, 0);
+             PatBlt(dc, 150, 0, 10, 10, BLACKNESS);
+         },
+         RECT{150, 0, 160, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HDC dc = TqCreateSurfaceDC(1, 1);
+        EXPECT_EQ(SetBoundsRect(dc, nullptr, DCB_ENABLE | DCB_RESET),
+                  UINT(DCB_RESET | DCB_DISABLE));
+        c.draw(dc);
+        RECT got;
+        UINT state = GetBoundsRect(dc, &got, 0);
+        EXPECT_EQ(state & DCB_SET, c.want.right <= c.want.left ? UINT(DCB_RESET) : UINT(DCB_SET));
+        EXPECT_EQ(got.left, c.want.left);
+        EXPECT_EQ(got.top, c.want.top);
+        EXPECT_EQ(got.right, c.want.right);
+        EXPECT_EQ(got.bottom, c.want.bottom);
+        DeleteDC(dc);
+    }
+}
+
+// Text reaches as far as its characters are wide in the font it is drawn in.
+TEST(Draw, BoundsOfTextFollowTheFontAndAlignment) {
+    HDC dc = TqCreateSurfaceDC(1, 1);
+    HFONT font = CreateFont(16, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_TT_PRECIS,
+                            CLIP_TT_ALWAYS, PROOF_QUALITY, 0x22, "Times New Roman");
+    HGDIOBJ old = SelectObject(dc, font);
+    DWORD extent = GetTextExtent(dc, "MMMM", 4);
+    TEXTMETRIC tm;
+    GetTextMetrics(dc, &tm);
+    SetBoundsRect(dc, nullptr, DCB_ENABLE | DCB_RESET);
+    TextOut(dc, 2, 30, "MMMM", 4);
+    RECT got;
+    GetBoundsRect(dc, &got, DCB_RESET);
+    EXPECT_EQ(got.right, 2 + int(LOWORD(extent)));
+    EXPECT_EQ(got.bottom, 30 + int(tm.tmHeight));
+
+    SetTextAlign(dc, TA_RIGHT);
+    TextOut(dc, 500, 0, "MMMM", 4);
+    GetBoundsRect(dc, &got, 0);
+    EXPECT_EQ(got.left, 500 - int(LOWORD(extent)));
+    EXPECT_EQ(got.right, 500);
+
+    // Disabled, drawing adds nothing.
+    SetBoundsRect(dc, nullptr, DCB_DISABLE | DCB_RESET);
+    TextOut(dc, 900, 900, "MMMM", 4);
+    EXPECT_EQ(GetBoundsRect(dc, &got, 0), UINT(DCB_RESET | DCB_DISABLE));
+    SelectObject(dc, old);
+    DeleteObject(font);
+    DeleteDC(dc);
+}

@@ -160,6 +160,46 @@ TEST_F(HostTest, BadCommandsAreReported) {
     EXPECT_TRUE(tq::host::RunCommand("wait 10", error));
 }
 
+// A script with an error runs to its end and then ends the run with status 1.
+TEST_F(HostTest, ScriptErrorsEndTheRunWithAFailure) {
+    struct Case {
+        const char* line;
+        int wantStatus;
+    } cases[] = {
+        {"idle", 0},
+        {"frobnicate", 1},
+        {"key nosuchkey", 1},
+        {"click 10", 1},
+        {"click ten 20", 1},
+        {"wait -5", 1},
+        {"type", 1},
+        {"screenshot /nonexistent-folder/x.png", 1},
+        {"dump /nonexistent-folder/x.json", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        tq::host::StartForTest();
+        state = Program{};
+        std::string script = Write("errors.txt", std::string(c.line) + "\ntype x\n");
+        tq::host::Options o;
+        o.headless = true;
+        o.script = script;
+        ASSERT_TRUE(tq::host::Start(o));
+        EXPECT_EQ(RunProgram(), c.wantStatus);
+        EXPECT_EQ(state.typed, "x"); // the lines after the error still ran
+        EXPECT_EQ(tq::host::ScriptErrors(), c.wantStatus);
+    }
+    // Its quit ends it early, still as a failure.
+    tq::host::StartForTest();
+    state = Program{};
+    tq::host::Options o;
+    o.headless = true;
+    o.script = Write("quit.txt", "nonsense\nquit\ntype y\n");
+    ASSERT_TRUE(tq::host::Start(o));
+    EXPECT_EQ(RunProgram(), 1);
+    EXPECT_EQ(state.typed, "");
+}
+
 TEST_F(HostTest, ModalLoopHookAnswersThroughQueuedCommands) {
     HWND seen = nullptr;
     tq::SetModalLoopHook(
@@ -233,6 +273,8 @@ TEST_F(HostTest, OptionsComeOutOfTheCommandLine) {
         {{"prog", "--screen", "10x10"}, false, 0, 0, 0, false, {}},
         {{"prog", "--scale", "9"}, false, 0, 0, 0, false, {}},
         {{"prog", "--script"}, false, 0, 0, 0, false, {}},
+        {{"prog", "--help", "x"}, true, 1024, 768, 1, false, {"prog", "x"}},
+        {{"prog", "-h"}, true, 1024, 768, 1, false, {"prog"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[1]);
@@ -254,9 +296,43 @@ TEST_F(HostTest, OptionsComeOutOfTheCommandLine) {
         EXPECT_EQ(o.height, c.height);
         EXPECT_EQ(o.scale, c.scale);
         EXPECT_EQ(o.headless, c.headless);
+        EXPECT_EQ(o.help, c.args[1] == "--help" || c.args[1] == "-h");
         std::vector<std::string> left(argv.begin(), argv.begin() + argc);
         EXPECT_EQ(left, c.left);
     }
+}
+
+// --help prints the host options and ends the program well; without a display and without a
+// script a program is told it needs one of the two.
+TEST_F(HostTest, HelpAndNoDisplayAreAnsweredAtStart) {
+    auto start = [](std::vector<std::string> args) {
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int argc = static_cast<int>(args.size());
+        return tq::host::StartFromCommandLine(argc, argv.data());
+    };
+    EXPECT_EXIT(start({"/x/tqdemo", "--help"}), testing::ExitedWithCode(0), "");
+    std::string usage = tq::host::Usage("tqdemo");
+    for (const char* option : {"--headless", "--script FILE", "--screen WxH", "--scale N"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+
+    setenv("TQ_DISPLAY", "headless", 1);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(start({"/x/tqdemo"}));
+    EXPECT_TRUE(tq::host::NeedsDisplayOrScript());
+    EXPECT_FALSE(start({"/x/tqdemo", "--headless"}));
+    EXPECT_TRUE(tq::host::NeedsDisplayOrScript());
+    EXPECT_FALSE(start({"/x/tqdemo", "--scale", "0"})); // malformed: another failure
+    EXPECT_FALSE(tq::host::NeedsDisplayOrScript());
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("tqdemo: no display to show on and no script to run"), std::string::npos)
+        << said;
+    EXPECT_NE(said.find("tqdemo: --scale needs 1 to 4"), std::string::npos) << said;
+    std::string script = Write("s.txt", "quit\n");
+    EXPECT_TRUE(start({"/x/tqdemo", "--script", script}));
+    unsetenv("TQ_DISPLAY");
 }
 
 TEST_F(HostTest, DosBoxStyleWindowIsFoundByTitle) {

@@ -107,3 +107,75 @@ TEST(FirstRun, CopiesSampleDataAndRunsRegisteredSteps) {
     unsetenv("TQ_SAMPLES_DIR");
     std::filesystem::remove_all(samples);
 }
+
+// A fresh TQ_HOME: its missing parents are made; where it truly cannot be made, the log says what
+// failed, where and why, and holds nothing that was not written.
+TEST(FirstRun, FreshHomes) {
+    std::string base = testing::TempDir() + "tq-fresh-" + std::to_string(getpid());
+    std::filesystem::create_directories(base + "/readonly");
+    chmod((base + "/readonly").c_str(), 0555);
+    std::ofstream(base + "/file") << "a file where a folder should be";
+    // Root writes into any folder whatever its mode, but not into /sys.
+    std::string readOnly = geteuid() == 0 ? "/sys" : base + "/readonly";
+    struct Case {
+        std::string home;
+        bool laidOut;
+        std::string failedAt;    // the host path of the failure
+        const char* reasonStart; // the system's words
+    } cases[] = {
+        {base + "/missing/parents/tqorvane", true, "", ""},
+        {base + "/missing/parents/tqorvane/", true, "", ""}, // again, with a trailing slash
+        {readOnly + "/tq-home/tqorvane", false, readOnly + "/tq-home", ""},
+        {base + "/file/tqorvane", false, base + "/file", "Not a directory"},
+    };
+    const std::string previous = tq::HomeDirectory();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.home);
+        tq::SetHomeDirectory(c.home);
+        bool existed = tq::MachineExists();
+        tq::SetupLog log = tq::RunFirstRunSetup();
+        EXPECT_EQ(log.Succeeded(), c.laidOut);
+        EXPECT_EQ(tq::MachineExists(), c.laidOut);
+        if (c.laidOut) {
+            EXPECT_TRUE(IsDirectory(tq::HostPathOf("C:\\TQORVANE\\DATA")));
+            EXPECT_EQ(Setting("TQORVANE.INI", "Directories", "Program"), "C:\\TQORVANE");
+            EXPECT_EQ(log.items.empty(), existed);
+            continue;
+        }
+        EXPECT_TRUE(log.items.empty()); // nothing was written, so nothing is listed
+        ASSERT_EQ(log.failures.size(), 1u);
+        const tq::SetupLog::Failure& f = log.failures[0];
+        EXPECT_EQ(f.where, c.failedAt);
+        EXPECT_EQ(f.reason.rfind(c.reasonStart, 0), 0u) << f.reason;
+        EXPECT_EQ(f.Message(), "cannot create the machine folder " + c.failedAt + ": " + f.reason);
+        EXPECT_FALSE(std::filesystem::exists(c.home));
+    }
+    tq::SetHomeDirectory(previous);
+    chmod((base + "/readonly").c_str(), 0755);
+    std::filesystem::remove_all(base);
+}
+
+// A file standing where drive C: or a folder of the machine should be is reported, not listed.
+TEST(FirstRun, FileInTheWayOfTheMachine) {
+    TempMachine m;
+    std::filesystem::remove_all(m.HostPath("C:\\TQORVANE\\PRF"));
+    std::ofstream(m.Home() + "/drive_c/TQORVANE/PRF") << "in the way";
+    tq::SetupLog log = tq::RunFirstRunSetup();
+    EXPECT_TRUE(log.items.empty());
+    ASSERT_EQ(log.failures.size(), 1u);
+    EXPECT_EQ(log.failures[0].Message(),
+              "cannot create folder " + m.HostPath("C:\\TQORVANE\\PRF") + ": Not a directory");
+
+    std::string home = testing::TempDir() + "tq-nodrive-" + std::to_string(getpid());
+    std::filesystem::create_directories(home);
+    std::ofstream(home + "/drive_c") << "in the way";
+    tq::SetHomeDirectory(home);
+    tq::SetupLog none = tq::RunFirstRunSetup();
+    EXPECT_TRUE(none.items.empty());
+    ASSERT_EQ(none.failures.size(), 1u);
+    EXPECT_EQ(none.failures[0].Message(),
+              "cannot create drive C: " + home + "/drive_c: Not a directory");
+    EXPECT_FALSE(tq::MachineExists());
+    tq::SetHomeDirectory(m.Home());
+    std::filesystem::remove_all(home);
+}
