@@ -16,7 +16,11 @@
 #include "sysdata/text_helpers.h"
 
 #include "crt/stdio.h"
+#include "resources/resource.h"
+#include "tq/kernel.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 char FirstVeldrinReportName[16] = "tqbasic.rpt";
@@ -83,30 +87,48 @@ bool AnySelected(const VeldrinReportSelection& selection, const ReportFile& repo
     return false;
 }
 
+// The message for a report the disk did not take: a full disk by name, else what the system says.
+void ShowWriteFailure(int error) {
+    if (error == ENOSPC) return ShowPageWarning(IDS_REPORT_DISK_FULL);
+    char format[StringBufferSize];
+    if (LoadString(ResourceHandle, IDS_REPORT_NOT_WRITTEN, format, sizeof format) <= 0 ||
+        !PageWarningHandler)
+        return;
+    char text[2 * StringBufferSize];
+    std::snprintf(text, sizeof text, format, std::strerror(error));
+    PageWarningHandler(text, nullptr);
+}
+
+// Written beside the old report and put in its place only when the disk took all of it.
 bool WriteReport(const ReportFile& report, const VeldrinReportSelection& selection,
                  const std::string& directory) {
     if (directory.empty()) {
-        ShowPageWarning(51643);
+        ShowPageWarning(IDS_VELDRIN_COULD_NOT_FIND_REPORTS_DIRECTORY);
         return false;
     }
     std::string path = directory + report.name;
-    HFILE file = _lcreat(path.c_str(), 0);
+    tq::WholeFileWriter writer(path);
+    HFILE file = writer.Handle();
     if (file == HFILE_ERROR) {
-        ShowPageWarning(51644);
+        if (writer.Error() == ENOSPC || writer.Error() == EFBIG)
+            ShowWriteFailure(writer.Error());
+        else
+            ShowPageWarning(IDS_VELDRIN_REPORT_COULD_NOT_BE_CREATED);
         return false;
     }
-    bool ok = true;
     {
         CFileOutput header;
         header.AttachFile(file);
         header.PutReportHeader(report.title);
-        ok = !header.WriteFailed();
     }
     for (int i = report.firstFlag; i <= report.lastFlag; ++i)
-        if (selection.flag[i] && kSections[i].applies()) ok = kSections[i].write(file) && ok;
-    if (_lclose(file) == HFILE_ERROR) ok = false;
-    if (!ok) ShowPageWarning(51644);   // a full disk leaves the file incomplete
-    return ok;
+        if (selection.flag[i] && kSections[i].applies()) kSections[i].write(file);
+    // A failed write through the handle fails the commit.
+    if (!writer.Commit()) {
+        ShowWriteFailure(writer.Error());
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -227,14 +249,14 @@ std::vector<std::string> WriteVeldrinReports(const VeldrinReportSelection& selec
     std::vector<std::string> written;
     std::strcpy(FirstVeldrinReportName, "tqbasic.rpt");
     std::string directory = ReportsDirectory();
-    // Without a Reports directory there is nothing to delete: never the root of a drive.
-    if (!directory.empty()) {
-        for (const ReportFile* report : {&kBasic, &kDetail, &kSetup})
-            crt::remove((directory + report->name).c_str());
-    }
     const char* first = nullptr;
     for (const ReportFile* report : {&kDetail, &kSetup, &kBasic}) {
-        if (!AnySelected(selection, *report)) continue;
+        if (!AnySelected(selection, *report)) {
+            // An old report not asked for goes; without a Reports directory nothing is deleted,
+            // never the root of a drive. One that could not be written again stays.
+            if (!directory.empty()) crt::remove((directory + report->name).c_str());
+            continue;
+        }
         if (WriteReport(*report, selection, directory)) {
             written.insert(written.begin(), directory + report->name);
             first = report->name;

@@ -374,6 +374,9 @@
 #define IDS_VELDRIN_ENVIRONMENT_VARIABLE                  51689
 #define IDS_VELDRIN_DOS_SUMMARY                           51757
 #define IDS_VELDRIN_OS_2_SUMMARY                          51798
+// A report the disk could not take whole; the second names what the system said.
+#define IDS_REPORT_DISK_FULL                              51960
+#define IDS_REPORT_NOT_WRITTEN                            51961
 
 // Memory window
 #define IDS_MEMWND_WINDOWS                                51810

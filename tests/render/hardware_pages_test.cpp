@@ -3,6 +3,7 @@
 #include "render/page_renderer.h"
 
 #include "drawn_page.h"
+#include "file_size_limit.h"
 
 #include <cstring>
 #include <string>
@@ -48,6 +49,17 @@ TEST_F(HardwarePages, MetafileThatCannotBeCreatedDrawsNothing) {
     RenderPageToMetafile(PAGE_MAIN_SYSTEM, "C:\\NO\\SUCH\\DIR\\PAGE.WMF", &extent);
     EXPECT_EQ(extent, 0u);
     EXPECT_FALSE(machine_.DosFileExists("C:\\NO\\SUCH\\DIR\\PAGE.WMF"));
+}
+
+TEST_F(HardwarePages, MetafileTheDiskCannotTakeGivesNoPage) {
+    const char kPath[] = "C:\\PAGE.WMF";
+    int status = RunWithFileSizeLimit(200, [&] {
+        uint32_t extent = 0x12345678;
+        RenderPageToMetafile(PAGE_MAIN_SYSTEM, kPath, &extent);
+        return extent == 0 ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(machine_.DosFileExists(kPath)) << "no part of a page is left";
 }
 
 TEST_F(HardwarePages, MainSystemPageOfTheDeskSample) {

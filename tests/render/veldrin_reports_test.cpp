@@ -2,12 +2,16 @@
 #include "render/veldrin_reports.h"
 
 #include "drawn_page.h"
+#include "file_size_limit.h"
 
 #include "tq/kernel.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,9 +27,18 @@ void RecordWarning(const char* text, const char*) {
 const char kReports[] = "C:\\TQORVANE\\Reports\\";
 const char kNoDirectory[] = "Could not find REPORTS directory!  Please check your TQORVANE.INI "
                             "file in the WINDOWS directory.";
+const char kDiskFull[] = "Report could not be written!  The disk is full; the old report is kept.";
 const char kNotCreated[] =
     "Report could not be created!  Please make sure that the REPORTS directory "
     "specified in the TQORVANE.INI file exist.";
+
+std::vector<std::string> HostNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 VeldrinReportSelection Select(std::initializer_list<int> flags) {
     VeldrinReportSelection s;
@@ -177,7 +190,30 @@ TEST_F(VeldrinReports, AFullDiskIsReported) {
     std::string host = machine_.HostPath(std::string(kReports) + "tqsetup.rpt");
     ASSERT_EQ(symlink("/dev/full", host.c_str()), 0);
     EXPECT_FALSE(WriteSetupReport(Select({9}), kReports));
-    EXPECT_EQ(warnings_, std::vector<std::string>{kNotCreated});
+    EXPECT_EQ(warnings_, std::vector<std::string>{kDiskFull});
+    struct stat st;
+    ASSERT_EQ(lstat(host.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the device is written, never replaced";
+}
+
+TEST_F(VeldrinReports, AReportTheDiskCannotTakeLeavesTheOldOne) {
+    Load();
+    OldReports(kReports);
+    std::vector<std::string> before = HostNames(machine_.HostPath(kReports));
+    // Room for the small setup report, not for the basic one.
+    int status = RunWithFileSizeLimit(600, [&] {
+        std::vector<std::string> written = WriteVeldrinReports(Select({0, 9}));
+        const std::string tooLarge =
+            "Report could not be written!  File too large; the old report is kept.";
+        if (written != std::vector<std::string>{std::string(kReports) + "tqsetup.rpt"}) return 1;
+        return warnings_ == std::vector<std::string>{tooLarge} ? 0 : 2;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Report("tqbasic.rpt"), "old");
+    EXPECT_NE(Report("tqsetup.rpt"), "old");
+    EXPECT_FALSE(Exists("tqdetail.rpt")) << "an old report not asked for still goes";
+    before.erase(std::find(before.begin(), before.end(), "tqdetail.rpt"));
+    EXPECT_EQ(HostNames(machine_.HostPath(kReports)), before) << "no partial file is left";
 }
 
 TEST_F(VeldrinReports, LongReportsDirectoryIsNotCut) {

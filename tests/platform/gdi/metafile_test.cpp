@@ -173,12 +173,19 @@ TEST(Metafile, DamagedFilesDrawNothing) {
         std::vector<uint8_t> patch;
         bool opens;
     };
+    const uint32_t words = uint32_t(bytes.size() / 2);
+    auto le32 = [](uint32_t v) {
+        return std::vector<uint8_t>{uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16),
+                                    uint8_t(v >> 24)};
+    };
     const Case cases[] = {
-        {"record size 0", rectangle, {0, 0, 0, 0}, true},
-        {"record past the end", rectangle, {0xFF, 0x00, 0, 0}, true},
-        {"huge record size", rectangle, {0xFF, 0xFF, 0xFF, 0xFF}, true},
+        {"record size 0", rectangle, {0, 0, 0, 0}, false},
+        {"record past the end", rectangle, {0xFF, 0x00, 0, 0}, false},
+        {"huge record size", rectangle, {0xFF, 0xFF, 0xFF, 0xFF}, false},
         {"not a metafile", 0, {'M', 'Z'}, false},
         {"header size wrong", 2, {0x0A}, false},
+        {"end record past the size in the header", 6, le32(words - 3), false},
+        {"size in the header past the end", 6, le32(words + 100), true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -192,16 +199,18 @@ TEST(Metafile, DamagedFilesDrawNothing) {
         EXPECT_EQ(mf != nullptr, k.opens);
         if (!mf) continue;
         Canvas c(12, 12);
-        EXPECT_FALSE(PlayMetaFile(c.dc(), mf));
-        EXPECT_EQ(c.Ink().right, -1); // nothing drawn, not even the records before the damage
+        EXPECT_TRUE(PlayMetaFile(c.dc(), mf)); // the end record comes before the file's end
         DeleteMetaFile(mf);
     }
-    // A file cut short inside the header does not open.
-    std::string cut = home.File("cut.wmf");
-    FILE* f = std::fopen(cut.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, 10, f);
-    std::fclose(f);
-    EXPECT_EQ(GetMetaFile(cut.c_str()), nullptr);
+    // A file cut short before its end record, or inside the header, does not open.
+    for (size_t length : {bytes.size() - 6, bytes.size() - 1, size_t(10)}) {
+        SCOPED_TRACE(length);
+        std::string cut = home.File("cut.wmf");
+        FILE* f = std::fopen(cut.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, length, f);
+        std::fclose(f);
+        EXPECT_EQ(GetMetaFile(cut.c_str()), nullptr);
+    }
     EXPECT_EQ(GetMetaFile(home.File("missing.wmf").c_str()), nullptr);
 }
 
@@ -281,4 +290,47 @@ TEST(Metafile, BlitsCarryTheirPixels) {
     DeleteObject(bm);
     DeleteDC(mem);
     DeleteDC(screenLike);
+}
+
+// A picture whose height cannot be turned over (INT32_MIN rows, bottom up or top down) is refused
+// wherever a DIB is read.
+TEST(Metafile, DibWithTheLowestHeightIsRefused) {
+    TempHome home;
+    HDC screenLike = TqCreateSurfaceDC(4, 4);
+    HDC mem = CreateCompatibleDC(screenLike);
+    HBITMAP bm = CreateCompatibleBitmap(screenLike, 2, 2);
+    HGDIOBJ oldBm = SelectObject(mem, bm);
+    PatBlt(mem, 0, 0, 2, 2, BLACKNESS);
+    std::string path = home.File("dib.wmf");
+    HDC rec = CreateMetaFile(path.c_str());
+    BitBlt(rec, 0, 0, 2, 2, mem, 0, 0, SRCCOPY);
+    DeleteMetaFile(CloseMetaFile(rec));
+    SelectObject(mem, oldBm);
+    DeleteObject(bm);
+    DeleteDC(mem);
+    DeleteDC(screenLike);
+
+    std::vector<uint8_t> bytes = ReadBytes(path);
+    // The header, the record's size and function, its ten words, then the DIB's own header.
+    const size_t height = 18 + 6 + 20 + 8;
+    ASSERT_GT(bytes.size(), height + 4);
+    const uint8_t lowest[4] = {0x00, 0x00, 0x00, 0x80};
+    std::copy(lowest, lowest + 4, bytes.begin() + static_cast<long>(height));
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    HMETAFILE mf = GetMetaFile(path.c_str());
+    ASSERT_NE(mf, nullptr);
+    Canvas c(4, 4);
+    EXPECT_TRUE(PlayMetaFile(c.dc(), mf));
+    EXPECT_EQ(c.Ink().right, -1); // nothing drawn
+    DeleteMetaFile(mf);
+
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof header;
+    header.biWidth = 2;
+    header.biHeight = INT32_MIN;
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    EXPECT_EQ(CreateDIBitmap(nullptr, &header, 0, nullptr, nullptr, 0), nullptr);
 }
