@@ -16,7 +16,6 @@
 #include <memory>
 #include <utility>
 
-HWND MainFrameHwnd;
 CObList OpenChildWindowList(10);
 CWnd* ChildWindowSlots[CHILD_SLOT_COUNT];
 int16_t WindowsSummaryEnabled, DeviceCapsEnabled, Os2SummaryEnabled, CmosDataEnabled,
@@ -24,7 +23,6 @@ int16_t WindowsSummaryEnabled, DeviceCapsEnabled, Os2SummaryEnabled, CmosDataEna
 int16_t HelpOpened;
 const char MainWindowTitle[] = "Tarquel PRO: Orvane";
 char MainWindowClassName[64];
-HICON InfoWindowIcon;
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
