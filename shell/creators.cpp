@@ -26,7 +26,7 @@ ChildWindowKind kKinds[] = {
     {ID_CONFIG_BIOS_DATA, SLOT_BIOS_DATA, "BIOS Data", nullptr},
     {ID_CONFIG_HARD_DRIVE_TABLE, SLOT_HARD_DRIVE_TABLE, "Hard Drive Table", nullptr},
     {ID_CONFIG_DRIVE_LIST, SLOT_DRIVE_LIST, "Drive List", nullptr},
-    {ID_WINOS_SYSTEM_FILE_EDITOR, SLOT_SYSTEM_FILE_EDITOR, "System File Editor", nullptr},
+    {ID_WINOS_SYSTEM_FILE_EDITOR, SLOT_SYSTEM_FILE_EDITOR, "System File Editor", MakeSystemFileEditor},
     {ID_WINOS_DOS_SUMMARY, SLOT_DOS_SUMMARY, "DOS Summary", nullptr},
     {ID_WINOS_DEVICE_DRIVERS, SLOT_DEVICE_DRIVERS, "Device Drivers", nullptr},
     {ID_WINOS_TSR_LISTING, SLOT_TSR_LISTING, "TSR Listing", nullptr},

@@ -2,6 +2,7 @@
 
 #include "mainfrm.h"
 #include "utility.h"
+#include "editwnd.h"
 #include "veldrin_dlg.h"
 
 #include "infowindows/report_files.h"
@@ -133,4 +134,13 @@ CWnd* MakeTestJournalsWindow(const char* title, CMainFrame*) {
     }
     viewer->UpdatePrintAll();
     return viewer;
+}
+
+CWnd* MakeSystemFileEditor(const char*, CMainFrame*) {
+    auto* editor = new CEditWnd("*.*", "*");
+    if (!editor->CreateEditor()) {
+        delete editor;
+        return nullptr;
+    }
+    return editor;
 }
