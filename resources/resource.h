@@ -313,6 +313,8 @@
 #define IDS_CMOS_COULD_NOT_FIND_DATA_DIRECTORY            51784
 #define IDS_CMOS_ESDI_SCSI_OR_NO_DRIVE                    51903
 #define IDS_CMOS_EXTENDED_OR_INVALID_ENTRY                51904
+// A CMOS data file the disk could not take whole.
+#define IDS_CMOS_NOT_WRITTEN                              51962
 
 // Network page
 #define IDS_NET_DEFAULT_SERVER                            51838

@@ -90,9 +90,8 @@ void OpenVeldrinReports(CMainFrame* frame) {
     }
     CVeldrinReportsDlg dialog(frame, &frame->ReportSelection);
     if (dialog.DoModal() != IDOK) return;
+    if (!WriteVeldrinReportsInReportsDirectory(frame)) return;
     KeepDirectory keep;
-    MakeReportsCurrent();
-    WriteVeldrinReports(frame->ReportSelection);
     MakeReportsCurrent();
     CReportListViewerWnd* viewer =
         MakeListViewer("*.rpt", "rpt", "Veldrin Reports", CRect(30, 120, 610, 450));

@@ -77,7 +77,9 @@ TEST_F(SettingsFile, CheckAddsMissingKeysAndLeavesThePresentOnes) {
          "[Directories]\r\nProgram=C:\\TQ\r\nReports=R\r\nHelp=H\r\nPRF=P\r\nSoftware=S\r\n"
          "PIF Files=C:\\PIF\\\\\r\n",
          {Missing("DATA"), Missing("Setup Advisor")},
-         {{"PIF Files", "C:\\PIF\\"}, {"DATA", "C:\\TQ\\DATA"}, {"Setup Advisor", "C:\\TQ\\Advisor"}},
+         {{"PIF Files", "C:\\PIF\\"},
+          {"DATA", "C:\\TQ\\DATA"},
+          {"Setup Advisor", "C:\\TQ\\Advisor"}},
          "C:\\TQ\\DATA"},
     };
     for (const Case& c : cases) {
@@ -90,7 +92,8 @@ TEST_F(SettingsFile, CheckAddsMissingKeysAndLeavesThePresentOnes) {
             crt::_unlink("C:\\WINDOWS\\TQORVANE.INI");
         CheckSettingsFile();
         EXPECT_EQ(BoxTexts(), c.boxes);
-        for (const auto& [key, value] : c.keys) EXPECT_EQ(Read(key), value) << key;
+        for (const auto& [key, value] : c.keys)
+            EXPECT_EQ(Read(key), value) << key;
         EXPECT_STREQ(DataDirectory, c.dataCache);
     }
 }

@@ -33,7 +33,8 @@ void ShellTest::TearDown() {
     tq::afx::DeleteTempMaps();
     delete app;
     OpenChildWindowList.RemoveAll();
-    for (CWnd*& slot : ChildWindowSlots) slot = nullptr;
+    for (CWnd*& slot : ChildWindowSlots)
+        slot = nullptr;
     DataLoadedFlag = 0;
     HelpOpened = 0;
     StartupChoice = 0;
@@ -77,7 +78,8 @@ std::vector<std::string> ShellTest::WindowItems() const {
 
 std::vector<std::string> ShellTest::BoxTexts() {
     std::vector<std::string> texts;
-    for (const auto& b : tq::dialogs::MessageBoxes()) texts.push_back(b.text);
+    for (const auto& b : tq::dialogs::MessageBoxes())
+        texts.push_back(b.text);
     return texts;
 }
 

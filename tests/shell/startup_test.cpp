@@ -144,26 +144,38 @@ TEST_F(Startup, OrdinaryRoadLoadsTheChosenFile) {
         const char* loaded;
     };
     auto chooseOther = tq::dialogs::Then(
-        [](HWND dlg) { CheckRadioButton(dlg, IDC_STARTUP_LAST_FILE, IDC_STARTUP_COLLECT,
-                                        IDC_STARTUP_OTHER_FILE); },
+        [](HWND dlg) {
+            CheckRadioButton(dlg, IDC_STARTUP_LAST_FILE, IDC_STARTUP_COLLECT,
+                             IDC_STARTUP_OTHER_FILE);
+        },
         IDOK);
     auto pickFile = [](const char* name) {
         return tq::dialogs::Then(
             [name](HWND dlg) { SetWindowText(tq::dialogs::FindControl(dlg, 1152), name); }, IDOK);
     };
     const Case cases[] = {
-        {"the last file", "C:\\TQORVANE\\DATA\\AT386SX.TQD",
-         {tq::dialogs::PressButton(IDOK)}, TRUE, "C:\\TQORVANE\\DATA\\AT386SX.TQD"},
-        {"another file", nullptr, {chooseOther, pickFile("XT8088.TQD")}, TRUE,
+        {"the last file",
+         "C:\\TQORVANE\\DATA\\AT386SX.TQD",
+         {tq::dialogs::PressButton(IDOK)},
+         TRUE,
+         "C:\\TQORVANE\\DATA\\AT386SX.TQD"},
+        {"another file",
+         nullptr,
+         {chooseOther, pickFile("XT8088.TQD")},
+         TRUE,
          "C:\\TQORVANE\\DATA\\XT8088.TQD"},
         {"cancelled", nullptr, {tq::dialogs::PressButton(IDCANCEL)}, FALSE, ""},
-        {"file dialog cancelled", nullptr, {chooseOther, tq::dialogs::PressButton(IDCANCEL)},
-         FALSE, ""},
+        {"file dialog cancelled",
+         nullptr,
+         {chooseOther, tq::dialogs::PressButton(IDCANCEL)},
+         FALSE,
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteSetting("Configuration Files", "Last Used", c.lastUsed);
-        for (const auto& a : c.answers) tq::dialogs::QueueAnswer(a);
+        for (const auto& a : c.answers)
+            tq::dialogs::QueueAnswer(a);
         EXPECT_EQ(app->InitInstance(), c.result);
         EXPECT_EQ(tq::dialogs::PendingAnswers(), 0u);
         EXPECT_STRCASEEQ(CurrentDataFilePath, c.loaded);
