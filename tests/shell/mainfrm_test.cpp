@@ -415,3 +415,13 @@ TEST_F(MainFrame, VeldrinReportsWriteOnlyIntoAReportsDirectoryThatCanBeMadeCurre
     crt::_getcwd(now, sizeof now);
     EXPECT_STREQ(now, "C:\\TQORVANE\\DATA"); // the directory before comes back
 }
+
+TEST(Face, PlatformCodesOutsideTheTableReadUnknown) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "DOS"},      {1, "Windows>Collect"}, {2, "OS/2"},
+        {3, "OS/2"},     {4, "Windows>TQWDATA"}, {5, "Unknown"},
+        {-1, "Unknown"}, {32767, "Unknown"},
+    };
+    for (const auto& [code, name] : cases)
+        EXPECT_STREQ(FacePlatformName(code), name) << code;
+}
