@@ -39,13 +39,13 @@ std::string ReportsDirectory() {
     return result;
 }
 
-// A section: its heading, its content, then the rows that close it.
-template <class Content> bool Section(HFILE file, UINT heading, Content&& content, int16_t after = 2) {
+// A section: its heading, its content, then two empty lines.
+template <class Content> bool Section(HFILE file, UINT heading, Content&& content) {
     CFileOutput out;
     out.AttachFile(file);
     out.PutHeading(heading);
     content(out);
-    out.AdvanceRows(after);
+    out.EndSection();
     return !out.WriteFailed();
 }
 
@@ -78,9 +78,9 @@ struct ReportFile {
     int firstFlag, lastFlag;
 };
 
-const ReportFile kBasic{"tqbasic.rpt", 51678, 0, 5};
-const ReportFile kSetup{"tqsetup.rpt", 51679, 6, 10};
-const ReportFile kDetail{"tqdetail.rpt", 51680, 11, 15};
+const ReportFile kBasic{"tqbasic.rpt", IDS_VELDRIN_BASIC_REPORT, 0, 5};
+const ReportFile kSetup{"tqsetup.rpt", IDS_VELDRIN_SETUP_REPORT, 6, 10};
+const ReportFile kDetail{"tqdetail.rpt", IDS_VELDRIN_DETAIL_REPORT, 11, 15};
 
 bool AnySelected(const VeldrinReportSelection& selection, const ReportFile& report) {
     for (int i = report.firstFlag; i <= report.lastFlag; ++i)
@@ -135,14 +135,14 @@ bool WriteReport(const ReportFile& report, const VeldrinReportSelection& selecti
 } // namespace
 
 bool WriteSummarySection(HFILE file) {
-    return Section(file, 51411, [](CTextOutput& out) { WriteSystemSummary(out); }, 3);
+    return Section(file, IDS_VELDRIN_SYSTEM_SUMMARY, [](CTextOutput& out) { WriteSystemSummary(out); });
 }
 
 bool WriteHardwareSection(HFILE file) {
     CFileOutput out;
     out.AttachFile(file);
     out.AdvanceRows(2);
-    out.PutHeading(51412);
+    out.PutHeading(IDS_VELDRIN_HARDWARE_DETAILS);
     void (*const pages[])(CTextOutput&) = {
         WriteMainSystemPage, WriteVideoPage,    WriteMemoryPage,     WriteHardDrivesPage,
         WriteFloppyDrivesPage, WriteComPortsPage, WriteLptPortsPage, WriteSoundCardPage,
@@ -153,84 +153,86 @@ bool WriteHardwareSection(HFILE file) {
         page(out);
         out.AdvanceRows(3);
     }
+    out.EndSection();
     return !out.WriteFailed();
 }
 
 bool WriteNetworkSection(HFILE file) {
-    return Section(file, 51413, [](CTextOutput& out) { WriteNetworkPage(out); });
+    return Section(file, IDS_VELDRIN_NETWORK_INFORMATION, [](CTextOutput& out) { WriteNetworkPage(out); });
 }
 
 bool WriteMemorySection(HFILE file) {
-    return Section(file, 51414, [](CTextOutput& out) { WriteMemoryReport(out); });
+    return Section(file, IDS_VELDRIN_MEMORY, [](CTextOutput& out) { WriteMemoryReport(out); });
 }
 
 bool WriteSummariesSection(HFILE file) {
     CFileOutput out;
     out.AttachFile(file);
-    out.PutHeading(51416);
+    out.PutHeading(IDS_VELDRIN_WINDOWS_DETAIL);
     WriteWindowsSummary(out);
     out.AdvanceRows(2);
-    out.PutHeading(51757);
+    out.PutHeading(IDS_VELDRIN_DOS_SUMMARY);
     WriteDosSummary(out);
     out.AdvanceRows(2);
     if (Os2MiscRecord.os2Major > 0) {
-        out.PutHeading(51798);
+        out.PutHeading(IDS_VELDRIN_OS_2_SUMMARY);
         WriteOs2Summary(out);
         out.AdvanceRows(2);
     }
+    out.EndSection();
     return !out.WriteFailed();
 }
 
 bool WriteEnvironmentSection(HFILE file) {
-    return Section(file, 51689, [](CTextOutput& out) { WriteEnvironmentPage(out); });
+    return Section(file, IDS_VELDRIN_ENVIRONMENT_VARIABLE, [](CTextOutput& out) { WriteEnvironmentPage(out); });
 }
 
 bool WriteCmosSection(HFILE file) {
-    return Section(file, 51417, [](CTextOutput& out) { WriteCmosSettings(out); });
+    return Section(file, IDS_VELDRIN_CMOS_SETTINGS, [](CTextOutput& out) { WriteCmosSettings(out); });
 }
 
 bool WriteIrqSection(HFILE file) {
-    return Section(file, 51418, [](CTextOutput& out) { WriteIrqHeader(out); WriteIrqRows(out); });
+    return Section(file, IDS_VELDRIN_IRQ_ANALYSIS, [](CTextOutput& out) { WriteIrqHeader(out); WriteIrqRows(out); });
 }
 
 bool WriteBiosDataSection(HFILE file) {
-    return Section(file, 51419, [](CTextOutput& out) { WriteBiosDataHeader(out); WriteBiosDataRows(out); });
+    return Section(file, IDS_VELDRIN_BIOS_DATA_TABLE, [](CTextOutput& out) { WriteBiosDataHeader(out); WriteBiosDataRows(out); });
 }
 
 bool WriteIoMapSection(HFILE file) {
-    return Section(file, 51420, [](CTextOutput& out) { WriteIoMapHeader(out); WriteIoMapRows(out); });
+    return Section(file, IDS_VELDRIN_I_O_ADDRESS_MAP, [](CTextOutput& out) { WriteIoMapHeader(out); WriteIoMapRows(out); });
 }
 
 bool WriteHardDriveTableSection(HFILE file) {
-    return Section(file, 51421, [](CTextOutput& out) {
+    return Section(file, IDS_VELDRIN_HARD_DRIVE_TABLE, [](CTextOutput& out) {
         WriteHardDriveTableHeader(out);
         WriteHardDriveTableRows(out);
     });
 }
 
 bool WriteTsrSection(HFILE file) {
-    return Section(file, 51410, [](CTextOutput& out) { WriteTsrHeader(out); WriteTsrRows(out); });
+    return Section(file, IDS_VELDRIN_DOS_TSR_LISTING, [](CTextOutput& out) { WriteTsrHeader(out); WriteTsrRows(out); });
 }
 
 bool WriteVectorSection(HFILE file) {
-    return Section(file, 51422, [](CTextOutput& out) { WriteVectorHeader(out); WriteVectorRows(out); });
+    return Section(file, IDS_VELDRIN_INTERRUPT_VECTORS, [](CTextOutput& out) { WriteVectorHeader(out); WriteVectorRows(out); });
 }
 
 bool WriteDeviceCapsSection(HFILE file) {
-    return Section(file, 51423, [](CTextOutput& out) {
+    return Section(file, IDS_VELDRIN_DEVICE_CAPABILITIES, [](CTextOutput& out) {
         for (int i = 0; i < CurrentWindowsBlocks.deviceCapsCount; ++i) {
+            if (i > 0) out.AdvanceRows(2);
             WriteDeviceCapsPage(out, i);
-            out.AdvanceRows(2);
         }
     });
 }
 
 bool WriteDriverSection(HFILE file) {
-    return Section(file, 51424, [](CTextOutput& out) { WriteDriverHeader(out); WriteDriverRows(out); });
+    return Section(file, IDS_VELDRIN_DEVICE_DRIVERS, [](CTextOutput& out) { WriteDriverHeader(out); WriteDriverRows(out); });
 }
 
 bool WriteDriveSection(HFILE file) {
-    return Section(file, 51425, [](CTextOutput& out) { WriteDriveHeader(out); WriteDriveRows(out); });
+    return Section(file, IDS_VELDRIN_DOS_DRIVE_LIST, [](CTextOutput& out) { WriteDriveHeader(out); WriteDriveRows(out); });
 }
 
 bool WriteBasicReport(const VeldrinReportSelection& selection, const std::string& directory) {

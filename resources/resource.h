@@ -313,6 +313,8 @@
 #define IDS_CMOS_COULD_NOT_FIND_DATA_DIRECTORY            51784
 #define IDS_CMOS_ESDI_SCSI_OR_NO_DRIVE                    51903
 #define IDS_CMOS_EXTENDED_OR_INVALID_ENTRY                51904
+// A CMOS data file the disk could not take whole.
+#define IDS_CMOS_NOT_WRITTEN                              51962
 
 // Network page
 #define IDS_NET_DEFAULT_SERVER                            51838
@@ -608,3 +610,31 @@
 #define IDS_INDICATOR_CAPS                                59137
 #define IDS_INDICATOR_NUM                                 59138
 #define IDS_INDICATOR_SCRL                                59139
+// The framework's idle text in the status bar's message pane
+#define IDS_IDLE_MESSAGE                                  0xE001
+
+// Dialog 125 "Select Configuration File", shown at start-up
+#define IDD_SELECT_CONFIG                                 125
+#define IDC_STARTUP_LAST_FILE                             113
+#define IDC_STARTUP_OTHER_FILE                            114
+#define IDC_STARTUP_COLLECT                               116
+#define IDC_STARTUP_ICON                                  117
+
+// The About dialog (its template has no controls; the OK button is made at run time)
+#define IDD_ABOUTBOX                                      100
+
+// The main frame's picture buttons: their command ids step the picture backward and forward
+#define IDC_PICTURE_UP                                    3
+#define IDC_PICTURE_DOWN                                  4
+
+// Window-menu items of the two Differences reports
+#define ID_WINDOW_FIND_DIFFERENCES_REPORT                 300
+#define ID_WINDOW_OSDIFF_REPORT                           301
+
+// Main frame messages of the program's own
+#define IDS_SHELL_NOT_AVAILABLE                           52001
+#define IDS_SHELL_LOAD_FAILED                             52002
+#define IDS_SHELL_WINDOW_FAILED                           52003
+#define IDS_SHELL_REFUSED_CLOSE                           52004
+#define IDS_SHELL_NO_REPORTS_DIRECTORY                    52005
+#define IDS_SHELL_NO_DEVICE_CAPS                          52006

@@ -227,4 +227,40 @@ TEST_F(VeldrinReports, LongReportsDirectoryIsNotCut) {
     EXPECT_TRUE(machine_.DosFileExists(dir + "\\tqsetup.rpt"));
 }
 
+// Every section, written alone, ends with its last line and two empty lines.
+TEST_F(VeldrinReports, EverySectionEndsWithTwoEmptyLines) {
+    LoadSample("DESK486.TQD");
+    const struct {
+        int flag;
+        const char* file;
+        const char* lastLine;
+    } cases[] = {
+        {0, "tqbasic.rpt", "          Windows Version 3.10      DOS 5.00"},
+        {1, "tqbasic.rpt", "                       50 (bit  0)"},
+        {2, "tqbasic.rpt", "           Current Connections: 17 (31 peak)"},
+        {3, "tqbasic.rpt", "    Largest Block:      6912 K"},
+        {4, "tqbasic.rpt", "  Print:             Not installed"},
+        {5, "tqbasic.rpt", "WINDIR=C:\\WINDOWS"},
+        {6, "tqsetup.rpt", "  Size:         64"},
+        {7, "tqsetup.rpt", "15    Unused      CONFLICT!   Mitsumi CD-ROM    MTMCDE.SYS"},
+        {8, "tqsetup.rpt", "0040:008A  Floppy Drive Media Control 0Bh"},
+        {9, "tqsetup.rpt", " 3F8h   3FFh   8         COM1:"},
+        {10, "tqsetup.rpt", "0    No Drive or SCSI Drive"},
+        {11, "tqdetail.rpt", "  D801:0000 to DC1A:000F 16800 (16.41 K)     SMARTDRV"},
+        {12, "tqdetail.rpt", "FF   Unused                     0000:0000   Unused"},
+        {13, "tqdetail.rpt", " RC_STRETCHDIB    Supports StretchDIBits:        No"},
+        {14, "tqdetail.rpt", "CB84:0000   8004  3072    ANSI$       ANSI.SYS console driver"},
+        {15, "tqdetail.rpt", "         Current Directory:  \\LEDGER\\1993"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flag);
+        WriteVeldrinReports(Select({c.flag}));
+        const std::string report = Report(c.file);
+        const std::string ending = std::string(c.lastLine) + "\r\n\r\n\r\n";
+        ASSERT_GE(report.size(), ending.size() + 1);
+        EXPECT_EQ(report.substr(report.size() - ending.size()), ending);
+        EXPECT_EQ(report[report.size() - ending.size() - 1], '\n'); // the whole last line
+    }
+}
+
 } // namespace
