@@ -424,9 +424,14 @@ void CEditWnd::OnEditDelete() {
 void CEditWnd::ShowStoredCopy(uint16_t section, const char* name) {
     if (!SaveChangesFirst()) return;
     WaitCursor wait;
-    char temporary[144];
-    ::GetTempFileName(0, "MF", 0, temporary);
-    if (!ExtractSectionToFile(CurrentDataFilePath, section, temporary)) {
+    char temporary[144] = "";
+    if (FindSection(CurrentDataFilePath, section, nullptr) < 0) {
+        // Nothing stored (or no data file): an empty text, as the greyed button says.
+        SetText("");
+        SetName("None");
+        EditedFileIsCopy = 1;
+    } else if (!::GetTempFileName(0, "MF", 0, temporary) ||
+               !ExtractSectionToFile(CurrentDataFilePath, section, temporary)) {
         char text[300];
         std::snprintf(text, sizeof text, "The stored copy of %s could not be extracted from %s.",
                       name, DataFileBaseName);
@@ -439,7 +444,7 @@ void CEditWnd::ShowStoredCopy(uint16_t section, const char* name) {
         EditedFileIsCopy = 1;
         SetName(name);
     }
-    crt::_unlink(temporary);
+    if (temporary[0]) crt::_unlink(temporary);
     EnableSave(false); // a stored copy is saved only with Save As
     RepaintFileLine();
 }

@@ -202,17 +202,27 @@ TEST_F(Editor, StoredCopiesAreShownNamedAndSavedOnlyWithSaveAs) {
     EXPECT_FALSE(SaveGrey(e));
     EXPECT_EQ(machine->ReadDosFile("C:\\WORK\\MYWIN.INI"), Text(e));
 
-    // A data file the copy cannot be taken from: said, and "None".
-    std::string data = CurrentDataFilePath;
-    std::filesystem::remove(machine->HostPath(data));
+    // A copy that cannot be taken out (no room for the temporary file): said, and "None".
+    const std::string temp = machine->Home() + "/tmp";
+    std::filesystem::remove_all(temp);
+    machine->WriteDosFile("C:\\BLOCK", "");
+    std::filesystem::rename(machine->HostPath("C:\\BLOCK"), temp); // a file where the folder was
     tq::dialogs::ClearMessageBoxes();
     e->OnShowConfigSys();
+    std::filesystem::remove(temp);
     EXPECT_EQ(BoxTexts(),
               std::vector<std::string>{"The stored copy of CONFIG.SYS could not be extracted from "
                                        "DESK486.TQD."});
     EXPECT_STREQ(EditedFileName, "None");
     EXPECT_EQ(Text(e), "");
     EXPECT_EQ(SectionMenu(e)->GetMenuItemCount(), 0u);
+
+    // A data file without the section: quietly nothing.
+    std::filesystem::remove(machine->HostPath(CurrentDataFilePath));
+    tq::dialogs::ClearMessageBoxes();
+    e->OnShowWinIni();
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_STREQ(EditedFileName, "None");
 }
 
 TEST_F(Editor, SaveQuestionsFollowTheStateOfTheText) {
@@ -318,6 +328,17 @@ TEST_F(Editor, PrintsTheTextWithoutFootersOrProgressWindow) {
     EXPECT_EQ(std::count(out.begin(), out.end(), '\f'), 2);
     EXPECT_NE(out.find("REM line 62"), std::string::npos);
     EXPECT_EQ(out.find("- 1 -"), std::string::npos);
+}
+
+TEST_F(Editor, WithoutADataFileTheCopyButtonsAreGreyAndNothingIsShown) {
+    tq::dialogs::ClearMessageBoxes();
+    CEditWnd* e = Open(nullptr);
+    ASSERT_TRUE(e);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(e->CopyButton(i)->IsWindowEnabled()) << i;
+    EXPECT_STREQ(EditedFileName, "None");
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_TRUE(SaveGrey(e));
 }
 
 TEST_F(Editor, AnUnchangedTextIsReplacedWithoutAQuestion) {
