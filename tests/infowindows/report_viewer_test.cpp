@@ -342,7 +342,9 @@ TEST_F(RecordedPrinting, PagesHold61LinesAndNoEmptyPageTrails) {
         Machine().WriteDosFile(std::string(kReports) + "tqsys.rpt", Lines(c.lines));
         CReportViewerWnd* v = NewViewer("tqsys.rpt");
         rec = Recorder{};
+        ::SetActiveWindow(v->m_hWnd);
         v->OnFilePrint();
+        EXPECT_EQ(::GetActiveWindow(), v->m_hWnd); // the progress window gives it back
         Pages p = ReadPages(rec.events);
         ASSERT_EQ(p.tops.size(), c.perPage.size());
         std::vector<std::string> footers;
