@@ -184,6 +184,7 @@ SetupLog RunFirstRunSetup() {
     LayOutWindows(log);
     LayOutProgram(log);
     CopySamples(log);
+    InstallHelpFiles(log);
     for (auto& [name, step] : Steps())
         if (step) step(log);
     return log;

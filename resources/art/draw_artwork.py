@@ -41,6 +41,8 @@ FONT = {
     '/': (0, 1, 2, 4, 8, 16, 0), '!': (4, 4, 4, 4, 4, 0, 4), ',': (0, 0, 0, 0, 12, 4, 8),
     '?': (14, 17, 1, 2, 4, 0, 4), '>': (8, 4, 2, 1, 2, 4, 8), '\\': (0, 16, 8, 4, 2, 1, 0),
     ' ': (0,) * 7,
+    # the few small letters that texts of the program need as they stand ("Better")
+    'e': (0, 0, 14, 17, 31, 16, 14), 't': (8, 8, 28, 8, 8, 9, 6), 'r': (0, 0, 22, 25, 16, 16, 16),
 }
 
 
@@ -106,15 +108,17 @@ class Canvas:
                 for x in range(int(round(a)), int(round(b)) + 1):
                     self.dot(x, y, c)
 
-    def text(self, x, y, s, c, scale=1):
-        for ch in s.upper():
-            rows = FONT.get(ch, FONT['?'])
+    def text(self, x, y, s, c, scale=1, bold=False):
+        """Bold glyphs are drawn twice, a pixel apart, and advance 7 pixels a character."""
+        for ch in s:
+            rows = FONT.get(ch) or FONT.get(ch.upper(), FONT['?'])
             for r, bits in enumerate(rows):
                 for col in range(5):
                     if bits & (16 >> col):
-                        self.box(x + col * scale, y + r * scale, x + (col + 1) * scale,
+                        self.box(x + col * scale, y + r * scale,
+                                 x + (col + 1) * scale + (1 if bold else 0),
                                  y + (r + 1) * scale, c)
-            x += 6 * scale
+            x += (7 if bold else 6) * scale
 
     def centred(self, y, s, c, scale=1):
         self.text((self.w - (6 * len(s) - 1) * scale) // 2, y, s, c, scale)
@@ -205,9 +209,12 @@ def keyboard(cv, x, y, w, h):
 
 
 def picture_background():
+    """The face's own grey, so that the picture stands in the panel without a box around it;
+    a shadow under the machine (drawn first, the machine stands on it). The top-left corner
+    (x 0-30, y 0-40) stays empty: the picture-cycling buttons can lie over it in a narrow
+    window."""
     cv = Canvas(210, 232, SILVER)
-    cv.box(0, 200, 210, 232, GREY)
-    cv.box(0, 200, 210, 201, BLACK)
+    cv.polygon([(20, 196), (190, 196), (200, 206), (10, 206)], GREY)
     return cv
 
 
@@ -215,13 +222,13 @@ def picture_background():
 
 def picture_desktop():
     cv = picture_background()
-    monitor(cv, 45, 30, 120, 95)
-    cv.bevel(25, 142, 185, 178, SILVER)
-    cv.frame(25, 142, 185, 178, BLACK)
-    drive_slot(cv, 110, 150, 50)
-    drive_slot(cv, 110, 160, 50)
-    cv.box(35, 150, 45, 156, RED)
-    keyboard(cv, 30, 184, 150, 16)
+    monitor(cv, 45, 30, 120, 95)  # its stand ends at y 138, on the case
+    cv.bevel(25, 138, 185, 176, SILVER)
+    cv.frame(25, 138, 185, 176, BLACK)
+    drive_slot(cv, 110, 148, 50)
+    drive_slot(cv, 110, 158, 50)
+    cv.box(35, 148, 45, 154, RED)
+    keyboard(cv, 30, 182, 150, 16)
     return cv
 
 
@@ -299,8 +306,11 @@ def picture_portable():
 
 def picture_server():
     cv = picture_background()
-    cv.bevel(40, 20, 170, 198, SILVER)
+    cv.bevel(40, 20, 170, 198, GREY)
     cv.frame(40, 20, 170, 198, BLACK)
+    cv.bevel(46, 26, 164, 192, SILVER)
+    cv.box(48, 193, 62, 198, BLACK)  # feet
+    cv.box(148, 193, 162, 198, BLACK)
     for i in range(5):
         drive_slot(cv, 50, 32 + i * 12, 90, LIME if i % 2 == 0 else YELLOW)
     cv.box(50, 100, 160, 104, BLACK)
@@ -332,13 +342,19 @@ def about():
     cv.text(22, 56, 'ORVANE', YELLOW, 5)
     cv.text(22, 110, 'PC SYSTEM INFORMATION', CYAN, 1)
     cv.text(22, 124, 'FOR WINDOWS 3.1', CYAN, 1)
+    cv.text(22, 170, 'VERSION 2.0', WHITE, 1)
     monitor(cv, 318, 80, 100, 78)
     cv.text(330, 92, 'C:\\>', WHITE, 2)
-    # Labels beside the live texts the dialog draws at (80,224), (140,241) and (205,256).
-    cv.bevel(8, 212, 438, 276, SILVER, raised=False)
-    cv.text(80 - 6 * 5 - 4, 226, 'MODE:', BLACK)
-    cv.text(140 - 6 * 12 - 4, 243, 'FREE MEMORY:', BLACK)
-    cv.text(205 - 6 * 17 - 4, 258, 'SYSTEM RESOURCES:', BLACK)
+    # Labels before the live texts that the dialog draws from (80,224), (140,241) and (205,256)
+    # in the 16-pixel system font, which paints its own background over each text's line: each
+    # label ends 5 pixels left of its text and stands on the text's baseline (13 pixels below
+    # the text's top), clear of the line above it.
+    cv.bevel(8, 212, 438, 278, SILVER, raised=False)
+    for x, y, label in ((80, 224, 'MODE:'), (140, 241, 'FREE MEMORY:'),
+                        (205, 256, 'SYSTEM RESOURCES:')):
+        width = 7 * len(label) - 1
+        cv.text(x - 5 - width, y + 13 - 7, label, NAVY, bold=True)
+    cv.centred(300, 'COPYRIGHT 1993. ALL RIGHTS RESERVED.', BLACK)
     return cv
 
 
@@ -347,7 +363,7 @@ def better(up):
     tip, base = (2, 13) if up else (13, 2)
     cv.polygon([(7, tip), (2, 7 if up else 8), (12, 7 if up else 8)], GREEN if up else RED)
     cv.box(5, min(7, 8) if up else 3, 10, 14 if up else 9, GREEN if up else RED)
-    cv.text(17, 4, 'BETTER', BLACK)
+    cv.text(17, 4, 'Better', BLACK)
     return cv
 
 
@@ -360,6 +376,34 @@ def arrow_button(up, pressed):
         cv.polygon([(8 + d, 3 + d), (4 + d, 7 + d), (12 + d, 7 + d)], BLACK)
     else:
         cv.polygon([(8 + d, 8 + d), (4 + d, 4 + d), (12 + d, 4 + d)], BLACK)
+    return cv
+
+
+def side_arrow_button(right, state):
+    """The add and remove buttons of the comparison dialog, 77 x 23: normal, pressed (sunken, the
+    arrow a pixel down and right) and focused (a dotted frame inside the face)."""
+    cv = Canvas(77, 23, SILVER)
+    cv.frame(0, 0, 77, 23, BLACK)
+    pressed = state == 'pressed'
+    cv.bevel(1, 1, 76, 22, SILVER, raised=not pressed)
+    if not pressed:
+        cv.box(2, 20, 75, 21, GREY)
+        cv.box(74, 2, 75, 21, GREY)
+    d = 1 if pressed else 0
+    cy = 11 + d
+    if right:
+        cv.box(22 + d, cy - 2, 44 + d, cy + 3, BLACK)
+        cv.polygon([(55 + d, cy), (44 + d, cy - 7), (44 + d, cy + 7)], BLACK)
+    else:
+        cv.box(33 + d, cy - 2, 55 + d, cy + 3, BLACK)
+        cv.polygon([(22 + d, cy), (33 + d, cy - 7), (33 + d, cy + 7)], BLACK)
+    if state == 'focused':
+        for x in range(5, 72, 2):
+            cv.dot(x, 4, BLACK)
+            cv.dot(x, 18, BLACK)
+        for y in range(4, 19, 2):
+            cv.dot(5, y, BLACK)
+            cv.dot(71, y, BLACK)
     return cv
 
 
@@ -547,6 +591,9 @@ def main():
     for name, up, pressed in (('uparru', 1, 0), ('uparrd', 1, 1), ('dnarru', 0, 0),
                               ('dnarrd', 0, 1)):
         write_bmp(name + '.bmp', arrow_button(up, pressed))
+    for side, right in (('rgt', True), ('lft', False)):
+        for suffix, state in (('u', 'normal'), ('d', 'pressed'), ('f', 'focused')):
+            write_bmp('%sarr%s.bmp' % (side, suffix), side_arrow_button(right, state))
     write_ico('tqorvane.ico', icon_program())
     write_ico('infownd.ico', icon_info_window())
     write_ico('question.ico', icon_question())

@@ -46,6 +46,13 @@ TEST_F(ProgramArtwork, BitmapsHaveTheirSizes) {
         {"IDB_UPARRD", 16, 12},
         {"IDB_DNARRU", 16, 12},
         {"idb_dnarrd", 16, 12},
+        // the add and remove buttons of the comparison dialog: normal, pressed, focused
+        {"IDB_RGTARRU", 77, 23},
+        {"IDB_RGTARRD", 77, 23},
+        {"IDB_RGTARRF", 77, 23},
+        {"IDB_LFTARRU", 77, 23},
+        {"IDB_LFTARRD", 77, 23},
+        {"IDB_LFTARRF", 77, 23},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(IS_INTRESOURCE(c.name) ? std::to_string(reinterpret_cast<uintptr_t>(c.name))

@@ -131,4 +131,8 @@ bool SetupDirectory(const std::string& dosPath, SetupLog& log);
 bool SetupFile(const std::string& dosPath, std::string_view bytes, SetupLog& log);
 bool SetupCopy(const std::string& hostSource, const std::string& dosPath, SetupLog& log);
 
+// The set-up's step for the help files: tqorvane.hlp and techref.hlp from TQ_HELP_DIR (else
+// help/ beside the executable) into the Help directory of TQORVANE.INI; a file there stays.
+void InstallHelpFiles(SetupLog& log);
+
 } // namespace tq

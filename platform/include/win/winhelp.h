@@ -8,9 +8,18 @@
 //     Text of the topic, as many lines as it needs; a blank line ends a paragraph.
 //     #topic 120 Memory                 the next topic
 //
+//     #link 120 Memory                  inside a topic: a line that jumps to topic 120
+//     #head Memory windows              inside a topic: a heading, in bold
+//     #keys memory; XMS; EMS            inside a topic: its keywords, for HELP_KEY
+//     |IRQ  Device                      a line shown as it stands, in a fixed-pitch font
+//
 // The first topic is the contents (HELP_INDEX, HELP_CONTENTS); HELP_CONTEXT shows the topic with
-// that number, the contents when there is none. A file that is missing, or whose first line is not
-// "TQHELP 1", gets a message box instead of a window.
+// that number, the contents when there is none; HELP_KEY the first topic with that keyword or
+// title (ignoring case), HELP_PARTIALKEY one that starts with it. A file that is missing, or whose
+// first line is not "TQHELP 1", gets a message box instead of a window.
+//
+// The help window: "Contents" and "Back" buttons (Alt+C, Alt+B), a click or Tab and Enter on a
+// link follows it, Backspace goes back, the arrows, Page Up/Down, Home and End scroll.
 #pragma once
 
 #include "win/types.h"
@@ -56,10 +65,25 @@ typedef HELPWININFO* LPHELPWININFO;
 // a keyword (HELP_KEY); unused otherwise. FALSE when the help window could not be shown.
 BOOL WinHelp(HWND hwnd, LPCSTR file, UINT command, UINT_PTR data);
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace tq::help {
 // The help window now (NULL when none) and the title of the topic it shows (tests).
 HWND HelpWindow();
 std::string CurrentTopicTitle();
+// The link targets of the topic shown, in order (tests).
+std::vector<unsigned long> CurrentTopicLinks();
+
+// A help file's topics as WinHelp reads them (tests and tools): false when the file is missing
+// or not in the format.
+struct TopicInfo {
+    unsigned long context = 0;
+    std::string title;
+    std::vector<std::string> keys;
+    std::vector<unsigned long> links;
+    size_t widestFixedLine = 0; // characters
+};
+bool ReadHelpTopics(const char* path, std::vector<TopicInfo>* topics);
 } // namespace tq::help
