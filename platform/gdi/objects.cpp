@@ -1,4 +1,5 @@
 #include "gdi/objects.h"
+#include "tq/gdi.h"
 
 #include "gdi/dc.h"
 #include "gdi/metafile.h"
@@ -150,6 +151,10 @@ HRGN CreateRegionHandle(const Region& region) {
 } // namespace tq::gdi
 
 using namespace tq::gdi;
+
+int TqGdiObjectCount() {
+    return GdiObjectCount();
+}
 
 HGDIOBJ GetStockObject(int index) {
     return StockObject(index);

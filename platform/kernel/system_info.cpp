@@ -102,6 +102,28 @@ int lstrlen(LPCSTR text) {
     return text ? static_cast<int>(std::strlen(text)) : 0;
 }
 
+static int CompareText(LPCSTR a, LPCSTR b, bool foldCase) {
+    if (!a) a = "";
+    if (!b) b = "";
+    auto fold = [foldCase](unsigned char c) {
+        return foldCase && c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c;
+    };
+    for (;; ++a, ++b) {
+        unsigned char x = fold(static_cast<unsigned char>(*a)),
+                      y = fold(static_cast<unsigned char>(*b));
+        if (x != y) return x < y ? -1 : 1;
+        if (!x) return 0;
+    }
+}
+
+int lstrcmp(LPCSTR a, LPCSTR b) {
+    return CompareText(a, b, false);
+}
+
+int lstrcmpi(LPCSTR a, LPCSTR b) {
+    return CompareText(a, b, true);
+}
+
 namespace tq {
 
 using namespace tq::kernel;

@@ -18,6 +18,9 @@ HDC TqCreateSurfaceDC(int width, int height);
 BOOL TqWritePng(HDC hdc, const char* hostPath);
 BOOL TqWriteScreenPng(const char* hostPath);
 
+// How many GDI objects exist now, stock objects included (tests look for leaks).
+int TqGdiObjectCount();
+
 // A device bitmap from BMP data: a whole .BMP file or a packed DIB (header, colour table, bits),
 // 1, 4, 8, 24 or 32 bits per pixel, uncompressed. NULL for anything else.
 HBITMAP TqCreateBitmapFromBmp(const void* data, size_t size);

@@ -133,3 +133,7 @@ LPSTR lstrcpy(LPSTR destination, LPCSTR source);
 LPSTR lstrcpyn(LPSTR destination, LPCSTR source, int size);
 LPSTR lstrcat(LPSTR destination, LPCSTR source);
 int lstrlen(LPCSTR text);
+// Our choice: byte order (cp1252), the case-insensitive one folding A-Z only; Windows sorts by
+// its collation, which agrees on equality, all the program asks.
+int lstrcmp(LPCSTR a, LPCSTR b);
+int lstrcmpi(LPCSTR a, LPCSTR b);

@@ -1,0 +1,4 @@
+#include "infowindows/frame_globals.h"
+
+HWND MainFrameHwnd = nullptr;
+HICON InfoWindowIcon = nullptr;
