@@ -30,7 +30,10 @@ int main(int argc, char** argv) {
         // With nothing to show on, a first run still lays out the machine.
         if (!tq::host::NeedsDisplayOrScript() || tq::MachineExists()) return 2;
         tq::RegisterDosProgramSetup();
-        return FirstRun() ? 0 : 1;
+        if (!FirstRun()) return 1;
+        std::printf("tqorvane: laid out a new machine in %s (drive C: is its drive_c folder)\n",
+                    tq::HomeDirectory().c_str());
+        return 0;
     }
     tq::UseProgramResources();
     tq::InstallDosWindows();
