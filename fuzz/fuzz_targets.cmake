@@ -11,6 +11,7 @@ endif()
 # The codec and the container straight from their sources, over the kernel alone, so a fuzz
 # build compiles no more of the tree than it needs.
 add_library(fuzz_sysdata STATIC ${CMAKE_SOURCE_DIR}/sysdata/lzss.cpp
+                                ${CMAKE_SOURCE_DIR}/sysdata/lzss_descend_x86_64.cpp
                                 ${CMAKE_SOURCE_DIR}/sysdata/datafile.cpp)
 target_include_directories(fuzz_sysdata PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(fuzz_sysdata PUBLIC platform_kernel)

@@ -2,8 +2,10 @@
 
 #include "mainfrm.h"
 
+#include "infowindows/cmos_wnd.h"
 #include "infowindows/device_caps_wnd.h"
 #include "infowindows/hardware_detail_wnd.h"
+#include "infowindows/memory_wnd.h"
 #include "infowindows/simplewn.h"
 #include "infowindows/table_wnds.h"
 #include "render/page_kinds.h"
@@ -31,6 +33,11 @@ template <class Window> CWnd* MakeTableWindow(const char* title, CMainFrame* fra
     return window;
 }
 
+// A frame-based window, made whole by its constructor.
+template <class Window> CWnd* MakeFrameWindow(const char* title, CMainFrame* frame) {
+    return new Window(title, frame);
+}
+
 template <int Kind> CWnd* MakeSummaryWindow(const char* title, CMainFrame* frame) {
     auto* window = new CSimpleWnd(title, frame);
     if (window->m_hWnd) {
@@ -48,8 +55,8 @@ ChildWindowKind kKinds[] = {
      MakeCategoryWindow<CHardwareDetailWnd>},
     {ID_CONFIG_NETWORK_INFO, SLOT_NETWORK_INFO, "Network Info",
      MakeSummaryWindow<PAGE_NETWORK_INFO>},
-    {ID_CONFIG_MEMORY, SLOT_MEMORY, "Memory", nullptr},
-    {ID_CONFIG_CMOS_DATA, SLOT_CMOS, "CMOS Setup Information", nullptr},
+    {ID_CONFIG_MEMORY, SLOT_MEMORY, "Memory", MakeFrameWindow<CMemoryWnd>},
+    {ID_CONFIG_CMOS_DATA, SLOT_CMOS, "CMOS Setup Information", MakeFrameWindow<CCmosWnd>},
     {ID_CONFIG_IRQ_ANALYSIS, SLOT_IRQ_ANALYSIS, "IRQ Analysis", MakeTableWindow<CIrqWnd>},
     {ID_CONFIG_INTERRUPT_VECTORS, SLOT_INTERRUPT_VECTORS, "Interrupt Vectors",
      MakeTableWindow<CIntVectorWnd>},

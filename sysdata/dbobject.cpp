@@ -143,8 +143,10 @@ int DBObject::Find(const char* key, void* record) {
     if (!Rewind()) return 0;
     const size_t compared = recordSize < KeyLength ? recordSize : KeyLength;
     for (int32_t i = 0; i < count; ++i) {
+        // The count takes the header bytes in, so the last record may be partial: what arrives of
+        // it is compared, the rest of the buffer reading as zeros.
         std::memset(work.get(), 0, recordSize + 1u);
-        if (_lread(file, work.get(), recordSize) != recordSize) return 0;
+        if (_lread(file, work.get(), recordSize) == UINT(HFILE_ERROR)) return 0;
         ++current;
         if (crt::strnicmp(key, work.get(), compared) == 0) {
             std::memset(record, 0, recordSize);

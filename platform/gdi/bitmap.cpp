@@ -6,6 +6,7 @@
 #include "tq/resources.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -275,6 +276,7 @@ bool ParseDib(const uint8_t* p, size_t size, size_t bitsAt, Dib& dib, bool check
         BitmapInfoHeader h;
         std::memcpy(&h, p, sizeof h);
         if (h.biCompression != BI_RGB) return false;
+        if (h.biHeight == INT32_MIN) return false; // no height to turn it into
         dib.width = h.biWidth;
         dib.topDown = h.biHeight < 0;
         dib.height = h.biHeight < 0 ? -h.biHeight : h.biHeight;
@@ -423,6 +425,7 @@ HBITMAP CreateDIBitmap(HDC, const BITMAPINFOHEADER* header, DWORD init, const vo
                        const BITMAPINFO* info, UINT) {
     if (!header) return nullptr;
     if (!(init & CBM_INIT) || !bits || !info) {
+        if (header->biHeight == INT32_MIN) return nullptr;
         int h = header->biHeight < 0 ? -header->biHeight : header->biHeight;
         return NewBitmap(header->biWidth, h, 24);
     }

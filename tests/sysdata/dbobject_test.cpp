@@ -103,7 +103,12 @@ TEST_F(DBObjectFile, CountsIncludeTheHeaderInTheDivision) {
     ASSERT_EQ(db.Open("C:\\A972.SFW", Kind, Size), 1);
     EXPECT_EQ(db.RecordCount(), 4);
     Record r{};
-    EXPECT_EQ(db.GetLast(&r), 0); // the fourth record is short
+    EXPECT_EQ(db.GetLast(&r), 0); // the fourth record is short for a sequential read
+    // Find reads the short record as far as it goes and compares it as zero-filled.
+    ASSERT_EQ(db.Find(std::string(64, 'x').c_str(), &r), 1);
+    EXPECT_EQ(TitleOf(r), std::string(239, 'x'));
+    EXPECT_EQ(db.CurrentRecord(), 4);
+    EXPECT_EQ(db.Find("yyy", &r), 0);
 }
 
 TEST_F(DBObjectFile, PositionsAndUpdate) {
