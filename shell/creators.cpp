@@ -66,7 +66,7 @@ bool RaiseDiffReport(UINT item) {
     return true;
 }
 void OpenDiffReport(UINT item, const char* title, const char* reportName) {
-    auto* frame = static_cast<CMainFrame*>(CWnd::FromHandlePermanent(MainFrameHwnd));
+    auto* frame = dynamic_cast<CMainFrame*>(CWnd::FromHandlePermanent(MainFrameHwnd));
     auto* viewer = new CReportViewerWnd("*.rpt", "rpt");
     if (!frame || !viewer->CreateViewer(title, CRect(50, 120, 590, 400))) {
         delete viewer;
