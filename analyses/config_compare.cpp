@@ -44,8 +44,7 @@ void PutGeometrySide(CTextOutput& out, const char* text, int16_t column, int row
 }
 
 void CompareGeometryItem(CTextOutput& out, const char* loaded, const char* compared,
-                         int16_t& sectionHead, UINT label, int16_t expanded,
-                         int16_t& differences) {
+                         int16_t& sectionHead, UINT label, int16_t expanded, int16_t& differences) {
     bool differ = !DiffTextsEqual(loaded, compared);
     if (!differ && !expanded) return;
     COLORREF previous = 0;
@@ -138,10 +137,9 @@ int32_t PerformancePercent(double difference) {
     return int32_t(percent);
 }
 
-void ComparePerformanceValue(CTextOutput& out, double loaded, double compared,
-                             int16_t& sectionHead, int16_t& groupHead, UINT head, UINT group,
-                             UINT label, int16_t expanded, int16_t& differences,
-                             bool higherIsBetter) {
+void ComparePerformanceValue(CTextOutput& out, double loaded, double compared, int16_t& sectionHead,
+                             int16_t& groupHead, UINT head, UINT group, UINT label,
+                             int16_t expanded, int16_t& differences, bool higherIsBetter) {
     ComparePerformance(out, loaded, compared, sectionHead, groupHead, head, group, false, 0, label,
                        expanded, differences, higherIsBetter);
 }
@@ -155,8 +153,8 @@ void ComparePerformanceGroupValue(CTextOutput& out, double loaded, double compar
 }
 
 void CompareGeneralSection(CTextOutput& out, const ConfigComparison& c, int16_t expanded) {
-    DiffGeneralItems items{c.loadedFileName,     c.comparedFileName,      c.loaded.platform,
-                           c.compared.platform,  c.loaded.collectionDate, c.compared.collectionDate};
+    DiffGeneralItems items{c.loadedFileName,    c.comparedFileName,      c.loaded.platform,
+                           c.compared.platform, c.loaded.collectionDate, c.compared.collectionDate};
     CompareGeneralItems(out, items, true, expanded, c.counts);
 }
 
@@ -278,8 +276,8 @@ void ComparePorts(CTextOutput& out, const PortSnapshot* loaded, const PortSnapsh
                                    number, IDS_DIFF_DOS_NAME, expanded, n);
         CompareTextNumberedSubItem(out, l.address, r.address, sectionHead, group, head,
                                    IDS_DIFF_PORT, number, IDS_DIFF_I_O_ADDRESS, expanded, n);
-        CompareTextNumberedSubItem(out, l.detail, r.detail, sectionHead, group, head,
-                                   IDS_DIFF_PORT, number, detailLabel, expanded, n);
+        CompareTextNumberedSubItem(out, l.detail, r.detail, sectionHead, group, head, IDS_DIFF_PORT,
+                                   number, detailLabel, expanded, n);
         AddToCounter(counts.items, 3);
     }
     EndSection(out, sectionHead);
@@ -316,8 +314,8 @@ void CompareOtherDevicesSection(CTextOutput& out, const ConfigComparison& c, int
                                ' ', expanded, n);
         CompareTextSubItem(out, l.networkVersion, r.networkVersion, head, group, h, g,
                            IDS_OSDIFF_VERSION, expanded, n);
-        CompareTextSubItem(out, l.networkUser, r.networkUser, head, group, h, g,
-                           IDS_NET_USER_NAME, expanded, n);
+        CompareTextSubItem(out, l.networkUser, r.networkUser, head, group, h, g, IDS_NET_USER_NAME,
+                           expanded, n);
         CompareLongTextSubItem(out, l.nodeAddress, r.nodeAddress, head, group, h, g,
                                IDS_NET_NODE_ADDRESS, ' ', expanded, n);
         AddToCounter(c.counts.items, 4); // all four are compared
@@ -359,8 +357,8 @@ void ComparePerformanceSection(CTextOutput& out, const ConfigComparison& c, int1
 
     int16_t group = 0;
     const UINT system = IDS_PERF_SYSTEM_PERFORMANCE;
-    ComparePerformanceValue(out, l.cpuUnits, r.cpuUnits, head, group, h, system,
-                            IDS_DIFF_PROCESSOR, expanded, n, true);
+    ComparePerformanceValue(out, l.cpuUnits, r.cpuUnits, head, group, h, system, IDS_DIFF_PROCESSOR,
+                            expanded, n, true);
     ComparePerformanceValue(out, l.npuUnits, r.npuUnits, head, group, h, system,
                             IDS_DIFF_COPROCESSOR, expanded, n, true);
 

@@ -39,10 +39,9 @@ double PerformanceDifference(double loaded, double compared);
 int32_t PerformancePercent(double difference);
 
 // One performance item under a group head written from a plain string (System Performance)...
-void ComparePerformanceValue(CTextOutput& out, double loaded, double compared,
-                             int16_t& sectionHead, int16_t& groupHead, UINT head, UINT group,
-                             UINT label, int16_t expanded, int16_t& differences,
-                             bool higherIsBetter);
+void ComparePerformanceValue(CTextOutput& out, double loaded, double compared, int16_t& sectionHead,
+                             int16_t& groupHead, UINT head, UINT group, UINT label,
+                             int16_t expanded, int16_t& differences, bool higherIsBetter);
 // ...or from a format with a number (Hard Drive %d, Video).
 void ComparePerformanceGroupValue(CTextOutput& out, double loaded, double compared,
                                   int16_t& sectionHead, int16_t& groupHead, UINT head, UINT group,

@@ -41,11 +41,16 @@ void PresetPort(PortSnapshot& port, const char* text) {
 
 UINT NetworkTypeId(int16_t code) {
     switch (code) {
-    case 1: return IDS_NET_NOVELL_NETWARE;
-    case 2: return IDS_SHOP_NETWARE_LITE;
-    case 3: return IDS_SHOP_TOPWARE;
-    case 4: return IDS_SHOP_NETBIOS;
-    default: return IDS_HW_UNKNOWN; // 5, and codes no text was defined for
+    case 1:
+        return IDS_NET_NOVELL_NETWARE;
+    case 2:
+        return IDS_SHOP_NETWARE_LITE;
+    case 3:
+        return IDS_SHOP_TOPWARE;
+    case 4:
+        return IDS_SHOP_NETBIOS;
+    default:
+        return IDS_HW_UNKNOWN; // 5, and codes no text was defined for
     }
 }
 
@@ -180,8 +185,8 @@ void FillFromCurrent(ConfigSnapshot& s, char* text) {
         const sysrec::IrqUsageEntry& e = IrqUsageRecord.entries[3 + i];
         char device[sizeof e.texts[0] + 1];
         SetStored(device, e.texts[0]);
-        std::snprintf(s.irqLines[i], sizeof s.irqLines[i], "%s %s",
-                      ResourceStatusNames[e.status], device);
+        std::snprintf(s.irqLines[i], sizeof s.irqLines[i], "%s %s", ResourceStatusNames[e.status],
+                      device);
     }
 
     const auto& bench = BenchmarkRecord;
@@ -209,12 +214,12 @@ void FillFromCurrent(ConfigSnapshot& s, char* text) {
 
 void ClearConfigSnapshot(ConfigSnapshot& s) {
     std::memset(&s, 0, sizeof s);
-    for (char* field : {s.platform, s.collectionDate, s.machine, s.processor, s.coprocessor, s.bus,
-                        s.biosMaker})
+    for (char* field :
+         {s.platform, s.collectionDate, s.machine, s.processor, s.coprocessor, s.bus, s.biosMaker})
         std::strcpy(field, "--");
-    for (char* field : {s.totalMemory, s.baseMemory, s.upperMemory, s.extendedMemory, s.xmsMemory,
-                        s.xmsVersion, s.xmsDriverRevision, s.emsMemory, s.emsPageFrame,
-                        s.emsVersion})
+    for (char* field :
+         {s.totalMemory, s.baseMemory, s.upperMemory, s.extendedMemory, s.xmsMemory, s.xmsVersion,
+          s.xmsDriverRevision, s.emsMemory, s.emsPageFrame, s.emsVersion})
         std::strcpy(field, "--");
     for (VideoSnapshot& v : s.video) {
         Set(v.adapter, "--");
@@ -235,9 +240,12 @@ void ClearConfigSnapshot(ConfigSnapshot& s) {
 
     char noPort[StringBufferSize] = "";
     LoadString(ResourceHandle, IDS_HW_NO_PORT, noPort, sizeof noPort);
-    for (PortSnapshot& p : s.serialPort) PresetPort(p, noPort);
-    for (PortSnapshot& p : s.parallelPort) PresetPort(p, noPort);
-    for (auto& line : s.irqLines) Set(line, noPort);
+    for (PortSnapshot& p : s.serialPort)
+        PresetPort(p, noPort);
+    for (PortSnapshot& p : s.parallelPort)
+        PresetPort(p, noPort);
+    for (auto& line : s.irqLines)
+        Set(line, noPort);
     for (char* field : {s.keyboard, s.mouse, s.fax, s.cdRom, s.sound, s.networkType,
                         s.networkVersion, s.networkUser, s.nodeAddress})
         CopyString(field, noPort, 80);

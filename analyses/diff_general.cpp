@@ -24,8 +24,7 @@ void CompareGeneralItems(CTextOutput& out, const DiffGeneralItems& items, bool l
 
     if (longPlatform)
         CompareLongTextItem(out, items.loadedPlatform, items.comparedPlatform, sectionHead,
-                            IDS_DIFF_GENERAL, IDS_DIFF_PLATFORM, ' ', expanded,
-                            counts.differences);
+                            IDS_DIFF_GENERAL, IDS_DIFF_PLATFORM, ' ', expanded, counts.differences);
     else
         CompareTextItem(out, items.loadedPlatform, items.comparedPlatform, sectionHead,
                         IDS_DIFF_GENERAL, IDS_DIFF_PLATFORM, expanded, counts.differences);

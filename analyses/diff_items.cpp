@@ -53,8 +53,8 @@ void BeginEqualItem(CTextOutput& out, const ItemHeads& heads, UINT label) {
     out.PutStringColored(heads.LabelColumn(), label, kDiffBlack, OUT_ALIGN_LEFT);
 }
 
-void CompareText(CTextOutput& out, const char* loaded, const char* compared,
-                 const ItemHeads& heads, UINT label, int16_t expanded, int16_t& differences) {
+void CompareText(CTextOutput& out, const char* loaded, const char* compared, const ItemHeads& heads,
+                 UINT label, int16_t expanded, int16_t& differences) {
     if (!DiffTextsEqual(loaded, compared)) {
         COLORREF previous = BeginDifferingItem(out, heads, label, differences);
         out.PutText(kDiffLoadedColumn, loaded, OUT_ALIGN_LEFT);
@@ -174,8 +174,8 @@ void CompareTextSubItem(CTextOutput& out, const char* loaded, const char* compar
 
 void CompareTextNumberedSubItem(CTextOutput& out, const char* loaded, const char* compared,
                                 int16_t& sectionHead, int16_t& groupHead, UINT head,
-                                UINT groupFormat, int16_t groupNumber, UINT label,
-                                int16_t expanded, int16_t& differences) {
+                                UINT groupFormat, int16_t groupNumber, UINT label, int16_t expanded,
+                                int16_t& differences) {
     CompareText(out, loaded, compared,
                 ItemHeads{sectionHead, head, &groupHead, groupFormat, true, groupNumber}, label,
                 expanded, differences);
@@ -184,8 +184,8 @@ void CompareTextNumberedSubItem(CTextOutput& out, const char* loaded, const char
 void CompareLongTextItem(CTextOutput& out, const char* loaded, const char* compared,
                          int16_t& sectionHead, UINT head, UINT label, char breakChar,
                          int16_t expanded, int16_t& differences) {
-    CompareLongText(out, loaded, compared, ItemHeads{sectionHead, head}, label, breakChar,
-                    expanded, differences);
+    CompareLongText(out, loaded, compared, ItemHeads{sectionHead, head}, label, breakChar, expanded,
+                    differences);
 }
 
 void CompareLongTextSubItem(CTextOutput& out, const char* loaded, const char* compared,
@@ -240,10 +240,10 @@ void PutWrappedPair(CTextOutput& out, const char* loaded, const char* compared, 
     std::unique_ptr<char[]> comparedLines(new (std::nothrow) char[kBufferSize]());
     if (!loadedLines || !comparedLines) return;
 
-    int loadedCount = SplitString(loaded, loadedLines.get(), kBufferSize, kDiffValueWidth,
-                                  breakChar, FALSE);
-    int comparedCount = SplitString(compared, comparedLines.get(), kBufferSize, kDiffValueWidth,
-                                    breakChar, FALSE);
+    int loadedCount =
+        SplitString(loaded, loadedLines.get(), kBufferSize, kDiffValueWidth, breakChar, FALSE);
+    int comparedCount =
+        SplitString(compared, comparedLines.get(), kBufferSize, kDiffValueWidth, breakChar, FALSE);
     COLORREF color = DiffTextsEqual(loaded, compared) ? kDiffBlue : kDiffRed;
     char* loadedCursor = loadedLines.get();
     char* comparedCursor = comparedLines.get();

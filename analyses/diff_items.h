@@ -42,8 +42,8 @@ void CompareTextSubItem(CTextOutput& out, const char* loaded, const char* compar
 // The group head is groupFormat with groupNumber ("Port %d").
 void CompareTextNumberedSubItem(CTextOutput& out, const char* loaded, const char* compared,
                                 int16_t& sectionHead, int16_t& groupHead, UINT head,
-                                UINT groupFormat, int16_t groupNumber, UINT label,
-                                int16_t expanded, int16_t& differences);
+                                UINT groupFormat, int16_t groupNumber, UINT label, int16_t expanded,
+                                int16_t& differences);
 void CompareLongTextItem(CTextOutput& out, const char* loaded, const char* compared,
                          int16_t& sectionHead, UINT head, UINT label, char breakChar,
                          int16_t expanded, int16_t& differences);

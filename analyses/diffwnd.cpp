@@ -117,8 +117,8 @@ int CDiffWnd::OnCreate(LPCREATESTRUCT cs) {
     CRect none(0, 0, 0, 0);
     VERIFY(CompressedButton.Create("Compressed", BS_AUTORADIOBUTTON | WS_CHILD | WS_VISIBLE, none,
                                    this, IDC_DIFF_COMPRESSED));
-    VERIFY(ExpandedButton.Create("Expanded", BS_AUTORADIOBUTTON | WS_CHILD | WS_VISIBLE, none,
-                                 this, IDC_DIFF_EXPANDED));
+    VERIFY(ExpandedButton.Create("Expanded", BS_AUTORADIOBUTTON | WS_CHILD | WS_VISIBLE, none, this,
+                                 IDC_DIFF_EXPANDED));
     VERIFY(SelectButton.Create("Select", BS_PUSHBUTTON | WS_CHILD | WS_VISIBLE, none, this,
                                IDC_DIFF_SELECT));
     VERIFY(ReportButton.Create("Report", BS_PUSHBUTTON | WS_CHILD | WS_VISIBLE, none, this,
@@ -291,11 +291,21 @@ HBRUSH CDiffWnd::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
 LRESULT CDiffWnd::OnTabPressed(WPARAM id, LPARAM) {
     int next = 0;
     switch (id) {
-    case IDC_INFO_OK: next = 1; break;
-    case IDC_DIFF_SELECT: next = 2; break;
-    case IDC_DIFF_REPORT: next = 3; break;
-    case IDC_DIFF_COMPRESSED: next = 4; break;
-    default: next = 0; break;
+    case IDC_INFO_OK:
+        next = 1;
+        break;
+    case IDC_DIFF_SELECT:
+        next = 2;
+        break;
+    case IDC_DIFF_REPORT:
+        next = 3;
+        break;
+    case IDC_DIFF_COMPRESSED:
+        next = 4;
+        break;
+    default:
+        next = 0;
+        break;
     }
     if (TabOrder[next]) ::SetFocus(TabOrder[next]);
     return 0;

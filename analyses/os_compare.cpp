@@ -4,8 +4,8 @@
 #include "resources/resource.h"
 
 void CompareGeneralSection(CTextOutput& out, const OsComparison& c, int16_t expanded) {
-    DiffGeneralItems items{c.loadedFileName,     c.comparedFileName,      c.loaded.platform,
-                           c.compared.platform,  c.loaded.collectionDate, c.compared.collectionDate};
+    DiffGeneralItems items{c.loadedFileName,    c.comparedFileName,      c.loaded.platform,
+                           c.compared.platform, c.loaded.collectionDate, c.compared.collectionDate};
     CompareGeneralItems(out, items, false, expanded, c.counts);
 }
 
@@ -14,8 +14,8 @@ namespace {
 // The path of the command interpreter and its file's size, date and time: one item.
 void CompareComspecItem(CTextOutput& out, const OsDiffRecord& l, const OsDiffRecord& r,
                         int16_t& head, int16_t expanded, int16_t& differences) {
-    bool differ = !DiffTextsEqual(l.comspec, r.comspec) ||
-                  !DiffTextsEqual(l.comspecFile, r.comspecFile);
+    bool differ =
+        !DiffTextsEqual(l.comspec, r.comspec) || !DiffTextsEqual(l.comspecFile, r.comspecFile);
     if (!differ && !expanded) return;
     PutDiffSectionHead(out, head, IDS_OSDIFF_DOS_SUMMARY);
     if (differ) {
@@ -76,8 +76,8 @@ void CompareWindowsSection(CTextOutput& out, const OsComparison& c, int16_t expa
     UINT g = IDS_WIN_SETUP;
     CompareTextSubItem(out, l.windowsVersion, r.windowsVersion, head, group, h, g,
                        IDS_OSDIFF_VERSION, expanded, n);
-    CompareLongTextSubItem(out, l.loadString, r.loadString, head, group, h, g,
-                           IDS_WIN_LOAD_STRING, ' ', expanded, n);
+    CompareLongTextSubItem(out, l.loadString, r.loadString, head, group, h, g, IDS_WIN_LOAD_STRING,
+                           ' ', expanded, n);
     CompareLongTextSubItem(out, l.systemDriver, r.systemDriver, head, group, h, g,
                            IDS_WIN_OPERATING_SYSTEM, ' ', expanded, n);
     CompareLongTextSubItem(out, l.networkDriver, r.networkDriver, head, group, h, g,
@@ -149,8 +149,8 @@ void CompareOs2Section(CTextOutput& out, const OsComparison& c, int16_t expanded
     CompareLongTextItem(out, l.delDir, r.delDir, head, h, IDS_DOS_DELDIR, ' ', expanded, n);
     CompareLongTextItem(out, l.devInfo, r.devInfo, head, h, IDS_DOS_DEVINFO_DISPLAY, ' ', expanded,
                         n);
-    CompareFormattedIntItem(out, l.diskCache, r.diskCache, IDS_OSDIFF_K, head, h,
-                            IDS_DOS_DISKCACHE, expanded, n);
+    CompareFormattedIntItem(out, l.diskCache, r.diskCache, IDS_OSDIFF_K, head, h, IDS_DOS_DISKCACHE,
+                            expanded, n);
     int16_t group = 0;
     const UINT g = IDS_DOS_PATHS;
     CompareLongTextSubItem(out, l.path, r.path, head, group, h, g, IDS_DOS_EXECUTABLE, ';',
@@ -162,10 +162,9 @@ void CompareOs2Section(CTextOutput& out, const OsComparison& c, int16_t expanded
     CompareLongTextItem(out, l.ifs, r.ifs, head, h, IDS_DOS_IFS_FILE_SYSTEMS, ' ', expanded, n);
     CompareLongTextItem(out, l.keys, r.keys, head, h, IDS_DOS_KEYS, ' ', expanded, n);
     CompareIntItem(out, l.maxWait, r.maxWait, head, h, IDS_DOS_MAXWAIT, expanded, n);
-    CompareLongTextItem(out, l.memMan, r.memMan, head, h, IDS_DOS_MEMORY_MANAGER, ' ', expanded,
-                        n);
-    CompareTextItem(out, l.printMonBufSize, r.printMonBufSize, head, h,
-                    IDS_DOS_PRINT_BUFFER_SIZE, expanded, n);
+    CompareLongTextItem(out, l.memMan, r.memMan, head, h, IDS_DOS_MEMORY_MANAGER, ' ', expanded, n);
+    CompareTextItem(out, l.printMonBufSize, r.printMonBufSize, head, h, IDS_DOS_PRINT_BUFFER_SIZE,
+                    expanded, n);
     CompareTextItem(out, l.protectOnly, r.protectOnly, head, h, IDS_DOS_PROTECT_ONLY, expanded, n);
     CompareLongTextItem(out, l.swapPath, r.swapPath, head, h, IDS_DOS_SWAP_FILE_PATH, '\\',
                         expanded, n);

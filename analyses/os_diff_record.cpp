@@ -135,19 +135,22 @@ void FindNumber(int16_t& field, const char* text, const char* key) {
 
 void ClearOsDiffRecord(OsDiffRecord& r) {
     std::memset(&r, 0, sizeof r);
-    char* texts80[] = {r.platform,   r.collectionDate, r.comspec,       r.comspecFile,
-                       r.bootDrive,  r.dosPublisher,   r.dosLocation,   r.lastDrive,
-                       r.files,      r.buffers,        r.loadString,    r.systemDriver,
-                       r.networkDriver, r.language,    r.shell,         r.keyboardType,
-                       r.displayDriver, r.mouseDriver, r.device,        r.autostart,
-                       r.os2Comspec, r.os2Shell,       r.protShell,     r.dosSetting,
-                       r.delDir,     r.devInfo,        r.ifs,           r.memMan,
+    char* texts80[] = {r.platform,       r.collectionDate, r.comspec,     r.comspecFile,
+                       r.bootDrive,      r.dosPublisher,   r.dosLocation, r.lastDrive,
+                       r.files,          r.buffers,        r.loadString,  r.systemDriver,
+                       r.networkDriver,  r.language,       r.shell,       r.keyboardType,
+                       r.displayDriver,  r.mouseDriver,    r.device,      r.autostart,
+                       r.os2Comspec,     r.os2Shell,       r.protShell,   r.dosSetting,
+                       r.delDir,         r.devInfo,        r.ifs,         r.memMan,
                        r.printMonBufSize};
-    for (char* t : texts80) std::strcpy(t, "--");
+    for (char* t : texts80)
+        std::strcpy(t, "--");
     char* texts24[] = {r.dosVersion, r.print,      r.share, r.windowsVersion, r.diskAccess32,
                        r.spooler,    r.os2Version, r.keys,  r.protectOnly};
-    for (char* t : texts24) std::strcpy(t, "--");
-    for (char* t : {r.path, r.libPath, r.dPath, r.swapPath}) std::strcpy(t, "--");
+    for (char* t : texts24)
+        std::strcpy(t, "--");
+    for (char* t : {r.path, r.libPath, r.dPath, r.swapPath})
+        std::strcpy(t, "--");
 }
 
 void FillOsDiffDosPart(OsDiffRecord& r, const SystemData& system, const char* path) {
@@ -158,14 +161,13 @@ void FillOsDiffDosPart(OsDiffRecord& r, const SystemData& system, const char* pa
     FormatCollectionDate(path, r.collectionDate, sizeof r.collectionDate);
 
     const sysrec::DosMiscRecord& dos = rec.DosMiscRecord;
-    std::snprintf(r.dosVersion, sizeof r.dosVersion, "%d.%d", int(dos.dosMajor),
-                  int(dos.dosMinor));
+    std::snprintf(r.dosVersion, sizeof r.dosVersion, "%d.%d", int(dos.dosMajor), int(dos.dosMinor));
     SetStored(r.comspec, dos.comspec);
     char date[sizeof dos.comspecDate + 1], time[sizeof dos.comspecTime + 1];
     SetStored(date, dos.comspecDate);
     SetStored(time, dos.comspecTime);
-    std::snprintf(r.comspecFile, sizeof r.comspecFile, "%ld bytes  %s  %s",
-                  long(dos.comspecSize), date, time);
+    std::snprintf(r.comspecFile, sizeof r.comspecFile, "%ld bytes  %s  %s", long(dos.comspecSize),
+                  date, time);
     std::snprintf(r.bootDrive, sizeof r.bootDrive, "%c", char('A' + dos.bootDrive));
     Set(r.dosPublisher, DecodeNameTable.Run(RunDosPublishers, dos.publisherCode));
     Set(r.dosLocation, DosLoadPlaceNames[dos.loadPlaceCode]);
@@ -213,23 +215,20 @@ void FillOsDiffWindowsPart(OsDiffRecord& r, const SystemData& system, const char
     const ProfileKey load{true, "Windows", "Load"};
     ReadProfileText(r.loadString, load, winIni, systemIni);
     ReadProfileText(r.systemDriver, {false, "boot.description", "system.drv"}, winIni, systemIni);
-    ReadProfileText(r.networkDriver, {false, "boot.description", "network.drv"}, winIni,
-                    systemIni, true);
+    ReadProfileText(r.networkDriver, {false, "boot.description", "network.drv"}, winIni, systemIni,
+                    true);
     ReadProfileText(r.language, {false, "boot.description", "language.dll"}, winIni, systemIni,
                     true);
     ReadProfileText(r.diskAccess32, {false, "386enh", "32bitdiskaccess"}, winIni, systemIni);
     ReadProfileText(r.shell, {false, "boot", "shell"}, winIni, systemIni);
-    ReadProfileText(r.keyboardType, {false, "boot.description", "keyboard.typ"}, winIni,
-                    systemIni);
+    ReadProfileText(r.keyboardType, {false, "boot.description", "keyboard.typ"}, winIni, systemIni);
     ReadProfileNumber(r.keyboardSpeed, {true, "windows", "keyboardspeed"}, winIni, systemIni);
-    ReadProfileText(r.displayDriver, {false, "boot.description", "display.drv"}, winIni,
-                    systemIni);
+    ReadProfileText(r.displayDriver, {false, "boot.description", "display.drv"}, winIni, systemIni);
     ReadProfileNumber(r.cursorBlinkRate, {true, "windows", "cursorblinkrate"}, winIni, systemIni);
     ReadProfileNumber(r.screenSaveTimeout, {true, "windows", "ScreenSaveTimeOut"}, winIni,
                       systemIni);
     ReadProfileText(r.mouseDriver, {false, "boot.description", "mouse.drv"}, winIni, systemIni);
-    ReadProfileNumber(r.doubleClickSpeed, {true, "windows", "doubleclickspeed"}, winIni,
-                      systemIni);
+    ReadProfileNumber(r.doubleClickSpeed, {true, "windows", "doubleclickspeed"}, winIni, systemIni);
     ReadProfileText(r.device, {true, "Windows", "Device"}, winIni, systemIni);
     ReadProfileText(r.spooler, {true, "windows", "spooler"}, winIni, systemIni);
     ReadProfileNumber(r.deviceNotSelectedTimeout, {true, "windows", "devicenotselectedtimeout"},
@@ -242,8 +241,8 @@ void FillOsDiffWindowsPart(OsDiffRecord& r, const SystemData& system, const char
         OutOfMemoryBox("SearchForFonts", MB_OK);
         return;
     }
-    int length = GetPrivateProfileString("Fonts", nullptr, "", block.text(),
-                                         int(kConfigBlockSize), winIni);
+    int length =
+        GetPrivateProfileString("Fonts", nullptr, "", block.text(), int(kConfigBlockSize), winIni);
     if (length > 0) {
         int count = CountStrings(block.text(), length);
         r.fontCount = int16_t(count > SHRT_MAX ? SHRT_MAX : count);
@@ -257,8 +256,7 @@ void FillOsDiffOs2Part(OsDiffRecord& r, const SystemData& system, const char* pa
 
     r.os2Present = 1;
     const sysrec::Os2MiscRecord& os2 = system.record.Os2MiscRecord;
-    std::snprintf(r.os2Version, sizeof r.os2Version, "%d.%d", int(os2.os2Major),
-                  int(os2.os2Minor));
+    std::snprintf(r.os2Version, sizeof r.os2Version, "%d.%d", int(os2.os2Major), int(os2.os2Minor));
 
     char value[256];
     FindString(r.autostart, text, "autostart");

@@ -76,8 +76,8 @@ void OpenDiffReport(UINT item, const char* title, const char* reportName) {
     viewer->OpenReport(reportName);
     frame->RegisterChildWindow(viewer, item, title);
 }
-const bool kDiffReportHooks = (RaiseDiffReportViewer = RaiseDiffReport,
-                               OpenDiffReportViewer = OpenDiffReport, true);
+const bool kDiffReportHooks =
+    (RaiseDiffReportViewer = RaiseDiffReport, OpenDiffReportViewer = OpenDiffReport, true);
 
 template <int Kind> CWnd* MakeSummaryWindow(const char* title, CMainFrame* frame) {
     auto* window = new CSimpleWnd(title, frame);

@@ -40,7 +40,7 @@ struct Comparison {
 };
 
 Comparison Compare(const ConfigSnapshot& l, const ConfigSnapshot& r, int16_t expanded,
-            bool isFile = false) {
+                   bool isFile = false) {
     RecordingOutput out(isFile);
     DiffCounts counts;
     CompareConfigurations(out, {l, r, "LOADED.TQD", "COMPARED.TQD", counts}, expanded);

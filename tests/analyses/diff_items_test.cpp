@@ -47,10 +47,8 @@ TEST(DiffItems, TextItemForms) {
 TEST(DiffItems, ColoursOfDifferingAndEqualItems) {
     RecordingOutput screen;
     int16_t head = 0, differences = 0;
-    CompareTextItem(screen, "A", "B", head, IDS_DIFF_MAIN_SYSTEM, IDS_HW_PROCESSOR, 1,
-                    differences);
-    CompareTextItem(screen, "same", "SAME", head, IDS_DIFF_MAIN_SYSTEM, IDS_HW_BUS, 1,
-                    differences);
+    CompareTextItem(screen, "A", "B", head, IDS_DIFF_MAIN_SYSTEM, IDS_HW_PROCESSOR, 1, differences);
+    CompareTextItem(screen, "same", "SAME", head, IDS_DIFF_MAIN_SYSTEM, IDS_HW_BUS, 1, differences);
     // Row 0 the head in the current colour; row 1 red with no marker; row 2 black and blue.
     ASSERT_EQ(screen.Row(0).size(), 1u);
     EXPECT_EQ(screen.Row(0)[0].color, kBefore);
@@ -110,8 +108,8 @@ TEST(DiffItems, LongTextsWrapAtTwentyFiveCharacters) {
         {"25 against 24 in one row", s25, s24,
          "Other Devices:\n  Mouse:              " + s25 + "  " + s24},
         {"26 wraps both sides", s26, "short",
-         "Other Devices:\n  Mouse:              " + std::string(25, 'c') + "  short\n" + std::string(22, ' ') +
-             "c"},
+         "Other Devices:\n  Mouse:              " + std::string(25, 'c') + "  short\n" +
+             std::string(22, ' ') + "c"},
         {"three lines against one", "alpha beta gamma delta epsilon zeta eta theta iota kappa",
          "one",
          "Other Devices:\n"
@@ -123,8 +121,8 @@ TEST(DiffItems, LongTextsWrapAtTwentyFiveCharacters) {
         SCOPED_TRACE(c.name);
         RecordingOutput out;
         int16_t head = 0, differences = 0;
-        CompareLongTextItem(out, c.loaded.c_str(), c.compared.c_str(), head,
-                            IDS_DIFF_OTHER_DEVICES, IDS_DIFF_MOUSE, ' ', 0, differences);
+        CompareLongTextItem(out, c.loaded.c_str(), c.compared.c_str(), head, IDS_DIFF_OTHER_DEVICES,
+                            IDS_DIFF_MOUSE, ' ', 0, differences);
         EXPECT_EQ(out.Text(), c.want);
         EXPECT_EQ(differences, 1);
         for (const RecordedText& p : out.pieces)
@@ -140,7 +138,8 @@ TEST(DiffItems, WrappedPairSplitsAtTheBreakCharacter) {
     PutWrappedPair(out, "C:\\OS2;C:\\OS2\\SYSTEM;C:\\OS2\\APPS;C:\\TOOLS", "C:\\OS2", ';');
     EXPECT_EQ(out.Text(), "                      C:\\OS2;C:\\OS2\\SYSTEM;   C:\\OS2\n"
                           "                      C:\\OS2\\APPS;C:\\TOOLS");
-    for (const RecordedText& p : out.pieces) EXPECT_EQ(p.color, kDiffRed);
+    for (const RecordedText& p : out.pieces)
+        EXPECT_EQ(p.color, kDiffRed);
 
     RecordingOutput same;
     PutWrappedPair(same, "a b", "A B", ' ');
@@ -165,8 +164,8 @@ TEST(DiffItems, IntegerForms) {
          "Windows Summary:\n  Number of Fonts:    31 milliseconds         --", 1},
         {"a formatted equal item", 31, 31, IDS_OSDIFF_MILLISECONDS, 1,
          "Windows Summary:\n  Number of Fonts:    31 milliseconds         31 milliseconds", 0},
-        {"negative numbers", -5, 5, 0, 0, "Windows Summary:\n  Number of Fonts:    -5                      5",
-         1},
+        {"negative numbers", -5, 5, 0, 0,
+         "Windows Summary:\n  Number of Fonts:    -5                      5", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -40,8 +40,8 @@ TEST(DiffReport, WinOsReportText) {
         CompareOperatingSystems(out, {l, r, "FRONT.TQD", "LAB.TQD", counts}, 1);
     };
     ASSERT_TRUE(WriteDiffReportFile("osdiff.rpt", IDS_OSDIFF_OS_DIFFERENCE_REPORT,
-                                    {l.description, "FRONT.TQD", r.description, "LAB.TQD"},
-                                    counts, sections));
+                                    {l.description, "FRONT.TQD", r.description, "LAB.TQD"}, counts,
+                                    sections));
     EXPECT_EQ(counts.items, 11);
     EXPECT_EQ(counts.differences, 1);
     std::string report = machine.ReadDosFile("C:\\TQORVANE\\REPORTS\\OSDIFF.RPT");

@@ -47,8 +47,7 @@ protected:
     // The main window's file and system are still DESK486's.
     void ExpectDesk486Current() {
         EXPECT_STREQ(CurrentDataFileName, "DESK486.TQD");
-        EXPECT_EQ(std::string(UserInformationRecord.description),
-                  "Accounts 486/33 - front office");
+        EXPECT_EQ(std::string(UserInformationRecord.description), "Accounts 486/33 - front office");
         EXPECT_TRUE(DataLoadedFlag);
     }
 };

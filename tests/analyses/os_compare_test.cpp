@@ -151,10 +151,13 @@ TEST(OsDiffRecordFill, MissingCopiesKeepThePresets) {
     const Case cases[] = {
         {"no copies at all", {0, nullptr, nullptr, nullptr}, 0, 0, "E (BIOS), ", 0},
         {"WIN.INI without SYSTEM.INI", {0, kWinIni, nullptr, nullptr}, 0, 0, "E (BIOS), ", 0},
-        {"WIN.INI without fonts", {0, "[windows]\r\n", kSystemIni, nullptr}, 1, 0, "E (BIOS), ",
-         0},
+        {"WIN.INI without fonts", {0, "[windows]\r\n", kSystemIni, nullptr}, 1, 0, "E (BIOS), ", 0},
         {"OS/2 without CONFIG.SYS", {3, nullptr, nullptr, nullptr}, 0, 0, "E (BIOS), ", 0},
-        {"OS/2 data on a DOS platform", {0, nullptr, nullptr, kOs2ConfigSys}, 0, 0, "E (BIOS), ",
+        {"OS/2 data on a DOS platform",
+         {0, nullptr, nullptr, kOs2ConfigSys},
+         0,
+         0,
+         "E (BIOS), ",
          0},
         {"OS/2", {3, nullptr, nullptr, kOs2ConfigSys}, 0, 1, "E (BIOS), ", 0},
     };
