@@ -179,6 +179,15 @@ TEST_F(DiffWindowTest, WinOsDifferencesAndItsReport) {
     EXPECT_NE(report.find("Summary:  18 out of 30 configuration items\r\n"), std::string::npos);
     EXPECT_NE(report.find("Windows Summary\r\n  Setup\r\n*   Version:          3.10"),
               std::string::npos);
+
+    // Without a Reports directory in the settings file: the message, and no report.
+    WritePrivateProfileString("Directories", "Reports", nullptr, SettingsFileName);
+    tq::dialogs::ClearMessageBoxes();
+    EXPECT_FALSE(window->WriteDiffReport());
+    ASSERT_EQ(tq::dialogs::MessageBoxes().size(), 1u);
+    EXPECT_EQ(tq::dialogs::MessageBoxes()[0].text,
+              "Could not find REPORTS directory!  Please check your TQORVANE.INI file in the "
+              "WINDOWS directory.");
     window->DestroyWindow();
     Idle();
     EXPECT_TRUE(PageFiles().empty());
