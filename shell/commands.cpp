@@ -3,6 +3,7 @@
 #include "aboutdlg.h"
 #include "creators.h"
 #include "mainfrm.h"
+#include "report_windows.h"
 #include "utility.h"
 
 #include "render/globals.h"
@@ -39,11 +40,7 @@ void CMainFrame::OnCollectData() {
 
 void CMainFrame::OnVeldrinReports() {
     WaitCursor wait;
-    if (CWnd* open = ChildWindowSlots[SLOT_VELDRIN_REPORTS]) {
-        open->BringWindowToTop();
-        return;
-    }
-    ShowNotAvailable("Veldrin Reports");
+    OpenVeldrinReports(this);
 }
 
 void CMainFrame::OnExit() {
@@ -76,7 +73,7 @@ void CMainFrame::OnDosTest(UINT id) {
 }
 
 void ShowTestResults(const char* reportName, CMainFrame* frame) {
-    (void)reportName;
+    TestResultsReportName = reportName;
     if (CWnd* open = ChildWindowSlots[SLOT_TEST_RESULTS]) {
         open->BringWindowToTop();
         return;

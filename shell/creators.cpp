@@ -1,6 +1,7 @@
 #include "creators.h"
 
 #include "mainfrm.h"
+#include "report_windows.h"
 
 #include "infowindows/cmos_wnd.h"
 #include "infowindows/device_caps_wnd.h"
@@ -82,8 +83,8 @@ ChildWindowKind kKinds[] = {
     {ID_ANALYSIS_WINOS_DIFFERENCES, SLOT_WINOS_DIFFERENCES, "Win/OS Differences", nullptr},
     {ID_ANALYSIS_SETUP_ADVISOR, SLOT_SETUP_ADVISOR, "Setup Advisor", nullptr},
     {ID_ANALYSIS_SOFTWARE_SHOPPER, SLOT_SOFTWARE_SHOPPER, "Software Shopper", nullptr},
-    {ID_TESTS_TEST_RESULTS, SLOT_TEST_RESULTS, "Test Results", nullptr},
-    {ID_TESTS_TEST_JOURNALS, SLOT_TEST_JOURNALS, "Test Journals", nullptr},
+    {ID_TESTS_TEST_RESULTS, SLOT_TEST_RESULTS, "Test Results", MakeTestResultsWindow},
+    {ID_TESTS_TEST_JOURNALS, SLOT_TEST_JOURNALS, "Test Journals", MakeTestJournalsWindow},
 };
 
 void StatusMessage(CMainFrame* frame, UINT formatId, const char* title) {
