@@ -74,6 +74,18 @@ const FlagBox kFlagBoxes[SOFTWARE_FLAG_COUNT] = {
     {"FAX Card", 200, 90, 312},
 };
 
+// The first record whose title, as the list shows it, is title ignoring case. As DBObject::Find,
+// but a title that fills its whole field (no NUL) is compared as listed, to 63 characters.
+bool FindTitle(DBObject& file, const char* title, SoftwareRecord* found) {
+    SoftwareRecord record;
+    for (int ok = file.GetFirst(&record); ok; ok = file.GetNext(&record))
+        if (lstrcmpi(BoundedText(record.title).c_str(), title) == 0) {
+            *found = record;
+            return true;
+        }
+    return false;
+}
+
 std::string WithoutTrailingBackslash(std::string path) {
     while (path.size() > 3 && path.back() == '\\')
         path.pop_back();
@@ -325,7 +337,7 @@ void CShopperWnd::OnTitleSelected() {
                  sizeof(SoftwareRecord)))
         return;
     SoftwareRecord record;
-    if (db.Find(chosen, &record)) {
+    if (FindTitle(db, chosen, &record)) {
         Record = record;
         ShowRecord();
         Changed = 0;
