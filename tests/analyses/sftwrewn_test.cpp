@@ -262,6 +262,7 @@ TEST_F(SoftwareShopperTest, VendorDialogShowsBoundsAndKeepsOnCancel) {
             char text[64] = "";
             ::GetWindowText(dlg, text, sizeof text);
             caption = text;
+            Screenshot("software-shopper-vendor");
             for (int i = 0; i < 6; ++i)
                 shown[i] = DialogText(dlg, ids[i]);
             for (int id : ids)
