@@ -18,7 +18,6 @@
 #include "sysdata/text_helpers.h"
 
 #include "crt/stdio.h"
-#include "resources/resource.h"
 #include "tq/kernel.h"
 
 #include <cerrno>

@@ -3,8 +3,9 @@
 #include "mainfrm.h"
 #include "report_windows.h"
 
-#include "infowindows/cmos_wnd.h"
+#include "analyses/setadvwn.h"
 #include "analyses/sftwrewn.h"
+#include "infowindows/cmos_wnd.h"
 #include "infowindows/device_caps_wnd.h"
 #include "infowindows/hardware_detail_wnd.h"
 #include "infowindows/memory_wnd.h"
@@ -82,7 +83,8 @@ ChildWindowKind kKinds[] = {
     {ID_ANALYSIS_RATE_PERFORMANCE, SLOT_RATE_PERFORMANCE, "Rate Performance", nullptr},
     {ID_ANALYSIS_CONFIG_DIFFERENCES, SLOT_CONFIG_DIFFERENCES, "Config Differences Report", nullptr},
     {ID_ANALYSIS_WINOS_DIFFERENCES, SLOT_WINOS_DIFFERENCES, "Win/OS Differences", nullptr},
-    {ID_ANALYSIS_SETUP_ADVISOR, SLOT_SETUP_ADVISOR, "Setup Advisor", nullptr},
+    {ID_ANALYSIS_SETUP_ADVISOR, SLOT_SETUP_ADVISOR, "Setup Advisor",
+     MakeCategoryWindow<CSetupAdvisorWnd>},
     {ID_ANALYSIS_SOFTWARE_SHOPPER, SLOT_SOFTWARE_SHOPPER, "Software Shopper",
      MakeCategoryWindow<CShopperWnd>},
     {ID_TESTS_TEST_RESULTS, SLOT_TEST_RESULTS, "Test Results", MakeTestResultsWindow},

@@ -2,6 +2,7 @@
 // then the framework's WinMain with the one application object.
 #include "application.h"
 
+#include "analyses/sample_boards.h"
 #include "analyses/sample_software.h"
 #include "render/page_messages.h"
 
@@ -31,12 +32,14 @@ int main(int argc, char** argv) {
         // With nothing to show on, a first run still lays out the machine.
         if (!tq::host::NeedsDisplayOrScript() || tq::MachineExists()) return 2;
         tq::RegisterDosProgramSetup();
+        RegisterSampleBoardSetup();
         RegisterSampleSoftwareSetup();
         return FirstRun() ? 0 : 1;
     }
     tq::UseProgramResources();
     tq::InstallDosWindows();
     tq::RegisterDosProgramSetup();
+    RegisterSampleBoardSetup();
     RegisterSampleSoftwareSetup();
     if (!tq::MachineExists() && !FirstRun()) {
         tq::host::Stop();

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,13 +41,9 @@ void BM_ProgramStartToFacePainted(benchmark::State& state) {
                           "/tqorvane --headless --script " + script + " > /dev/null 2>&1";
     std::system(("rm -rf " + home).c_str());
     std::system(command.c_str()); // the first run lays out the machine
-    for (auto _ : state) {
-        std::system(("sed -i '/Last Used/d' " + home +
-                     "/drive_c/windows/tqorvane.ini 2>/dev/null; sed -i '/Last Used/d' " + home +
-                     "/drive_c/WINDOWS/TQORVANE.INI 2>/dev/null")
-                        .c_str());
+    // The run quits without Exit, so no Last Used is written and every start asks the same.
+    for (auto _ : state)
         benchmark::DoNotOptimize(std::system(command.c_str()));
-    }
 }
 BENCHMARK(BM_ProgramStartToFacePainted)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -71,63 +68,98 @@ long ResidentKilobytes(const char* field) {
     return 0;
 }
 
-// A window as the information windows behave: owned, announcing its end, deleting itself.
-class CBenchWnd : public CWnd {
-public:
-    CBenchWnd(const char* title, CMainFrame* frame) {
-        CreateEx(0, AfxRegisterWndClass(0), title, WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 20, 20,
-                 300, 200, frame->m_hWnd, nullptr);
-    }
-
-protected:
-    afx_msg void OnDestroy() { ::SendMessage(MainFrameHwnd, WM_CHILDCLOSED, (WPARAM)m_hWnd, 0); }
-    void PostNcDestroy() override { delete this; }
-    DECLARE_MESSAGE_MAP()
-};
-BEGIN_MESSAGE_MAP(CBenchWnd, CWnd)
-ON_WM_DESTROY()
-END_MESSAGE_MAP()
-
-CWnd* MakeBenchWindow(const char* title, CMainFrame* frame) {
-    return new CBenchWnd(title, frame);
-}
-
-// Open from the menu command and close again, through the registry (slot, Window item, list).
-void BM_OpenCloseThroughTheRegistry(benchmark::State& state) {
+// The program's main frame with a sample loaded, on a fresh headless screen.
+struct Program {
     TempMachine machine;
-    tq::host::StartForTest();
-    tq::afx::ResetForTest();
-    tq::UseProgramResources();
-    {
-        CHostlensApp app;
+    CHostlensApp* app = nullptr;
+    CMainFrame* frame = nullptr;
+    Program() {
+        tq::host::StartForTest();
+        tq::afx::ResetForTest();
+        tq::UseProgramResources();
+        app = new CHostlensApp;
         AfxWinInit(nullptr, nullptr, nullptr, SW_SHOWNORMAL);
-        auto* frame = new CMainFrame;
-        app.m_pMainWnd = frame;
+        frame = new CMainFrame;
+        app->m_pMainWnd = frame;
         frame->ShowWindow(SW_SHOWMAXIMIZED);
         LoadDataFile("C:\\TQORVANE\\DATA\\DESK486.TQD", frame, TRUE);
         DataLoadedFlag = 1;
-        ChildWindowMaker old = SetChildWindowMaker(ID_CONFIG_MEMORY, MakeBenchWindow);
-        auto cycle = [&] {
-            frame->SendMessage(WM_COMMAND, ID_CONFIG_MEMORY);
-            tq::host::RunUntilIdle();
-            ChildWindowSlots[SLOT_MEMORY]->SendMessage(WM_CLOSE);
-            tq::host::RunUntilIdle();
-        };
-        for (int i = 0; i < 50; ++i)
-            cycle(); // warm-up
-        long before = ResidentKilobytes("VmRSS:");
-        for (auto _ : state)
-            cycle();
-        long after = ResidentKilobytes("VmRSS:");
-        state.counters["rss_growth_kb"] = double(after - before);
-        state.counters["peak_rss_kb"] = double(ResidentKilobytes("VmHWM:"));
-        SetChildWindowMaker(ID_CONFIG_MEMORY, old);
-        frame->DestroyWindow();
-        app.m_pMainWnd = nullptr;
+        tq::host::RunUntilIdle();
     }
-    tq::host::StartForTest();
-    tq::afx::ResetForTest();
+    ~Program() {
+        frame->DestroyWindow();
+        app->m_pMainWnd = nullptr;
+        tq::afx::DeleteTempMaps();
+        delete app;
+        tq::host::StartForTest();
+        tq::afx::ResetForTest();
+    }
+    // Opens a kind from its menu command and closes it by WM_CLOSE, as a user would.
+    bool Cycle(UINT command) {
+        const ChildWindowKind* kind = FindChildWindowKind(command);
+        frame->SendMessage(WM_COMMAND, command);
+        tq::host::RunUntilIdle();
+        CWnd* w = ChildWindowSlots[kind->slot];
+        if (!w) return false;
+        w->SendMessage(WM_CLOSE);
+        tq::host::RunUntilIdle();
+        return true;
+    }
+};
+
+// Every kind whose window exists.
+std::vector<UINT> BuiltKinds() {
+    std::vector<UINT> kinds;
+    for (UINT id = 32800; id < 32960; ++id)
+        if (const ChildWindowKind* k = FindChildWindowKind(id); k && k->make) kinds.push_back(id);
+    return kinds;
 }
-BENCHMARK(BM_OpenCloseThroughTheRegistry)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+
+void BM_OpenCloseFromTheMenu(benchmark::State& state) {
+    Program program;
+    UINT command = UINT(state.range(0));
+    state.SetLabel(FindChildWindowKind(command)->title);
+    for (int i = 0; i < 5; ++i)
+        program.Cycle(command); // warm-up
+    for (auto _ : state)
+        if (!program.Cycle(command)) state.SkipWithError("the window did not open");
+}
+
+// Peak memory with every window open, and the growth over 1000 open/close cycles of each kind.
+void BM_MemoryOverThousandCycles(benchmark::State& state) {
+    Program program;
+    std::vector<UINT> kinds = BuiltKinds();
+    for (UINT k : kinds)
+        program.Cycle(k); // warm-up
+    for (UINT k : kinds)
+        program.frame->SendMessage(WM_COMMAND, k);
+    tq::host::RunUntilIdle();
+    long allOpen = ResidentKilobytes("VmRSS:");
+    program.frame->SendMessage(WM_COMMAND, ID_WINDOW_CLOSE_ALL);
+    tq::host::RunUntilIdle();
+    long before = ResidentKilobytes("VmRSS:");
+    for (auto _ : state)
+        for (UINT k : kinds)
+            program.Cycle(k);
+    long after = ResidentKilobytes("VmRSS:");
+    state.counters["rss_all_open_kb"] = double(allOpen);
+    state.counters["rss_growth_kb"] = double(after - before);
+    state.counters["peak_rss_kb"] = double(ResidentKilobytes("VmHWM:"));
+}
+
+int RegisterKinds() {
+    for (UINT k : BuiltKinds())
+        benchmark::RegisterBenchmark("BM_OpenCloseFromTheMenu", BM_OpenCloseFromTheMenu)
+            ->Arg(k)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(50)
+            ->Repetitions(3)
+            ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("BM_MemoryOverThousandCycles", BM_MemoryOverThousandCycles)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1000);
+    return 0;
+}
+const int registered = RegisterKinds();
 
 } // namespace
