@@ -323,13 +323,41 @@ void CShopperWnd::RepaintFileName() {
 }
 
 void CShopperWnd::OnTitleSelected() {
-    if (!SaveIfChanged()) return;
-    // A save may have moved the list: what is selected now is what is shown.
-    const int selection = TitleList.GetCurSel();
+    // What was chosen, before a save can move the list under it.
+    int selection = TitleList.GetCurSel();
     if (selection < 0) return;
     CString chosen;
     TitleList.GetText(selection, chosen);
     const std::string file = IndexSlot(selection);
+    int sameBefore = 0; // the items of this title and file above it
+    auto same = [&](int i) {
+        CString text;
+        TitleList.GetText(i, text);
+        return lstrcmp(text, chosen) == 0 && lstrcmpi(IndexSlot(i), file.c_str()) == 0;
+    };
+    for (int i = 0; i < selection; ++i)
+        sameBefore += same(i);
+    if (!SaveIfChanged()) {
+        // The shown record stays, and so does its entry's selection.
+        int shown = -1;
+        for (int i = 0; i < TitleList.GetCount() && shown < 0; ++i) {
+            CString text;
+            TitleList.GetText(i, text);
+            if (lstrcmp(text, BoundedText(Record.title).c_str()) == 0 &&
+                lstrcmpi(IndexSlot(i), CurrentFile) == 0)
+                shown = i;
+        }
+        TitleList.SetCurSel(shown);
+        return;
+    }
+    selection = -1;
+    for (int i = 0, seen = 0; i < TitleList.GetCount(); ++i)
+        if (same(i) && seen++ == sameBefore) {
+            selection = i;
+            break;
+        }
+    if (selection < 0) return; // the save replaced its file
+    TitleList.SetCurSel(selection);
     char directory[256];
     if (!EnterSoftwareDirectory(directory)) return;
     DBObject db;

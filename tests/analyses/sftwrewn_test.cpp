@@ -224,10 +224,23 @@ TEST_F(SoftwareShopperTest, ChangedFlagAndSavePrompt) {
     tq::dialogs::QueueAnswer(tq::dialogs::PressButton(IDCANCEL));
     Select(2);
     EXPECT_EQ(w->FlagBoxes[4].GetCheck(), 1);
+    EXPECT_EQ(w->TitleList.GetCurSel(), 0);
     tq::dialogs::QueueAnswer(tq::dialogs::PressButton(IDNO));
     Select(2);
     EXPECT_EQ(Text(w->TitleEdit), "Ledgerline Spreadsheet 3.1");
     EXPECT_EQ(w->Changed, 0);
+
+    // Yes saves first, then the chosen title is shown, wherever the save moved it.
+    Check(IDC_SHOP_FIRST_FLAG + 4);
+    tq::dialogs::QueueAnswer(tq::dialogs::PressButton(IDYES));
+    tq::dialogs::QueueAnswer(ChooseFile("LEDGER.SFW"));
+    Select(4);
+    EXPECT_TRUE(Machine().DosFileExists(std::string(kSoftware) + "\\LEDGER.SFW"));
+    EXPECT_EQ(w->TitleList.GetCount(), 6);
+    EXPECT_EQ(Text(w->TitleEdit), "Starfall Frontier");
+    EXPECT_EQ(ListText(w->TitleList, w->TitleList.GetCurSel()), "Starfall Frontier");
+    EXPECT_EQ(w->Changed, 0);
+    Select(2);
 
     // The vendor fields alone do not mark the record.
     tq::dialogs::QueueAnswer(tq::dialogs::Then(
