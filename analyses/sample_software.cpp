@@ -12,39 +12,11 @@
 
 namespace {
 
-// Requirement flags by their order in the record (SoftwareFlag numbers).
-enum Flag {
-    P8086,
-    P286,
-    P386,
-    P486,
-    PPentium,
-    NpuRequired,
-    NpuOptional,
-    OsDos,
-    OsWindows,
-    OsOs2,
-    Graphics,
-    Ems,
-    Media525,
-    Media35,
-    MediaCdRom,
-    Netware,
-    LanManager,
-    NetBios,
-    NetOther,
-    Workgroups,
-    Mouse,
-    Joystick,
-    Sound,
-    CdRom,
-    Modem,
-    Fax,
-};
+using namespace software_flag;
 
 struct SamplePackage {
     const char* title;
-    std::initializer_list<Flag> flags;
+    std::initializer_list<Index> flags;
     int32_t memoryK;
     int32_t diskK;
     const char* category;
@@ -117,7 +89,7 @@ std::vector<SoftwareRecord> SampleSoftware() {
         SoftwareRecord r;
         std::memset(&r, 0, sizeof r);
         SetBoundedText(r.title, s.title);
-        for (Flag flag : s.flags)
+        for (Index flag : s.flags)
             *SoftwareFlag(r, flag) = 1;
         r.memoryK = s.memoryK;
         r.diskK = s.diskK;

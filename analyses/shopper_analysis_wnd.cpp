@@ -1,5 +1,6 @@
 #include "analyses/shopper_analysis_wnd.h"
 
+#include "analyses/analysis_page.h"
 #include "analyses/sftwrean.h"
 #include "analyses/sftwrewn.h"
 #include "infowindows/drawing_helpers.h"
@@ -75,32 +76,7 @@ int CShopperAnalysisWnd::OnCreate(LPCREATESTRUCT cs) {
 
 void CShopperAnalysisWnd::ShowContents(const SoftwareRecord& record) {
     Package = record;
-    char path[128] = "";
-    if (GetTempFileName(0, "MF", 0, path) == 0) return;
-    HDC dc = CreateMetaFile(path);
-    if (!dc) return;
-    HFONT font = CreatePageFont();
-    HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
-    uint32_t extent = 0;
-    {
-        CScreenOutput out;
-        out.AttachDC(dc);
-        out.SetRow(0);
-        RunShopperChecks(Package, out, &Result);
-        auto clamp = [](int32_t v) { return uint32_t(v < 0 ? 0 : v > 0x7FFF ? 0x7FFF : v); };
-        extent = clamp(out.GetExtentX()) | (clamp(out.GetExtentY()) << 16);
-    }
-    if (font) {
-        SelectObject(dc, previous);
-        DeleteObject(font);
-    }
-    HMETAFILE metafile = CloseMetaFile(dc);
-    if (metafile)
-        DeleteMetaFile(metafile);
-    else
-        extent = 0; // the disk did not take it: an empty page
-    Pane.SetMetafile(path, extent);
-    Pane.Invalidate(TRUE);
+    ShowAnalysisPage(Pane, [this](CTextOutput& out) { RunShopperChecks(Package, out, &Result); });
     Invalidate(TRUE);
 }
 

@@ -77,6 +77,36 @@ static_assert(offsetof(SoftwareRecord, supportPhone) == 228);
 // The 26 flags in record order: processors, coprocessor, systems, graphics, EMS, media,
 // networks, devices.
 constexpr int SOFTWARE_FLAG_COUNT = 26;
+namespace software_flag {
+enum Index : int {
+    P8086,
+    P286,
+    P386,
+    P486,
+    PPentium,
+    NpuRequired,
+    NpuOptional,
+    OsDos,
+    OsWindows,
+    OsOs2,
+    Graphics,
+    Ems,
+    Media525,
+    Media35,
+    MediaCdRom,
+    Netware,
+    LanManager,
+    NetBios,
+    NetOther,
+    Workgroups,
+    Mouse,
+    Joystick,
+    Sound,
+    CdRom,
+    Modem,
+    Fax,
+};
+}
 uint8_t* SoftwareFlag(SoftwareRecord& record, int i); // null for i outside 0-25
 uint8_t SoftwareFlagValue(const SoftwareRecord& record, int i);
 

@@ -59,40 +59,13 @@ private:
     std::vector<std::string> rows_;
 };
 
-enum Flag {
-    P8086,
-    P286,
-    P386,
-    P486,
-    PPentium,
-    NpuRequired,
-    NpuOptional,
-    OsDos,
-    OsWindows,
-    OsOs2,
-    Graphics,
-    Ems,
-    Media525,
-    Media35,
-    MediaCdRom,
-    Netware,
-    LanManager,
-    NetBios,
-    NetOther,
-    Workgroups,
-    Mouse,
-    Joystick,
-    Sound,
-    CdRom,
-    Modem,
-    Fax,
-};
+using namespace software_flag;
 
-SoftwareRecord Package(std::initializer_list<Flag> flags, int32_t memoryK = 0, int32_t diskK = 0) {
+SoftwareRecord Package(std::initializer_list<Index> flags, int32_t memoryK = 0, int32_t diskK = 0) {
     SoftwareRecord r;
     std::memset(&r, 0, sizeof r);
     SetBoundedText(r.title, "Test Package");
-    for (Flag f : flags)
+    for (Index f : flags)
         *SoftwareFlag(r, f) = 1;
     r.memoryK = memoryK;
     r.diskK = diskK;

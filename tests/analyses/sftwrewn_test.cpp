@@ -359,7 +359,7 @@ TEST_F(SoftwareShopperTest, SaveAsWritesTheRecordAndListsIt) {
     tq::dialogs::QueueAnswer(ChooseFile("NEWPKG.SFW"));
     tq::dialogs::QueueAnswer(tq::dialogs::PressButton(IDYES)); // overwrite
     Command(IDC_SHOP_SAVE_AS);
-    EXPECT_EQ(w->Record.memoryK, 0);
+    EXPECT_EQ(int32_t(w->Record.memoryK), 0);
     EXPECT_EQ(Text(w->MemoryEdit), "");
     EXPECT_EQ(w->TitleList.GetCount(), 6);
     ExpectListAndIndexPaired();
