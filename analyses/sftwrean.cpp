@@ -1,5 +1,6 @@
 #include "analyses/sftwrean.h"
 
+#include "analyses/analysis_report.h"
 #include "render/voutput.h"
 #include "sysdata/formatters.h"
 #include "sysdata/name_tables.h"
@@ -77,23 +78,14 @@ void Unspecified(CTextOutput& out, UINT labelId) {
     Verdict(out, 0, labelId, IDS_SHOP_NOT_SPECIFIED);
 }
 
-void HaveText(CTextOutput& out, const char* text) {
-    out.PutString(kHaveColumn, IDS_SHOP_HAVE, OUT_ALIGN_LEFT);
+// A detail row: its label at col 6 and the text at col 15.
+void Detail(CTextOutput& out, UINT labelId, const char* text) {
+    out.PutString(kHaveColumn, labelId, OUT_ALIGN_LEFT);
     out.PutText(kValueColumn, text, OUT_ALIGN_LEFT);
     out.NewLine();
 }
-void HaveString(CTextOutput& out, UINT id) {
-    out.PutString(kHaveColumn, IDS_SHOP_HAVE, OUT_ALIGN_LEFT);
-    out.PutString(kValueColumn, id, OUT_ALIGN_LEFT);
-    out.NewLine();
-}
-void NeedText(CTextOutput& out, const char* text) {
-    out.PutString(kHaveColumn, IDS_SHOP_NEED, OUT_ALIGN_LEFT);
-    out.PutText(kValueColumn, text, OUT_ALIGN_LEFT);
-    out.NewLine();
-}
-void NeedString(CTextOutput& out, UINT id) {
-    out.PutString(kHaveColumn, IDS_SHOP_NEED, OUT_ALIGN_LEFT);
+void DetailId(CTextOutput& out, UINT labelId, UINT id) {
+    out.PutString(kHaveColumn, labelId, OUT_ALIGN_LEFT);
     out.PutString(kValueColumn, id, OUT_ALIGN_LEFT);
     out.NewLine();
 }
@@ -142,14 +134,15 @@ void CheckProcessor(const SoftwareRecord& r, CTextOutput& out, Flags& flags) {
         std::snprintf(have, sizeof have, "8086/88");
     else
         std::snprintf(have, sizeof have, "%d", classNumber);
-    HaveText(out, have);
-    NeedText(out, Join({{r.cpu8086, "8086/88"},
-                        {r.cpu286, "286"},
-                        {r.cpu386, "386"},
-                        {r.cpu486, "486"},
-                        {r.cpuPentium, "Pentium"}},
-                       ", ")
-                      .c_str());
+    Detail(out, IDS_SHOP_HAVE, have);
+    Detail(out, IDS_SHOP_NEED,
+           Join({{r.cpu8086, "8086/88"},
+                 {r.cpu286, "286"},
+                 {r.cpu386, "386"},
+                 {r.cpu486, "486"},
+                 {r.cpuPentium, "Pentium"}},
+                ", ")
+               .c_str());
 }
 
 void CheckCoprocessor(const SoftwareRecord& r, CTextOutput& out, Flags& flags) {
@@ -160,21 +153,19 @@ void CheckCoprocessor(const SoftwareRecord& r, CTextOutput& out, Flags& flags) {
         }
         flags.upgrade = true;
         Verdict(out, '*', IDS_SHOP_COPROCESSOR, IDS_SHOP_UPGRADE);
-        HaveString(out, IDS_WIN_NONE);
-        NeedString(out, IDS_SHOP_MATH_COPROCESSOR_REQUIRED);
+        DetailId(out, IDS_SHOP_HAVE, IDS_WIN_NONE);
+        DetailId(out, IDS_SHOP_NEED, IDS_SHOP_MATH_COPROCESSOR_REQUIRED);
         Advice(out, IDS_SHOP_ENHANCED_WITH_COPROCESSOR);
     } else if (r.coprocessorOptional) {
         flags.optional = true;
         Verdict(out, '?', IDS_SHOP_COPROCESSOR, IDS_SHOP_UPGRADE_OPTIONAL);
         if (SystemBoardRecord.npuType != 0) {
             char name[FormatBufferSize];
-            HaveText(out, FormatCoprocessor(true, name));
+            Detail(out, IDS_SHOP_HAVE, FormatCoprocessor(true, name));
         } else {
-            HaveString(out, IDS_WIN_NONE);
+            DetailId(out, IDS_SHOP_HAVE, IDS_WIN_NONE);
         }
-        out.PutString(kHaveColumn, IDS_SHOP_OPTIONAL, OUT_ALIGN_LEFT);
-        out.PutString(kValueColumn, IDS_SHOP_MATH_COPROCESSOR_OPTIONAL, OUT_ALIGN_LEFT);
-        out.NewLine();
+        DetailId(out, IDS_SHOP_OPTIONAL, IDS_SHOP_MATH_COPROCESSOR_OPTIONAL);
         Advice(out, IDS_SHOP_ENHANCED_WITH_COPROCESSOR);
     } else {
         Unspecified(out, IDS_SHOP_COPROCESSOR);
@@ -200,7 +191,7 @@ void CheckOperatingSystem(const SoftwareRecord& r, CTextOutput& out, Flags& flag
     }
     char text[64];
     std::snprintf(text, sizeof text, "DOS %d.%d", DosMiscRecord.dosMajor, DosMiscRecord.dosMinor);
-    HaveText(out, text);
+    Detail(out, IDS_SHOP_HAVE, text);
     if (platform == 3) {
         std::snprintf(text, sizeof text, "OS2 %d.%d", Os2MiscRecord.os2Major,
                       Os2MiscRecord.os2Minor);
@@ -213,9 +204,8 @@ void CheckOperatingSystem(const SoftwareRecord& r, CTextOutput& out, Flags& flag
         out.PutText(kValueColumn, text, OUT_ALIGN_LEFT);
         out.NewLine();
     }
-    NeedText(
-        out,
-        Join({{r.osDos, "MS DOS"}, {r.osWindows, "Windows"}, {r.osOs2, "OS/2"}}, ", ").c_str());
+    Detail(out, IDS_SHOP_NEED,
+           Join({{r.osDos, "MS DOS"}, {r.osWindows, "Windows"}, {r.osOs2, "OS/2"}}, ", ").c_str());
     Advice(out, matches ? IDS_SHOP_CHECK_OS_WORKS : IDS_SHOP_CHECK_OS_PURCHASE);
 }
 
@@ -244,8 +234,8 @@ void CheckEms(const SoftwareRecord& r, CTextOutput& out, Flags& flags) {
     } else {
         flags.check = true;
         Verdict(out, '+', IDS_SHOP_EMS_MEMORY, IDS_SHOP_CHECK);
-        HaveString(out, IDS_SHOP_NO_EMS);
-        NeedString(out, IDS_SHOP_EMS_SUPPORT);
+        DetailId(out, IDS_SHOP_HAVE, IDS_SHOP_NO_EMS);
+        DetailId(out, IDS_SHOP_NEED, IDS_SHOP_EMS_SUPPORT);
         Advice(out, IDS_SHOP_ENHANCED_WITH_EMS);
     }
 }
@@ -309,23 +299,23 @@ void CheckMedia(const SoftwareRecord& r, CTextOutput& out, Flags& flags) {
             out.PutString(kHaveColumn, IDS_SHOP_HAVE, OUT_ALIGN_LEFT);
             out.PutFormatString(kValueColumn, IDS_SHOP_DOUBLE_DENSITY, size, OUT_ALIGN_LEFT);
             out.NewLine();
-            NeedString(out, size);
+            DetailId(out, IDS_SHOP_NEED, size);
             Advice(out, IDS_SHOP_CHECK_THAT_SOFTWARE_COMES_IN);
             return;
         }
     }
     if (r.mediaCdRom && CdRomRecord.present != 0) {
         Verdict(out, 0, IDS_SHOP_INSTALL_MEDIA, IDS_SHOP_OK);
-        HaveString(out, IDS_SHOP_CD_ROM);
-        NeedString(out, IDS_SHOP_CD_ROM);
+        DetailId(out, IDS_SHOP_HAVE, IDS_SHOP_CD_ROM);
+        DetailId(out, IDS_SHOP_NEED, IDS_SHOP_CD_ROM);
         return;
     }
     flags.upgrade = true;
     Verdict(out, '*', IDS_SHOP_INSTALL_MEDIA, IDS_SHOP_UPGRADE);
-    HaveString(out, IDS_WIN_NONE);
-    NeedText(out,
-             Join({{r.media525, "5 1/4"}, {r.media35, "3 1/2"}, {r.mediaCdRom, "CD ROM"}}, " or ")
-                 .c_str());
+    DetailId(out, IDS_SHOP_HAVE, IDS_WIN_NONE);
+    Detail(out, IDS_SHOP_NEED,
+           Join({{r.media525, "5 1/4"}, {r.media35, "3 1/2"}, {r.mediaCdRom, "CD ROM"}}, " or ")
+               .c_str());
 }
 
 void CheckNetwork(const SoftwareRecord& r, CTextOutput& out, Flags& flags) {
@@ -361,13 +351,14 @@ void CheckNetwork(const SoftwareRecord& r, CTextOutput& out, Flags& flags) {
         break;
     }
     out.NewLine();
-    NeedText(out, Join({{r.netNetware, "Netware"},
-                        {r.netLanManager, "LAN Man"},
-                        {r.netNetBios, "NetBIOS"},
-                        {r.netWorkgroups, "Workgroups"},
-                        {r.netOther, "Other"}},
-                       ", ")
-                      .c_str());
+    Detail(out, IDS_SHOP_NEED,
+           Join({{r.netNetware, "Netware"},
+                 {r.netLanManager, "LAN Man"},
+                 {r.netNetBios, "NetBIOS"},
+                 {r.netWorkgroups, "Workgroups"},
+                 {r.netOther, "Other"}},
+                ", ")
+               .c_str());
     Advice(out, IDS_SHOP_IF_USING_A_NETWORK_MATCH);
 }
 
@@ -394,7 +385,7 @@ void CheckSound(CTextOutput& out, Flags& flags) {
         out.PutString(kValueColumn, IDS_WIN_NONE, OUT_ALIGN_LEFT);
         out.NewLine();
     }
-    NeedString(out, IDS_SHOP_SOUND_CARD);
+    DetailId(out, IDS_SHOP_NEED, IDS_SHOP_SOUND_CARD);
     Advice(out, IDS_SHOP_CHECK_WHICH_TYPE_OF_SOUND);
 }
 
@@ -411,8 +402,8 @@ void CheckDevice(CTextOutput& out, UINT labelId, bool present, bool lackIsUpgrad
         flags.check = true;
         Verdict(out, '+', labelId, IDS_SHOP_CHECK);
     }
-    HaveString(out, IDS_WIN_NONE);
-    NeedString(out, labelId);
+    DetailId(out, IDS_SHOP_HAVE, IDS_WIN_NONE);
+    DetailId(out, IDS_SHOP_NEED, labelId);
 }
 
 void CheckDevices(const SoftwareRecord& r, CTextOutput& out, Flags& flags) {
@@ -589,17 +580,9 @@ void WriteShopperRequirements(const SoftwareRecord& r, CTextOutput& out) {
 }
 
 int WriteShopperReportFile(const char* path, const SoftwareRecord& record, int16_t result) {
-    tq::WholeFileWriter writer(path ? path : "");
-    if (writer.Handle() == HFILE_ERROR) return writer.Error() ? writer.Error() : EIO;
-    {
-        CFileOutput out;
-        out.AttachFile(writer.Handle());
+    return WriteAnalysisReport(path, [&](CFileOutput& out) {
         WriteShopperRequirements(record, out);
         int16_t passed = result;
         RunShopperChecks(record, out, &passed);
-        out.Flush();
-        if (out.WriteFailed()) return ENOSPC;
-    }
-    if (!writer.Commit()) return writer.Error() ? writer.Error() : EIO;
-    return 0;
+    });
 }
