@@ -9,7 +9,6 @@
 #include "sysdata/dbobject.h"
 #include "sysdata/text_helpers.h"
 
-#include "crt/dos.h"
 #include "resources/resource.h"
 
 #include <cstdio>
@@ -74,24 +73,6 @@ const FlagBox kFlagBoxes[SOFTWARE_FLAG_COUNT] = {
     {"FAX Card", 200, 90, 312},
 };
 
-// The first record whose title, as the list shows it, is title ignoring case. As DBObject::Find,
-// but a title that fills its whole field (no NUL) is compared as listed, to 63 characters.
-bool FindTitle(DBObject& file, const char* title, SoftwareRecord* found) {
-    SoftwareRecord record;
-    for (int ok = file.GetFirst(&record); ok; ok = file.GetNext(&record))
-        if (lstrcmpi(BoundedText(record.title).c_str(), title) == 0) {
-            *found = record;
-            return true;
-        }
-    return false;
-}
-
-std::string WithoutTrailingBackslash(std::string path) {
-    while (path.size() > 3 && path.back() == '\\')
-        path.pop_back();
-    return path;
-}
-
 bool IsFlagControl(int id) {
     return (id >= IDC_SHOP_FIRST_FLAG && id < IDC_SHOP_MEMORY) || id == IDC_SHOP_EMS ||
            (id > IDC_SHOP_DISK && id <= IDC_SHOP_FAX);
@@ -117,7 +98,7 @@ int32_t ParseKilobytes(const char* text) {
 
 CShopperWnd::CShopperWnd(LPCSTR title, CWnd* mainFrame)
     : Changed(0), Untitled(1), RequirementsFrame(0, 0, 0, 0), LineHeight(16), CharWidth(8),
-      TitleIndexHandle(nullptr), TitleFileIndex(nullptr), AnalysisOpen(0) {
+      AnalysisOpen(0) {
     std::memset(&Record, 0, sizeof Record);
     CurrentFile[0] = '\0';
     for (HWND& h : TabOrder)
@@ -195,12 +176,7 @@ int CShopperWnd::OnCreate(LPCREATESTRUCT cs) {
         entered += h != nullptr;
     ASSERT(entered == SHOPPER_TAB_ENTRIES);
 
-    TitleIndexHandle = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, TITLE_INDEX_BYTES);
-    TitleFileIndex =
-        TitleIndexHandle ? static_cast<uint8_t*>(GlobalLock(TitleIndexHandle)) : nullptr;
-    if (!TitleFileIndex) {
-        if (TitleIndexHandle) GlobalFree(TitleIndexHandle);
-        TitleIndexHandle = nullptr;
+    if (!TitleIndex.Allocate()) {
         OutOfMemoryBox("Software Shopper", MB_OK | MB_ICONSTOP);
         return -1;
     }
@@ -216,60 +192,9 @@ int CShopperWnd::OnCreate(LPCREATESTRUCT cs) {
 }
 
 void CShopperWnd::OnCloseHook() {
-    if (TitleIndexHandle) {
-        GlobalUnlock(TitleIndexHandle);
-        GlobalFree(TitleIndexHandle);
-    }
-    TitleIndexHandle = nullptr;
-    TitleFileIndex = nullptr;
+    TitleIndex.Free();
     if (SoftwareShopperHwnd == m_hWnd) SoftwareShopperHwnd = nullptr;
     CInfoFrameWnd::OnCloseHook();
-}
-
-// ---- The name index: slot k names the file of list item k ----
-
-int CShopperWnd::IndexCount() const {
-    if (!TitleFileIndex) return 0;
-    uint16_t count;
-    std::memcpy(&count, TitleFileIndex, sizeof count);
-    return count > MAX_SHOPPER_TITLES ? MAX_SHOPPER_TITLES : count;
-}
-
-const char* CShopperWnd::IndexSlot(int i) const {
-    if (i < 0 || i >= IndexCount()) return "";
-    return reinterpret_cast<const char*>(TitleFileIndex + 2 + i * TITLE_INDEX_SLOT);
-}
-
-int CShopperWnd::AddIndexEntry(const char* title, const char* fileName) {
-    const int count = IndexCount();
-    if (!TitleFileIndex || count >= MAX_SHOPPER_TITLES) return -1;
-    const int position = TitleList.AddString(title);
-    if (position == LB_ERR || position == LB_ERRSPACE || position < 0) return -1;
-    if (position > count) { // the list and the index stay paired
-        TitleList.DeleteString(position);
-        return -1;
-    }
-    uint8_t* slot = TitleFileIndex + 2 + position * TITLE_INDEX_SLOT;
-    std::memmove(slot + TITLE_INDEX_SLOT, slot, size_t(count - position) * TITLE_INDEX_SLOT);
-    std::memset(slot, 0, TITLE_INDEX_SLOT);
-    CopyString(reinterpret_cast<char*>(slot), fileName, TITLE_INDEX_SLOT);
-    const uint16_t newCount = uint16_t(count + 1);
-    std::memcpy(TitleFileIndex, &newCount, sizeof newCount);
-    return position;
-}
-
-void CShopperWnd::RemoveFirstIndexEntry(const char* fileName) {
-    const int count = IndexCount();
-    for (int i = 0; i < count; ++i) {
-        if (lstrcmpi(IndexSlot(i), fileName) != 0) continue;
-        uint8_t* slot = TitleFileIndex + 2 + i * TITLE_INDEX_SLOT;
-        std::memmove(slot, slot + TITLE_INDEX_SLOT, size_t(count - i - 1) * TITLE_INDEX_SLOT);
-        std::memset(TitleFileIndex + 2 + (count - 1) * TITLE_INDEX_SLOT, 0, TITLE_INDEX_SLOT);
-        const uint16_t newCount = uint16_t(count - 1);
-        std::memcpy(TitleFileIndex, &newCount, sizeof newCount);
-        TitleList.DeleteString(i);
-        return;
-    }
 }
 
 // ---- The Software directory and the list ----
@@ -283,37 +208,15 @@ void CShopperWnd::Box(UINT stringId, UINT type) {
 }
 
 bool CShopperWnd::EnterSoftwareDirectory(char (&directory)[256]) {
-    GetPrivateProfileString("Directories", "Software", "", directory, sizeof directory,
-                            SettingsFileName);
-    if (!directory[0]) {
-        Box(IDS_SHOP_COULD_NOT_FIND_SOFTWARE_DIRECTORY, MB_OK | MB_ICONEXCLAMATION);
-        return false;
-    }
-    if (!CExtFileDlg::ChangeToDirectory(directory)) {
-        Box(IDS_SHOP_COULD_NOT_FIND_SOFTWARE_DIRECTORY, MB_OK | MB_ICONSTOP);
-        return false;
-    }
-    return true;
+    return EnterRecordDirectory(*this, "Software", IDS_SHOP_COULD_NOT_FIND_SOFTWARE_DIRECTORY,
+                                directory, sizeof directory);
 }
 
 void CShopperWnd::LoadTitleList() {
     char directory[256];
     if (!EnterSoftwareDirectory(directory)) return;
-    const std::string folder = WithoutTrailingBackslash(directory);
-    crt::find_t found;
-    for (unsigned rc = crt::_dos_findfirst("*.sfw", _A_ARCH, &found); rc == 0;
-         rc = crt::_dos_findnext(&found)) {
-        char name[13];
-        CopyString(name, found.name, sizeof name);
-        DBObject file;
-        if (!file.Open((folder + "\\" + name).c_str(), SOFTWARE_FILE_KIND, sizeof(SoftwareRecord)))
-            continue;
-        SoftwareRecord record;
-        for (int ok = file.GetFirst(&record); ok && IndexCount() < MAX_SHOPPER_TITLES;
-             ok = file.GetNext(&record))
-            AddIndexEntry(BoundedText(record.title).c_str(), name);
-        file.Close();
-    }
+    LoadTitleFiles(TitleIndex, TitleList, WithoutTrailingBackslash(directory).c_str(), "*.sfw",
+                   SOFTWARE_FILE_KIND, sizeof(SoftwareRecord));
 }
 
 void CShopperWnd::RepaintFileName() {
@@ -365,7 +268,7 @@ void CShopperWnd::OnTitleSelected() {
                  sizeof(SoftwareRecord)))
         return;
     SoftwareRecord record;
-    if (FindTitle(db, chosen, &record)) {
+    if (FindRecordByTitle(db, sizeof record, chosen, &record)) {
         Record = record;
         ShowRecord();
         Changed = 0;
@@ -429,8 +332,7 @@ BOOL CShopperWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 int CShopperWnd::SaveIfChanged() {
     if (!Changed) return 1;
-    switch (::MessageBox(m_hWnd, "File has been changed.  Do you want to save it?", "Error",
-                         MB_YESNOCANCEL)) {
+    switch (AskToSaveChanges(*this)) {
     case IDYES:
         return SaveAs() ? 1 : 0;
     case IDNO:
@@ -478,10 +380,10 @@ int CShopperWnd::SaveAs() {
         Box(IDS_SHOP_FILE_CREATION_WAS_UNSUCCESSFUL, MB_OK);
         return 0;
     }
-    RemoveFirstIndexEntry(name);
+    TitleIndex.RemoveAt(TitleList, TitleIndex.FindFile(name));
     const std::string listed = WithoutTrailingBackslash(directory) + "\\" + (LPCSTR)name;
     if (lstrcmpi(listed.c_str(), path) == 0 && IndexCount() < MAX_SHOPPER_TITLES) {
-        const int position = AddIndexEntry(BoundedText(Record.title).c_str(), name);
+        const int position = TitleIndex.Add(TitleList, BoundedText(Record.title).c_str(), name);
         if (position >= 0) TitleList.SetCurSel(position);
         CopyString(CurrentFile, name, sizeof CurrentFile);
         RepaintFileName();

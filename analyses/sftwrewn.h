@@ -7,6 +7,7 @@
 #pragma once
 
 #include "analyses/software_record.h"
+#include "analyses/title_file_index.h"
 #include "infowindows/csignon.h"
 #include "infowindows/filtering_controls.h"
 #include "infowindows/info_messages.h"
@@ -28,8 +29,6 @@
 #define IDC_SHOP_FAX 2270
 
 constexpr int SHOPPER_TAB_ENTRIES = 35;
-constexpr int TITLE_INDEX_SLOT = 13;
-constexpr int TITLE_INDEX_BYTES = 2 + MAX_SHOPPER_TITLES * TITLE_INDEX_SLOT; // 39002
 
 // The Software Shopper window while it exists; the analysis window sends it WM_ANALYSISCLOSED.
 extern HWND SoftwareShopperHwnd;
@@ -57,8 +56,7 @@ public:
     CTabButton FlagBoxes[SOFTWARE_FLAG_COUNT]; // in record order
     int16_t LineHeight;
     int16_t CharWidth;
-    HGLOBAL TitleIndexHandle;
-    uint8_t* TitleFileIndex; // u16 count, then slot k naming the file of list item k
+    TitleFileIndex TitleIndex; // slot k names the file of list item k
     char CurrentFile[13];
     int16_t AnalysisOpen;
 
@@ -80,8 +78,8 @@ public:
     int SaveAs();
     // 1 when the shown record may be left (saved, or the user does not want it saved).
     int SaveIfChanged();
-    int IndexCount() const;
-    const char* IndexSlot(int i) const; // "" outside the count
+    int IndexCount() const { return TitleIndex.Count(); }
+    const char* IndexSlot(int i) const { return TitleIndex.Slot(i); }
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnCloseHook() override;
@@ -92,8 +90,6 @@ protected:
     void ReadControls();
     void ClearControls();
     bool EnterSoftwareDirectory(char (&directory)[256]);
-    int AddIndexEntry(const char* title, const char* fileName); // list position or -1
-    void RemoveFirstIndexEntry(const char* fileName);
     void RepaintFileName();
     void Box(UINT stringId, UINT type);
 
