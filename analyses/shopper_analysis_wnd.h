@@ -5,11 +5,12 @@
 #pragma once
 
 #include "analyses/software_record.h"
-#include "infowindows/simplewn.h"
+#include "analyses/analysis_result_wnd.h"
 
 #include <cstdint>
+#include <string>
 
-#define IDC_SHOP_REPORT 2212
+#define IDC_SHOP_REPORT IDC_ANALYSIS_REPORT
 
 // The report viewer. RaiseShopperReportViewer brings an open "Software Shopper Report" viewer
 // to the top (true) or finds none (false); OpenShopperReportViewer opens one on the report with
@@ -18,26 +19,23 @@
 extern bool (*RaiseShopperReportViewer)();
 extern void (*OpenShopperReportViewer)(const char* reportName);
 
-class CShopperAnalysisWnd : public CSimpleWnd {
+class CShopperAnalysisWnd : public CAnalysisResultWnd {
 public:
     CShopperAnalysisWnd(LPCSTR title, CWnd* owner);
     ~CShopperAnalysisWnd() override;
 
     // Copies the package, runs the checks against the current system once and shows the page.
     virtual void ShowContents(const SoftwareRecord& record);
-    virtual void AddCaptions() {}
 
-    CTabButton ReportButton;
     SoftwareRecord Package;
     int16_t Result;
 
-    afx_msg int OnCreate(LPCREATESTRUCT cs);
-    afx_msg void OnPaint();
-    afx_msg void OnSize(UINT type, int cx, int cy);
-    afx_msg void OnSetFocus(CWnd* old);
-    afx_msg void OnDestroy();
-    afx_msg void OnReport();
-
 protected:
-    DECLARE_MESSAGE_MAP()
+    std::string ShownTitle() const override { return BoundedText(Package.title); }
+    UINT ResultTextId() const override;
+    bool ResultColor(COLORREF* color) const override;
+    const char* ReportName() const override { return "shopper.rpt"; }
+    int WriteReport(const char* path) override;
+    bool RaiseReportViewer() override;
+    void OpenReportViewer(const char* reportName) override;
 };
