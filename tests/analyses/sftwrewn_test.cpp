@@ -13,6 +13,7 @@
 #include "tq/dialogs.h"
 
 #include "file_size_limit.h"
+#include "library_window_helpers.h"
 #include "window_test.h"
 
 #include <cstring>
@@ -37,25 +38,6 @@ void WritePackages(const std::string& path, const std::vector<SoftwareRecord>& r
     for (const SoftwareRecord& r : records)
         ASSERT_TRUE(file.Append(&r));
     file.Close();
-}
-
-tq::dialogs::Answer ChooseFile(std::string name) {
-    return [name](HWND dlg, tq::ModalKind) {
-        ::SetDlgItemText(dlg, edt1, name.c_str());
-        ::PostMessage(dlg, WM_COMMAND, IDOK, 0);
-    };
-}
-
-std::string Text(CWnd& control) {
-    CString text;
-    control.GetWindowText(text);
-    return (LPCSTR)text;
-}
-
-std::string ListText(CListBox& list, int i) {
-    CString text;
-    list.GetText(i, text);
-    return (LPCSTR)text;
 }
 
 // The first item with exactly this text, or -1.
