@@ -6,6 +6,7 @@
 #include "analyses/diffwnd.h"
 #include "analyses/wnosdiff.h"
 #include "analyses/setadvwn.h"
+#include "analyses/sftwrewn.h"
 #include "infowindows/cmos_wnd.h"
 #include "infowindows/device_caps_wnd.h"
 #include "infowindows/hardware_detail_wnd.h"
@@ -127,7 +128,8 @@ ChildWindowKind kKinds[] = {
      MakeDiffWindow<COsDiffWnd>},
     {ID_ANALYSIS_SETUP_ADVISOR, SLOT_SETUP_ADVISOR, "Setup Advisor",
      MakeCategoryWindow<CSetupAdvisorWnd>},
-    {ID_ANALYSIS_SOFTWARE_SHOPPER, SLOT_SOFTWARE_SHOPPER, "Software Shopper", nullptr},
+    {ID_ANALYSIS_SOFTWARE_SHOPPER, SLOT_SOFTWARE_SHOPPER, "Software Shopper",
+     MakeCategoryWindow<CShopperWnd>},
     {ID_TESTS_TEST_RESULTS, SLOT_TEST_RESULTS, "Test Results", MakeTestResultsWindow},
     {ID_TESTS_TEST_JOURNALS, SLOT_TEST_JOURNALS, "Test Journals", MakeTestJournalsWindow},
 };
