@@ -13,6 +13,7 @@
 
 #include <afxdlgs.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -90,7 +91,17 @@ BOOL CHostlensApp::InitInstance() {
         ChangeDriveAndDirectory(data);
 
         SetCursor(previous);
-        if (choice.DoModal() == IDCANCEL) return fail();
+        for (;;) {
+            if (choice.DoModal() == IDCANCEL) return fail();
+            if (StartupChoice != IDC_STARTUP_COLLECT) break;
+            // Collection comes with its own window; until it is there the user is told so and
+            // chooses again, rather than the program ending at its first (default) choice.
+            char format[256];
+            LoadString(ResourceHandle, IDS_SHELL_NOT_AVAILABLE, format, sizeof format);
+            char text[320];
+            std::snprintf(text, sizeof text, format, "Collect Data");
+            ::MessageBox(frame->m_hWnd, text, MainWindowTitle, MB_OK | MB_ICONINFORMATION);
+        }
         SetCursor(::LoadCursor(nullptr, IDC_WAIT));
         switch (StartupChoice) {
         case IDC_STARTUP_LAST_FILE:
@@ -107,10 +118,6 @@ BOOL CHostlensApp::InitInstance() {
             if (LoadDataFile(dialog->GetPathName(), frame, FALSE)) DataLoadedFlag = 1;
             break;
         }
-        case IDC_STARTUP_COLLECT:
-            // Collection comes with its own window; until then the start-up choice ends here.
-            frame->ShowNotAvailable("Collect Data");
-            return fail();
         case 2:
             return fail();
         default:
@@ -118,7 +125,6 @@ BOOL CHostlensApp::InitInstance() {
         }
     }
 
-    if (frame->PictureIndex < 50) frame->PictureIndex = 50;
     frame->PictureIndex = UserInformationRecord.pictureIndex < 50
                               ? int16_t(50)
                               : int16_t(UserInformationRecord.pictureIndex);

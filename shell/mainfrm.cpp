@@ -146,11 +146,6 @@ void DrawSunkenFrame(CDC* dc, const CRect& r) {
     DeleteObject(grey);
 }
 
-// The platform code's name; a code the table does not know reads "Unknown".
-const char* PlatformText(int code) {
-    return code >= 0 && code < 5 ? PlatformNames[code] : "Unknown";
-}
-
 void SetMenuItemState(CMenu* popup, UINT id, BOOL enabled) {
     if (popup)
         popup->EnableMenuItem(id, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_DISABLED | MF_GRAYED));
@@ -164,6 +159,10 @@ void SwapSystems(SystemData& a, SystemData& b) {
 }
 
 } // namespace
+
+const char* FacePlatformName(int code) {
+    return code >= 0 && code < 5 ? PlatformNames[code] : "Unknown";
+}
 
 CMenu* WindowPopup(CWnd* frame) {
     CMenu* menu = frame ? frame->GetMenu() : nullptr;
@@ -317,7 +316,8 @@ void CMainFrame::OnPaint() {
                   description);
     CRect loaded = LoadedLineRect;
     dc.DrawText(text, -1, &loaded, DT_NOPREFIX);
-    std::snprintf(text, sizeof text, "Platform: %s", PlatformText(UserInformationRecord.platform));
+    std::snprintf(text, sizeof text, "Platform: %s",
+                  FacePlatformName(UserInformationRecord.platform));
     CRect platform = PlatformLineRect;
     dc.DrawText(text, -1, &platform, DT_NOPREFIX);
 

@@ -151,5 +151,7 @@ void ShowTestResults(const char* reportName, CMainFrame* frame);
 // frame's selection; the previous directory comes back. FALSE, with a message naming the
 // directory, when it cannot be made current: then nothing is deleted or written.
 BOOL WriteVeldrinReportsInReportsDirectory(CMainFrame* frame);
+// The "Platform:" line's name for a platform code; a code outside 0-4 reads "Unknown".
+const char* FacePlatformName(int code);
 // The Window popup: the menu's second-to-last popup.
 CMenu* WindowPopup(CWnd* frame);

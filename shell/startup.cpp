@@ -93,6 +93,8 @@ void CSplashWnd::OnPaint() {
         if (PeekMessage(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) break;
         if (PeekMessage(&msg, nullptr, WM_LBUTTONDOWN, WM_LBUTTONUP, PM_REMOVE)) break;
         if (PeekMessage(&msg, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE)) break;
+        // A quit posted meanwhile (the end of a scripted run) ends the wait too; it stays queued.
+        if (PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) break;
     }
     KillTimer(1);
 }

@@ -44,9 +44,9 @@ std::string ToolPath(std::string_view path); // the host path to open
 
 // ---- Whole-file rewrites ----------------------------------------------------------------------
 
-// A file written anew whole. Contract: the bytes go to a new file beside the old one, which is
-// flushed and renamed over it only when every byte was written; otherwise the old file stays as
-// it was and the new one is removed. (A device or pipe is written as it stands.)
+// Contract: a new file beside the old one, flushed, renamed over it only if every byte was written.
+// Otherwise the old file stays as it was and the new one is removed. A device or a pipe has no
+// old bytes to keep and is written as it stands.
 class WholeFileWriter {
 public:
     explicit WholeFileWriter(std::string_view dosPath);
