@@ -82,6 +82,26 @@ void OpenDiffReport(UINT item, const char* title, const char* reportName) {
 const bool kDiffReportHooks =
     (RaiseDiffReportViewer = RaiseDiffReport, OpenDiffReportViewer = OpenDiffReport, true);
 
+// Rate Performance's report viewer lives in its slot and on the open-window list.
+void ShowPerformanceReportViewer(CPerformanceWnd* window) {
+    CWnd*& slot = ChildWindowSlots[SLOT_PERFORMANCE_REPORT];
+    if (slot) {
+        slot->BringWindowToTop();
+        return;
+    }
+    window->WriteReport(); // the viewer opens even when the report could not be written
+    auto* viewer = new CReportViewerWnd("*.rpt", "rpt");
+    if (!viewer->CreateViewer("Rate Performance Reports", CRect(30, 120, 610, 450))) {
+        delete viewer;
+        return;
+    }
+    slot = viewer;
+    viewer->OpenReport("perform.rpt");
+    if (CEdit* search = viewer->SearchEdit()) search->SetWindowText("Current");
+    OpenChildWindowList.AddTail(viewer);
+}
+const bool kPerformanceReportHook = (ShowPerformanceReport = ShowPerformanceReportViewer, true);
+
 template <int Kind> CWnd* MakeSummaryWindow(const char* title, CMainFrame* frame) {
     auto* window = new CSimpleWnd(title, frame);
     if (window->m_hWnd) {

@@ -17,9 +17,9 @@
 
 namespace {
 
-const char* const kSamples[] = {"386DX25.PRF",  "386DX33.PRF", "386SX16.PRF", "486DX266.PRF",
-                                "486DX33.PRF",  "486SX25.PRF", "AT286.PRF",   "AT286_12.PRF",
-                                "PCXT.PRF",     "TURBOXT.PRF"};
+const char* const kSamples[] = {"386DX25.PRF", "386DX33.PRF", "386SX16.PRF", "486DX266.PRF",
+                                "486DX33.PRF", "486SX25.PRF", "AT286.PRF",   "AT286_12.PRF",
+                                "PCXT.PRF",    "TURBOXT.PRF"};
 
 std::string PrfKey() {
     char key[600] = "";
@@ -197,9 +197,9 @@ TEST_F(PerformanceWindowTest, SelectDialogMovesFilesAndStoresTheSlots) {
         ::SendMessage(unselected, LB_SETCURSEL, 2, 0);
         ::SendMessage(unselected, LB_GETTEXT, 2, LPARAM(item));
         EXPECT_STREQ(item, "486DX266.PRF");
-        ::SendMessage(dlg, WM_COMMAND, IDC_COMPARE_ADD,
-                      MAKELONG(HandleValue(tq::dialogs::FindControl(dlg, IDC_COMPARE_ADD)),
-                               BN_CLICKED));
+        ::SendMessage(
+            dlg, WM_COMMAND, IDC_COMPARE_ADD,
+            MAKELONG(HandleValue(tq::dialogs::FindControl(dlg, IDC_COMPARE_ADD)), BN_CLICKED));
         ::SendMessage(selected, LB_GETTEXT, 2, LPARAM(item));
         EXPECT_STREQ(item, "3  486DX266.PRF");
         EXPECT_EQ(::SendMessage(selected, LB_GETCURSEL, 0, 0), 1); // the first empty slot
