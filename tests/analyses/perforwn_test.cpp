@@ -237,6 +237,22 @@ TEST_F(PerformanceWindowTest, SelectDialogMovesFilesAndStoresTheSlots) {
     EXPECT_EQ(PrfKey(), ",386DX25.PRF,,486DX266.PRF,,,,,,,");
 }
 
+TEST_F(PerformanceWindowTest, OkWithAnIncompleteSlotListChangesNothing) {
+    CPerformanceWnd* w = Open();
+    const std::string key = PrfKey();
+    tq::dialogs::QueueAnswer([](HWND dlg, tq::ModalKind) {
+        HWND selected = tq::dialogs::FindControl(dlg, IDC_COMPARE_SELECTED_LIST);
+        ::SendMessage(selected, LB_DELETESTRING, 9, 0);
+        ::SendMessage(selected, LB_DELETESTRING, 0, 0);
+        ::PostMessage(dlg, WM_COMMAND, IDOK, 0);
+    });
+    Command(IDC_PERF_SELECT);
+    EXPECT_EQ(tq::dialogs::PendingAnswers(), 0u);
+    EXPECT_EQ(PrfKey(), key);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(w->Data.fileNames[i + 1], kSamples[i]);
+}
+
 TEST_F(PerformanceWindowTest, ReportIsWrittenWithoutAViewerHook) {
     CPerformanceWnd* w = Open();
     ShowPerformanceReportFn saved = ShowPerformanceReport;
