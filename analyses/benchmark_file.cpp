@@ -236,35 +236,41 @@ int ReadPrfFile(const char* path, PrfRecord* record) {
         }
     }
 
+    // A value key found with a number; the record's doubles are packed, so each is assigned.
+    auto value = [&](UINT id, double* out) {
+        return found(id) && ParsePrfDecimal(ValueOf(line, Text(id).c_str()), out);
+    };
+    double x = 0.0;
+
     // Each part below starts again at the top of the file.
     lines.Rewind();
     if (lines.FindKeyLineById(line, IDS_PRF_MAINBOARD)) {
-        bool cpu = found(IDS_PRF_CPU_UNITS) &&
-                   ParsePrfDecimal(ValueOf(line, Text(IDS_PRF_CPU_UNITS).c_str()), &bm.cpuUnits);
-        bool npu = found(IDS_PRF_NPU_UNITS) &&
-                   ParsePrfDecimal(ValueOf(line, Text(IDS_PRF_NPU_UNITS).c_str()), &bm.npuUnits);
+        bool cpu = value(IDS_PRF_CPU_UNITS, &x);
+        if (cpu) bm.cpuUnits = x;
+        bool npu = value(IDS_PRF_NPU_UNITS, &x);
+        if (npu) bm.npuUnits = x;
         bm.benchmarkValid = cpu && npu;
     }
     for (int a = 0; a < 2; ++a) {
         lines.Rewind();
         sysrec::BenchmarkVideo& v = bm.video[a];
         std::string section = TextInt(IDS_PRF_VIDEO, a);
-        bool ok = lines.FindKeyLine(line, section.c_str()) && found(IDS_PRF_BIOS) &&
-                  ParsePrfDecimal(ValueOf(line, Text(IDS_PRF_BIOS).c_str()), &v.biosSpeed);
-        ok = ok && found(IDS_PRF_DIRECT) &&
-             ParsePrfDecimal(ValueOf(line, Text(IDS_PRF_DIRECT).c_str()), &v.directSpeed);
+        bool ok = lines.FindKeyLine(line, section.c_str()) && value(IDS_PRF_BIOS, &x);
+        if (ok) v.biosSpeed = x;
+        ok = ok && value(IDS_PRF_DIRECT, &x);
+        if (ok) v.directSpeed = x;
         v.measured = ok;
     }
-    const UINT driveKeys[3] = {IDS_PRF_THROUGHPUT, IDS_PRF_AVERAGESEEK, IDS_PRF_TRACKSEEK};
     for (int d = 0; d < 2; ++d) {
         lines.Rewind();
         sysrec::BenchmarkDrive& dr = bm.drives[d];
-        double* fields[3] = {&dr.throughput, &dr.averageSeek, &dr.trackSeek};
         std::string section = TextInt(IDS_PRF_DRIVE, d);
-        bool ok = lines.FindKeyLine(line, section.c_str()) != 0;
-        for (int k = 0; k < 3 && ok; ++k)
-            ok = found(driveKeys[k]) &&
-                 ParsePrfDecimal(ValueOf(line, Text(driveKeys[k]).c_str()), fields[k]);
+        bool ok = lines.FindKeyLine(line, section.c_str()) && value(IDS_PRF_THROUGHPUT, &x);
+        if (ok) dr.throughput = x;
+        ok = ok && value(IDS_PRF_AVERAGESEEK, &x);
+        if (ok) dr.averageSeek = x;
+        ok = ok && value(IDS_PRF_TRACKSEEK, &x);
+        if (ok) dr.trackSeek = x;
         dr.measured = ok;
     }
     return 0;

@@ -219,6 +219,7 @@ TEST_F(BenchmarkFileTest, ForwardSearchQuirks) {
 }
 
 TEST_F(BenchmarkFileTest, ValuesArePlainDecimals) {
+    const std::string tooLong(400, '9');
     struct Case {
         const char* text;
         bool read;
@@ -230,7 +231,7 @@ TEST_F(BenchmarkFileTest, ValuesArePlainDecimals) {
         {"nan", false, 0},     {"-INF", false, 0},
         {"0x1p3", false, 0},   {"", false, 0},
         {".", false, 0},       {"1e400", true, 1.0},
-        {"abc", false, 0},     {std::string(400, '9').c_str(), false, 0},
+        {"abc", false, 0},     {tooLong.c_str(), false, 0},
     };
     for (const Case& c : cases) {
         double value = -99;

@@ -39,9 +39,10 @@ TEST_F(SamplePrfFilesTest, FirstRunWritesTenMachinesWithEveryResult) {
         PrfRecord r;
         ASSERT_EQ(ReadPrfFile(path.c_str(), &r), 0) << name;
         EXPECT_EQ(r.benchmark.benchmarkValid, 1) << name;
-        EXPECT_GT(r.benchmark.cpuUnits, 0.0) << name;
+        EXPECT_GT(double(r.benchmark.cpuUnits), 0.0) << name; // packed: copied
         EXPECT_EQ(r.benchmark.video[0].measured, 1) << name;
-        EXPECT_GT(r.benchmark.video[0].directSpeed, r.benchmark.video[0].biosSpeed) << name;
+        EXPECT_GT(double(r.benchmark.video[0].directSpeed), double(r.benchmark.video[0].biosSpeed))
+            << name;
         EXPECT_EQ(r.benchmark.drives[0].measured, 1) << name;
         char description[128];
         ASSERT_EQ(ReadPrfDescription(path.c_str(), description, sizeof description), 0);
