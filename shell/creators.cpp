@@ -6,6 +6,8 @@
 #include "analyses/diffwnd.h"
 #include "analyses/wnosdiff.h"
 #include "analyses/setadvwn.h"
+#include "analyses/setup_analysis_wnd.h"
+#include "analyses/shopper_analysis_wnd.h"
 #include "analyses/sftwrewn.h"
 #include "infowindows/cmos_wnd.h"
 #include "infowindows/device_caps_wnd.h"
@@ -80,6 +82,38 @@ void OpenDiffReport(UINT item, const char* title, const char* reportName) {
 }
 const bool kDiffReportHooks =
     (RaiseDiffReportViewer = RaiseDiffReport, OpenDiffReportViewer = OpenDiffReport, true);
+
+// The analysis result windows' report viewers: kept in the frame's slot and its list of open
+// windows, with no Window-menu item, and searched for the word that marks what needs doing.
+bool RaiseSlotViewer(int slot) {
+    CWnd* open = ChildWindowSlots[slot];
+    if (!open) return false;
+    open->BringWindowToTop();
+    return true;
+}
+void OpenSlotViewer(int slot, const char* title, const char* reportName, const char* search) {
+    auto* viewer = new CReportViewerWnd("*.rpt", "rpt");
+    if (!viewer->CreateViewer(title, CRect(30, 120, 610, 450))) {
+        delete viewer;
+        return;
+    }
+    ChildWindowSlots[slot] = viewer;
+    viewer->OpenReport(reportName);
+    if (CEdit* edit = viewer->SearchEdit()) edit->SetWindowText(search);
+    OpenChildWindowList.AddTail(viewer);
+}
+const bool kAnalysisReportHooks =
+    (RaiseSetupReportViewer = [] { return RaiseSlotViewer(SLOT_ADVISOR_REPORT); },
+     OpenSetupReportViewer =
+         [](const char* name) {
+             OpenSlotViewer(SLOT_ADVISOR_REPORT, "Setup Analysis Report", name, "Problem");
+         },
+     RaiseShopperReportViewer = [] { return RaiseSlotViewer(SLOT_SHOPPER_REPORT); },
+     OpenShopperReportViewer =
+         [](const char* name) {
+             OpenSlotViewer(SLOT_SHOPPER_REPORT, "Software Shopper Report", name, "Upgrade");
+         },
+     true);
 
 template <int Kind> CWnd* MakeSummaryWindow(const char* title, CMainFrame* frame) {
     auto* window = new CSimpleWnd(title, frame);
