@@ -605,3 +605,31 @@
 #define IDS_INDICATOR_CAPS                                59137
 #define IDS_INDICATOR_NUM                                 59138
 #define IDS_INDICATOR_SCRL                                59139
+// The framework's idle text in the status bar's message pane
+#define IDS_IDLE_MESSAGE                                  0xE001
+
+// Dialog 125 "Select Configuration File", shown at start-up
+#define IDD_SELECT_CONFIG                                 125
+#define IDC_STARTUP_LAST_FILE                             113
+#define IDC_STARTUP_OTHER_FILE                            114
+#define IDC_STARTUP_COLLECT                               116
+#define IDC_STARTUP_ICON                                  117
+
+// The About dialog (its template has no controls; the OK button is made at run time)
+#define IDD_ABOUTBOX                                      100
+
+// The main frame's picture buttons: their command ids step the picture backward and forward
+#define IDC_PICTURE_UP                                    3
+#define IDC_PICTURE_DOWN                                  4
+
+// Window-menu items of the two Differences reports
+#define ID_WINDOW_FIND_DIFFERENCES_REPORT                 300
+#define ID_WINDOW_OSDIFF_REPORT                           301
+
+// Main frame messages of the program's own
+#define IDS_SHELL_NOT_AVAILABLE                           52001
+#define IDS_SHELL_LOAD_FAILED                             52002
+#define IDS_SHELL_WINDOW_FAILED                           52003
+#define IDS_SHELL_REFUSED_CLOSE                           52004
+#define IDS_SHELL_NO_REPORTS_DIRECTORY                    52005
+#define IDS_SHELL_NO_DEVICE_CAPS                          52006

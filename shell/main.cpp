@@ -1,41 +1,36 @@
-// Start-up of the program: lays out the machine in TQ_HOME on the first run and reports it.
+// The program: the host display, the program's resources and DOS windows, the first-run set-up,
+// then the framework's WinMain with the one application object.
+#include "application.h"
+
+#include "render/page_messages.h"
+
+#include "tq/dos.h"
 #include "tq/host.h"
 #include "tq/kernel.h"
-#if __has_include("tq/dos.h")
-#include "tq/dos.h"
-#define TQ_HAS_DOS_PROGRAMS 1
-#endif
+#include "tq/resources.h"
 
-#include <cstdio>
+#include <string>
 
 int main(int argc, char** argv) {
-    // The host options (--help among them); the window itself comes with the main frame.
-    tq::host::Options options;
-    if (!tq::host::ParseCommandLine(argc, argv, options)) return 2;
-#ifdef TQ_HAS_DOS_PROGRAMS
-    tq::RegisterDosProgramSetup(); // the DOS-program stand-ins and their PIF files
-#endif
-    bool existed = tq::MachineExists();
-    tq::SetupLog log = tq::RunFirstRunSetup();
-    std::printf("Tarquel PRO: Orvane\n");
-    std::printf("Machine folder (TQ_HOME): %s\n", tq::HomeDirectory().c_str());
-    if (tq::MachineExists()) {
-        std::printf("  drive C: %s/dosdevices/c: -> drive_c\n", tq::HomeDirectory().c_str());
-        std::printf("  drive Z: %s/dosdevices/z: -> /\n", tq::HomeDirectory().c_str());
+    // The host comes first: no GDI object may exist before the display does.
+    if (!tq::host::StartFromCommandLine(argc, argv)) return 2;
+    tq::UseProgramResources();
+    tq::InstallDosWindows();
+    tq::RegisterDosProgramSetup();
+    if (!tq::MachineExists()) tq::RunFirstRunSetup();
+    PageWarningHandler = ShowPageWarningBox;
+
+    std::string cmdLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) cmdLine += ' ';
+        cmdLine += argv[i];
     }
-    if (log.items.empty()) {
-        if (log.Succeeded())
-            std::printf("%s\n", existed ? "The machine is already set up; nothing was added."
-                                        : "Nothing could be laid out.");
-    } else {
-        std::printf("%s:\n", existed ? "Added to the machine" : "Set up a new machine");
-        for (const tq::SetupLog::Item& item : log.items)
-            std::printf("  %-18s %s\n", item.what.c_str(), item.where.c_str());
+    int code;
+    {
+        CHostlensApp app;
+        app.m_pszExeName = "TQORVANE";
+        code = AfxWinMain(nullptr, nullptr, cmdLine.data(), SW_SHOWNORMAL);
     }
-    for (const tq::SetupLog::Failure& failure : log.failures)
-        std::fprintf(stderr, "tqorvane: %s\n", failure.Message().c_str());
-    if (!log.Succeeded() || !tq::MachineExists()) return 1;
-    std::printf("Settings: C:\\WINDOWS\\TQORVANE.INI (%s)\n",
-                tq::HostPathOf("C:\\WINDOWS\\TQORVANE.INI").c_str());
-    return 0;
+    tq::host::Stop();
+    return code;
 }

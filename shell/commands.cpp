@@ -1,0 +1,165 @@
+// The main frame's commands: the creators of the information windows, the tests, Close All,
+// the help files and About.
+#include "aboutdlg.h"
+#include "creators.h"
+#include "mainfrm.h"
+#include "utility.h"
+
+#include "render/globals.h"
+#include "sysdata/system_record.h"
+#include "sysdata/text_helpers.h"
+
+#include "resource.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+class WaitCursor {
+public:
+    WaitCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
+    ~WaitCursor() { SetCursor(previous_); }
+
+private:
+    HCURSOR previous_;
+};
+} // namespace
+
+void CMainFrame::ShowNotAvailable(const char* what) {
+    char format[256];
+    LoadString(ResourceHandle, IDS_SHELL_NOT_AVAILABLE, format, sizeof format);
+    char text[320];
+    std::snprintf(text, sizeof text, format, what);
+    ShowStatus(text);
+}
+
+void CMainFrame::OnCollectData() {
+    ShowNotAvailable("Collect Data");
+}
+
+void CMainFrame::OnVeldrinReports() {
+    WaitCursor wait;
+    if (CWnd* open = ChildWindowSlots[SLOT_VELDRIN_REPORTS]) {
+        open->BringWindowToTop();
+        return;
+    }
+    ShowNotAvailable("Veldrin Reports");
+}
+
+void CMainFrame::OnExit() {
+    OnClose();
+}
+
+void CMainFrame::OnChildWindowCommand(UINT id) {
+    WaitCursor wait;
+    const ChildWindowKind* kind = FindChildWindowKind(id);
+    if (!kind) return;
+    // Device Capabilities opens only on a file with device records.
+    if (id == ID_WINOS_DEVICE_CAPABILITIES && CurrentWindowsBlocks.deviceCapsCount <= 0) return;
+    OpenChildWindow(*kind, this);
+}
+
+void CMainFrame::OnDosTest(UINT id) {
+    char name[64] = "";
+    CMenu* menu = GetMenu();
+    CMenu* tests = menu ? menu->GetSubMenu(4) : nullptr;
+    if (tests) tests->GetMenuString(id, name, sizeof name, MF_BYCOMMAND);
+    // The menu text without its mnemonic mark names the test.
+    char clean[64];
+    int n = 0;
+    for (const char* p = name; *p && n < 63; ++p)
+        if (*p != '&') clean[n++] = *p;
+    clean[n] = '\0';
+    char what[96];
+    std::snprintf(what, sizeof what, "The %s test", clean);
+    ShowNotAvailable(what);
+}
+
+void ShowTestResults(const char* reportName, CMainFrame* frame) {
+    (void)reportName;
+    if (CWnd* open = ChildWindowSlots[SLOT_TEST_RESULTS]) {
+        open->BringWindowToTop();
+        return;
+    }
+    if (const ChildWindowKind* kind = FindChildWindowKind(ID_TESTS_TEST_RESULTS))
+        OpenChildWindow(*kind, frame);
+}
+
+void CMainFrame::OnTestResults() {
+    WaitCursor wait;
+    ShowTestResults("tqsys.rpt", this);
+}
+
+void CMainFrame::OnTestJournals() {
+    WaitCursor wait;
+    if (const ChildWindowKind* kind = FindChildWindowKind(ID_TESTS_TEST_JOURNALS))
+        OpenChildWindow(*kind, this);
+}
+
+void CMainFrame::OnCloseAll() {
+    WaitCursor wait;
+    if (!CloseAllChildWindows()) return; // the window that stayed keeps its item
+    if (CMenu* popup = WindowPopup(this)) {
+        while (popup->GetMenuItemCount() > 2)
+            popup->DeleteMenu(2, MF_BYPOSITION);
+        DrawMenuBar();
+    }
+}
+
+void CMainFrame::OpenHelpFile(const char* fileName) {
+    WaitCursor wait;
+    char directory[144];
+    GetPrivateProfileString("Directories", "Help", "c:\\", directory, sizeof directory,
+                            SettingsFileName);
+    char path[160];
+    std::snprintf(path, sizeof path, "%s\\%s", directory, fileName);
+    HELPWININFO position{};
+    position.wStructSize = sizeof position;
+    position.x = 0;
+    position.y = 0;
+    position.dx = 768;
+    position.dy = 768;
+    position.wMax = 0;
+    ::WinHelp(m_hWnd, path, HELP_SETWINPOS, (UINT_PTR)&position);
+    ::WinHelp(m_hWnd, path, HELP_INDEX, 0);
+    HelpOpened = 1;
+}
+
+void CMainFrame::OnHelpIndex() {
+    OpenHelpFile("tqorvane.hlp");
+}
+
+void CMainFrame::OnReferenceLibrary() {
+    OpenHelpFile("techref.hlp");
+}
+
+void CMainFrame::OnAbout() {
+    CAboutDlg about;
+    about.DoModal();
+}
+
+void CMainFrame::OnRaiseDifferencesReport(UINT id) {
+    int slot = id == ID_WINDOW_FIND_DIFFERENCES_REPORT ? SLOT_CONFIG_DIFFERENCES_REPORT
+                                                       : SLOT_WINOS_DIFFERENCES_REPORT;
+    if (CWnd* report = ChildWindowSlots[slot]) report->BringWindowToTop();
+}
+
+void CMainFrame::OnUpdateOs2Summary(CCmdUI* ui) {
+    ui->Enable(Os2SummaryEnabled);
+}
+void CMainFrame::OnUpdateWindowsSummary(CCmdUI* ui) {
+    ui->Enable(WindowsSummaryEnabled);
+}
+void CMainFrame::OnUpdateCmosData(CCmdUI* ui) {
+    ui->Enable(CmosDataEnabled);
+}
+void CMainFrame::OnUpdateNetworkInfo(CCmdUI* ui) {
+    ui->Enable(NetworkInfoEnabled);
+}
+void CMainFrame::OnUpdateIrqAnalysis(CCmdUI* ui) {
+    ui->Enable(IrqAnalysisEnabled);
+}
+void CMainFrame::OnUpdateHardDriveTable(CCmdUI* ui) {
+    ui->Enable(HardDriveTableEnabled);
+}
+void CMainFrame::OnUpdateUnchanged(CCmdUI*) {}

@@ -1,0 +1,92 @@
+#include "creators.h"
+
+#include "mainfrm.h"
+
+#include "sysdata/text_helpers.h"
+
+#include "resource.h"
+
+#include <cstdio>
+
+namespace {
+
+// Each kind's make function, wired as its window lands. A kind is listed with nullptr until then.
+// The summary windows show their page kinds: Network Info 25, DOS Summary 21, Environment
+// Variables 13, Windows Summary 20, OS/2 Summary 22. Device Capabilities opens only when a device
+// record is loaded; the two Differences windows are kept only when valid.
+ChildWindowKind kKinds[] = {
+    {ID_CONFIG_HARDWARE, SLOT_HARDWARE_DETAIL, "Hardware Detail", nullptr},
+    {ID_CONFIG_NETWORK_INFO, SLOT_NETWORK_INFO, "Network Info", nullptr},
+    {ID_CONFIG_MEMORY, SLOT_MEMORY, "Memory", nullptr},
+    {ID_CONFIG_CMOS_DATA, SLOT_CMOS, "CMOS Setup Information", nullptr},
+    {ID_CONFIG_IRQ_ANALYSIS, SLOT_IRQ_ANALYSIS, "IRQ Analysis", nullptr},
+    {ID_CONFIG_INTERRUPT_VECTORS, SLOT_INTERRUPT_VECTORS, "Interrupt Vectors", nullptr},
+    {ID_CONFIG_IO_ADDRESS_MAP, SLOT_IO_ADDRESS_MAP, "I/O Address Map", nullptr},
+    {ID_CONFIG_BIOS_DATA, SLOT_BIOS_DATA, "BIOS Data", nullptr},
+    {ID_CONFIG_HARD_DRIVE_TABLE, SLOT_HARD_DRIVE_TABLE, "Hard Drive Table", nullptr},
+    {ID_CONFIG_DRIVE_LIST, SLOT_DRIVE_LIST, "Drive List", nullptr},
+    {ID_WINOS_SYSTEM_FILE_EDITOR, SLOT_SYSTEM_FILE_EDITOR, "System File Editor", nullptr},
+    {ID_WINOS_DOS_SUMMARY, SLOT_DOS_SUMMARY, "DOS Summary", nullptr},
+    {ID_WINOS_DEVICE_DRIVERS, SLOT_DEVICE_DRIVERS, "Device Drivers", nullptr},
+    {ID_WINOS_TSR_LISTING, SLOT_TSR_LISTING, "TSR Listing", nullptr},
+    {ID_WINOS_ENVIRONMENT_VARIABLES, SLOT_ENVIRONMENT, "Environment Variables", nullptr},
+    {ID_WINOS_WINDOWS_SUMMARY, SLOT_WINDOWS_SUMMARY, "Windows Summary", nullptr},
+    {ID_WINOS_DEVICE_CAPABILITIES, SLOT_DEVICE_CAPABILITIES, "Device Capabilities", nullptr},
+    {ID_WINOS_OS2_SUMMARY, SLOT_OS2_SUMMARY, "OS/2 Summary", nullptr},
+    {ID_ANALYSIS_RATE_PERFORMANCE, SLOT_RATE_PERFORMANCE, "Rate Performance", nullptr},
+    {ID_ANALYSIS_CONFIG_DIFFERENCES, SLOT_CONFIG_DIFFERENCES, "Config Differences Report", nullptr},
+    {ID_ANALYSIS_WINOS_DIFFERENCES, SLOT_WINOS_DIFFERENCES, "Win/OS Differences", nullptr},
+    {ID_ANALYSIS_SETUP_ADVISOR, SLOT_SETUP_ADVISOR, "Setup Advisor", nullptr},
+    {ID_ANALYSIS_SOFTWARE_SHOPPER, SLOT_SOFTWARE_SHOPPER, "Software Shopper", nullptr},
+    {ID_TESTS_TEST_RESULTS, SLOT_TEST_RESULTS, "Test Results", nullptr},
+    {ID_TESTS_TEST_JOURNALS, SLOT_TEST_JOURNALS, "Test Journals", nullptr},
+};
+
+void StatusMessage(CMainFrame* frame, UINT formatId, const char* title) {
+    char format[256];
+    LoadString(ResourceHandle, formatId, format, sizeof format);
+    char text[320];
+    std::snprintf(text, sizeof text, format, title);
+    frame->ShowStatus(text);
+}
+
+} // namespace
+
+const ChildWindowKind* FindChildWindowKind(UINT command) {
+    for (const ChildWindowKind& k : kKinds)
+        if (k.command == command) return &k;
+    return nullptr;
+}
+
+ChildWindowMaker SetChildWindowMaker(UINT command, ChildWindowMaker make) {
+    for (ChildWindowKind& k : kKinds) {
+        if (k.command == command) {
+            ChildWindowMaker old = k.make;
+            k.make = make;
+            return old;
+        }
+    }
+    return nullptr;
+}
+
+CWnd* OpenChildWindow(const ChildWindowKind& kind, CMainFrame* frame) {
+    CWnd*& slot = ChildWindowSlots[kind.slot];
+    if (slot && slot->m_hWnd && ::IsWindow(slot->m_hWnd)) {
+        slot->BringWindowToTop();
+        return slot;
+    }
+    if (!kind.make) {
+        StatusMessage(frame, IDS_SHELL_NOT_AVAILABLE, kind.title);
+        return nullptr;
+    }
+    CWnd* window = kind.make(kind.title, frame);
+    if (!window) return nullptr; // it gave up and cleaned up after itself
+    if (!window->m_hWnd || !::IsWindow(window->m_hWnd)) {
+        delete window;
+        StatusMessage(frame, IDS_SHELL_WINDOW_FAILED, kind.title);
+        return nullptr;
+    }
+    slot = window;
+    frame->RegisterChildWindow(window, kind.command, kind.title);
+    return window;
+}
