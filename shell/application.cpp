@@ -1,4 +1,5 @@
 #include "application.h"
+#include "collection.h"
 
 #include "datacmds.h"
 #include "mainfrm.h"
@@ -108,9 +109,9 @@ BOOL CHostlensApp::InitInstance() {
             break;
         }
         case IDC_STARTUP_COLLECT:
-            // Collection comes with its own window; until then the start-up choice ends here.
-            frame->ShowNotAvailable("Collect Data");
-            return fail();
+            SetCursor(previous);
+            if (CollectData(0, frame) != 1) return fail();
+            break;
         case 2:
             return fail();
         default:
