@@ -30,12 +30,12 @@ private:
     HCURSOR previous_;
 };
 
-// A field is blank-filled over its room and the text copied with its zero; a text longer than
-// the room is refused before anything is written.
-bool FillField(uint8_t* pif, UINT offset, UINT room, const char* text) {
+// A field is blank-filled and the text copied with its zero; a text longer than the room is
+// refused before anything is written.
+bool FillField(uint8_t* pif, UINT offset, UINT blanks, UINT room, const char* text) {
     size_t length = std::strlen(text);
     if (length > room) return false;
-    std::memset(pif + offset, ' ', room);
+    std::memset(pif + offset, ' ', blanks);
     std::memcpy(pif + offset, text, length + 1);
     return true;
 }
@@ -88,7 +88,7 @@ int SetPifStartDirectory(const char* pifPath, const char* key) {
     if (!pif.Loaded()) return -1;
     char directory[256];
     ReadDirectory(key, directory, sizeof directory);
-    if (!FillField(pif.bytes, kPifStartDirOffset, kPifTextRoom, directory))
+    if (!FillField(pif.bytes, kPifStartDirOffset, 64, kPifTextRoom, directory))
         return PIF_TEXT_TOO_LONG;
     return pif.Write() ? PIF_DONE : PIF_MISSING;
 }
@@ -127,9 +127,9 @@ int WriteTestPif(const char* pifPath, const char* programName) {
         return PIF_NO_PROGRAM_DIRECTORY;
     char reports[256];
     ReadDirectory("Reports", reports, sizeof reports);
-    if (!FillField(pif.bytes, kPifProgramOffset, kPifProgramRoom, program))
+    if (!FillField(pif.bytes, kPifProgramOffset, 62, kPifProgramRoom, program))
         return PIF_NO_PROGRAM_DIRECTORY;
-    if (!FillField(pif.bytes, kPifStartDirOffset, kPifTextRoom, reports)) return PIF_TEXT_TOO_LONG;
+    if (!FillField(pif.bytes, kPifStartDirOffset, 64, kPifTextRoom, reports)) return PIF_TEXT_TOO_LONG;
     return pif.Write() ? PIF_DONE : PIF_MISSING;
 }
 
@@ -142,9 +142,9 @@ int WriteCollectorPif(const char* pifPath, const char* parameters, const char* p
     char tail[256];
     int n = std::snprintf(tail, sizeof tail, "%s /N:\"No Description\"", parameters);
     if (n < 0 || size_t(n) >= sizeof tail) return PIF_TEXT_TOO_LONG;
-    if (!FillField(pif.bytes, kPifProgramOffset, kPifProgramRoom, program))
+    if (!FillField(pif.bytes, kPifProgramOffset, 62, kPifProgramRoom, program))
         return PIF_NO_PROGRAM_DIRECTORY;
-    if (!FillField(pif.bytes, kPifParametersOffset, kPifTextRoom, tail)) return PIF_TEXT_TOO_LONG;
+    if (!FillField(pif.bytes, kPifParametersOffset, 64, kPifTextRoom, tail)) return PIF_TEXT_TOO_LONG;
     return pif.Write() ? PIF_DONE : PIF_MISSING;
 }
 
