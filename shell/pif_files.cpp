@@ -129,7 +129,8 @@ int WriteTestPif(const char* pifPath, const char* programName) {
     ReadDirectory("Reports", reports, sizeof reports);
     if (!FillField(pif.bytes, kPifProgramOffset, 62, kPifProgramRoom, program))
         return PIF_NO_PROGRAM_DIRECTORY;
-    if (!FillField(pif.bytes, kPifStartDirOffset, 64, kPifTextRoom, reports)) return PIF_TEXT_TOO_LONG;
+    if (!FillField(pif.bytes, kPifStartDirOffset, 64, kPifTextRoom, reports))
+        return PIF_TEXT_TOO_LONG;
     return pif.Write() ? PIF_DONE : PIF_MISSING;
 }
 
@@ -144,7 +145,8 @@ int WriteCollectorPif(const char* pifPath, const char* parameters, const char* p
     if (n < 0 || size_t(n) >= sizeof tail) return PIF_TEXT_TOO_LONG;
     if (!FillField(pif.bytes, kPifProgramOffset, 62, kPifProgramRoom, program))
         return PIF_NO_PROGRAM_DIRECTORY;
-    if (!FillField(pif.bytes, kPifParametersOffset, 64, kPifTextRoom, tail)) return PIF_TEXT_TOO_LONG;
+    if (!FillField(pif.bytes, kPifParametersOffset, 64, kPifTextRoom, tail))
+        return PIF_TEXT_TOO_LONG;
     return pif.Write() ? PIF_DONE : PIF_MISSING;
 }
 

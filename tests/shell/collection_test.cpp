@@ -157,8 +157,8 @@ TEST_F(Collection, RealCollectionOfThisMachineAddsTheWindowsSections) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.exclude);
         WritePrivateProfileString("Exclude", "Win", c.exclude, SettingsFileName);
-        tq::dialogs::QueueAnswer(FillAndOk(IDC_COLLECT_FILE_NAME, c.name,
-                                           IDC_COLLECT_DESCRIPTION, "This machine"));
+        tq::dialogs::QueueAnswer(
+            FillAndOk(IDC_COLLECT_FILE_NAME, c.name, IDC_COLLECT_DESCRIPTION, "This machine"));
         tq::dialogs::QueueAnswer(tq::dialogs::PressButton(IDOK)); // dialog 127
         EXPECT_EQ(CollectData(1, frame), 1);
         std::string path = std::string("C:\\TQORVANE\\DATA\\") + c.name + ".TQD";
@@ -168,8 +168,8 @@ TEST_F(Collection, RealCollectionOfThisMachineAddsTheWindowsSections) {
         EXPECT_STREQ(UserInformationRecord.description, "This machine");
         EXPECT_EQ(UserInformationRecord.platform, 1);
         EXPECT_EQ(DataLoadedFlag, 1);
-        EXPECT_FALSE(machine->DosFileExists(std::string("C:\\TQORVANE\\DATA\\") +
-                                            CollectionTemporaryName));
+        EXPECT_FALSE(
+            machine->DosFileExists(std::string("C:\\TQORVANE\\DATA\\") + CollectionTemporaryName));
         EXPECT_EQ(tq::dialogs::PendingAnswers(), 0u);
     }
     EXPECT_TRUE(BoxTexts().empty());
@@ -200,8 +200,8 @@ TEST_F(Collection, FailedCollectionLeavesTheLoadedAndTheOldFileAlone) {
         EXPECT_EQ(BoxTexts().back(), c.message);
         EXPECT_STRCASEEQ(CurrentDataFilePath, SamplePath("DESK486.TQD").c_str());
         EXPECT_EQ(Read("C:\\TQORVANE\\DATA\\XT8088.TQD"), old);
-        EXPECT_FALSE(machine->DosFileExists(std::string("C:\\TQORVANE\\DATA\\") +
-                                            CollectionTemporaryName));
+        EXPECT_FALSE(
+            machine->DosFileExists(std::string("C:\\TQORVANE\\DATA\\") + CollectionTemporaryName));
     }
     // Cancel gives back the interactive flag.
     tq::dialogs::QueueAnswer(tq::dialogs::PressButton(IDCANCEL));

@@ -80,6 +80,7 @@ TEST_F(PifFiles, TextsPastTheirFieldsAndShortOrMissingPifsAreRefusedUntouched) {
         const char* key;
         std::string value;
         int test, collector;
+        size_t parameterLength = 43; // 63 characters with /N:"No Description"
     } cases[] = {
         {"a short PIF counts as missing", 544, nullptr, "", PIF_MISSING, PIF_MISSING},
         {"no PIF at all", 0, nullptr, "", PIF_MISSING, PIF_MISSING},
@@ -87,20 +88,21 @@ TEST_F(PifFiles, TextsPastTheirFieldsAndShortOrMissingPifsAreRefusedUntouched) {
          PIF_NO_PROGRAM_DIRECTORY},
         {"a program path of 63 characters", kPifSize, "Program", longDirectory,
          PIF_NO_PROGRAM_DIRECTORY, PIF_NO_PROGRAM_DIRECTORY},
-        {"a start-up directory of 64 characters", kPifSize, "Reports",
-         longDirectory + "\\ABCD", PIF_TEXT_TOO_LONG, PIF_DONE},
+        {"a start-up directory of 64 characters", kPifSize, "Reports", longDirectory + "\\ABCD",
+         PIF_TEXT_TOO_LONG, PIF_DONE},
         {"parameters of 64 characters", kPifSize, "Program", "C:\\TQORVANE", PIF_DONE,
-         PIF_TEXT_TOO_LONG},
+         PIF_TEXT_TOO_LONG, 44},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string program = Setting("Directories", "Program", SettingsFileName);
         std::string reports = Setting("Directories", "Reports", SettingsFileName);
-        if (c.key) WritePrivateProfileString("Directories", c.key, c.value.c_str(), SettingsFileName);
+        if (c.key)
+            WritePrivateProfileString("Directories", c.key, c.value.c_str(), SettingsFileName);
         machine->WriteDosFile(kPif, PatternedPif(c.pifSize ? c.pifSize : 1));
         if (!c.pifSize) ::OpenFile(kPif, nullptr, OF_DELETE);
         std::string before = Read(kPif);
-        const std::string parameters(44, 'P'); // 64 characters with /N:"No Description"
+        const std::string parameters(c.parameterLength, 'P');
         EXPECT_EQ(WriteTestPif(kPif, "tqcom.exe"), c.test);
         if (c.test != PIF_DONE) {
             EXPECT_EQ(Read(kPif), before);
@@ -123,8 +125,9 @@ TEST_F(PifFiles, PathErrorNamesTheSettingAtFault) {
     ShowPathError(PIF_MISSING);
     auto boxes = BoxTexts();
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0],
-              "The PROGRAM path specified in the TQORVANE.INI file is incorrect.  Please change it");
+    EXPECT_EQ(
+        boxes[0],
+        "The PROGRAM path specified in the TQORVANE.INI file is incorrect.  Please change it");
     EXPECT_EQ(boxes[1], "The PIF FILES path specified in the TQORVANE.INI file is incorrect.  "
                         "Please change it");
 }
