@@ -6,7 +6,7 @@
 #include <cstring>
 
 BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
-    ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 void FormatKilobytesWithCommas(DWORD kilobytes, char* buffer) {

@@ -55,7 +55,7 @@ void CSelectConfigDlg::OnCancel() {
 // ---- The splash ----
 
 BEGIN_MESSAGE_MAP(CSplashWnd, CWnd)
-    ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CSplashWnd::CSplashWnd() {

@@ -55,9 +55,9 @@ bool CStandIn::refuseClose = false;
 bool CStandIn::failCreate = false;
 
 BEGIN_MESSAGE_MAP(CStandIn, CWnd)
-    ON_WM_CREATE()
-    ON_WM_CLOSE()
-    ON_WM_DESTROY()
+ON_WM_CREATE()
+ON_WM_CLOSE()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CWnd* MakeStandIn(const char* title, CMainFrame* frame) {
