@@ -6,7 +6,7 @@
 #include <cstring>
 
 BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
-ON_WM_PAINT()
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 void FormatKilobytesWithCommas(DWORD kilobytes, char* buffer) {
@@ -54,7 +54,10 @@ BOOL CAboutDlg::OnInitDialog() {
     }
     OkButton.Create("OK", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, CRect(305, 17, 375, 40), this,
                     IDOK);
-    return TRUE;
+    // The template has no control to take the focus; the button made here takes it, so Enter,
+    // Space and Esc reach the dialog.
+    GotoDlgCtrl(&OkButton);
+    return FALSE;
 }
 
 void CAboutDlg::OnPaint() {

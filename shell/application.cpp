@@ -14,6 +14,7 @@
 
 #include <afxdlgs.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 

@@ -11,6 +11,9 @@
 
 #include "resource.h"
 
+#include "crt/direct.h"
+#include "crt/io.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -33,12 +36,39 @@ void CMainFrame::ShowNotAvailable(const char* what) {
     ShowStatus(text);
 }
 
+BOOL WriteVeldrinReportsInReportsDirectory(CMainFrame* frame) {
+    char remembered[144] = "";
+    crt::_getcwd(remembered, sizeof remembered);
+    char reports[144];
+    GetPrivateProfileString("Directories", "Reports", remembered, reports, sizeof reports,
+                            SettingsFileName);
+    // Old reports are deleted only where the new ones go: a Reports directory that cannot be
+    // made current stops the command before anything is deleted or written.
+    char directory[144];
+    lstrcpyn(directory, reports, sizeof directory);
+    if (!ChangeDriveAndDirectory(directory)) {
+        char format[256];
+        LoadString(ResourceHandle, IDS_SHELL_NO_REPORTS_DIRECTORY, format, sizeof format);
+        char text[400];
+        std::snprintf(text, sizeof text, format, reports);
+        ::MessageBox(frame ? frame->m_hWnd : nullptr, text, nullptr, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    for (const char* name : {"tqbasic.rpt", "tqsetup.rpt", "tqdetail.rpt"})
+        crt::_unlink(name);
+    WriteVeldrinReports(frame ? frame->ReportSelection : VeldrinReportSelection{});
+    ChangeDriveAndDirectory(remembered);
+    return TRUE;
+}
+
 void CMainFrame::OnVeldrinReports() {
     WaitCursor wait;
     if (CWnd* open = ChildWindowSlots[SLOT_VELDRIN_REPORTS]) {
         open->BringWindowToTop();
         return;
     }
+    // The Veldrin Reports dialog and the report list viewer come with their own windows; the
+    // command then runs the dialog, WriteVeldrinReportsInReportsDirectory and opens the viewer.
     ShowNotAvailable("Veldrin Reports");
 }
 

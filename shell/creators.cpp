@@ -2,6 +2,11 @@
 
 #include "mainfrm.h"
 
+#include "infowindows/device_caps_wnd.h"
+#include "infowindows/hardware_detail_wnd.h"
+#include "infowindows/simplewn.h"
+#include "infowindows/table_wnds.h"
+#include "render/page_kinds.h"
 #include "sysdata/text_helpers.h"
 
 #include "resource.h"
@@ -10,29 +15,61 @@
 
 namespace {
 
+// The category windows render their pages while they are created.
+template <class Window> CWnd* MakeCategoryWindow(const char* title, CMainFrame* frame) {
+    return new Window(title, frame);
+}
+
+// A table window: its page, its captions, and a width that cannot shrink below the first.
+template <class Window> CWnd* MakeTableWindow(const char* title, CMainFrame* frame) {
+    auto* window = new Window(title, frame);
+    if (window->m_hWnd) {
+        window->ShowContents();
+        window->AddCaptions();
+        window->SetShrinkable(0, 0);
+    }
+    return window;
+}
+
+template <int Kind> CWnd* MakeSummaryWindow(const char* title, CMainFrame* frame) {
+    auto* window = new CSimpleWnd(title, frame);
+    if (window->m_hWnd) {
+        window->ShowPage(Kind);
+        window->SetShrinkable(0, 0);
+    }
+    return window;
+}
+
 // Each kind's make function, wired as its window lands. A kind is listed with nullptr until then.
-// The summary windows show their page kinds: Network Info 25, DOS Summary 21, Environment
-// Variables 13, Windows Summary 20, OS/2 Summary 22. Device Capabilities opens only when a device
-// record is loaded; the two Differences windows are kept only when valid.
+// Device Capabilities opens only when a device record is loaded; the two Differences windows are
+// kept only when valid.
 ChildWindowKind kKinds[] = {
-    {ID_CONFIG_HARDWARE, SLOT_HARDWARE_DETAIL, "Hardware Detail", nullptr},
-    {ID_CONFIG_NETWORK_INFO, SLOT_NETWORK_INFO, "Network Info", nullptr},
+    {ID_CONFIG_HARDWARE, SLOT_HARDWARE_DETAIL, "Hardware Detail",
+     MakeCategoryWindow<CHardwareDetailWnd>},
+    {ID_CONFIG_NETWORK_INFO, SLOT_NETWORK_INFO, "Network Info",
+     MakeSummaryWindow<PAGE_NETWORK_INFO>},
     {ID_CONFIG_MEMORY, SLOT_MEMORY, "Memory", nullptr},
     {ID_CONFIG_CMOS_DATA, SLOT_CMOS, "CMOS Setup Information", nullptr},
-    {ID_CONFIG_IRQ_ANALYSIS, SLOT_IRQ_ANALYSIS, "IRQ Analysis", nullptr},
-    {ID_CONFIG_INTERRUPT_VECTORS, SLOT_INTERRUPT_VECTORS, "Interrupt Vectors", nullptr},
-    {ID_CONFIG_IO_ADDRESS_MAP, SLOT_IO_ADDRESS_MAP, "I/O Address Map", nullptr},
-    {ID_CONFIG_BIOS_DATA, SLOT_BIOS_DATA, "BIOS Data", nullptr},
-    {ID_CONFIG_HARD_DRIVE_TABLE, SLOT_HARD_DRIVE_TABLE, "Hard Drive Table", nullptr},
-    {ID_CONFIG_DRIVE_LIST, SLOT_DRIVE_LIST, "Drive List", nullptr},
+    {ID_CONFIG_IRQ_ANALYSIS, SLOT_IRQ_ANALYSIS, "IRQ Analysis", MakeTableWindow<CIrqWnd>},
+    {ID_CONFIG_INTERRUPT_VECTORS, SLOT_INTERRUPT_VECTORS, "Interrupt Vectors",
+     MakeTableWindow<CIntVectorWnd>},
+    {ID_CONFIG_IO_ADDRESS_MAP, SLOT_IO_ADDRESS_MAP, "I/O Address Map", MakeTableWindow<CIoMapWnd>},
+    {ID_CONFIG_BIOS_DATA, SLOT_BIOS_DATA, "BIOS Data", MakeTableWindow<CBiosDataWnd>},
+    {ID_CONFIG_HARD_DRIVE_TABLE, SLOT_HARD_DRIVE_TABLE, "Hard Drive Table",
+     MakeTableWindow<CHardDriveTableWnd>},
+    {ID_CONFIG_DRIVE_LIST, SLOT_DRIVE_LIST, "Drive List", MakeTableWindow<CDriveListWnd>},
     {ID_WINOS_SYSTEM_FILE_EDITOR, SLOT_SYSTEM_FILE_EDITOR, "System File Editor", nullptr},
-    {ID_WINOS_DOS_SUMMARY, SLOT_DOS_SUMMARY, "DOS Summary", nullptr},
-    {ID_WINOS_DEVICE_DRIVERS, SLOT_DEVICE_DRIVERS, "Device Drivers", nullptr},
-    {ID_WINOS_TSR_LISTING, SLOT_TSR_LISTING, "TSR Listing", nullptr},
-    {ID_WINOS_ENVIRONMENT_VARIABLES, SLOT_ENVIRONMENT, "Environment Variables", nullptr},
-    {ID_WINOS_WINDOWS_SUMMARY, SLOT_WINDOWS_SUMMARY, "Windows Summary", nullptr},
-    {ID_WINOS_DEVICE_CAPABILITIES, SLOT_DEVICE_CAPABILITIES, "Device Capabilities", nullptr},
-    {ID_WINOS_OS2_SUMMARY, SLOT_OS2_SUMMARY, "OS/2 Summary", nullptr},
+    {ID_WINOS_DOS_SUMMARY, SLOT_DOS_SUMMARY, "DOS Summary", MakeSummaryWindow<PAGE_DOS_SUMMARY>},
+    {ID_WINOS_DEVICE_DRIVERS, SLOT_DEVICE_DRIVERS, "Device Drivers",
+     MakeTableWindow<CDeviceDriversWnd>},
+    {ID_WINOS_TSR_LISTING, SLOT_TSR_LISTING, "TSR Listing", MakeTableWindow<CTsrWnd>},
+    {ID_WINOS_ENVIRONMENT_VARIABLES, SLOT_ENVIRONMENT, "Environment Variables",
+     MakeSummaryWindow<PAGE_ENVIRONMENT>},
+    {ID_WINOS_WINDOWS_SUMMARY, SLOT_WINDOWS_SUMMARY, "Windows Summary",
+     MakeSummaryWindow<PAGE_WINDOWS_SUMMARY>},
+    {ID_WINOS_DEVICE_CAPABILITIES, SLOT_DEVICE_CAPABILITIES, "Device Capabilities",
+     MakeCategoryWindow<CDeviceCapsWnd>},
+    {ID_WINOS_OS2_SUMMARY, SLOT_OS2_SUMMARY, "OS/2 Summary", MakeSummaryWindow<PAGE_OS2_SUMMARY>},
     {ID_ANALYSIS_RATE_PERFORMANCE, SLOT_RATE_PERFORMANCE, "Rate Performance", nullptr},
     {ID_ANALYSIS_CONFIG_DIFFERENCES, SLOT_CONFIG_DIFFERENCES, "Config Differences Report", nullptr},
     {ID_ANALYSIS_WINOS_DIFFERENCES, SLOT_WINOS_DIFFERENCES, "Win/OS Differences", nullptr},

@@ -9,15 +9,36 @@
 #include "tq/kernel.h"
 #include "tq/resources.h"
 
+#include <cstdio>
 #include <string>
+
+namespace {
+
+// Lays out a missing machine; what could not be laid out is named with its reason.
+bool FirstRun() {
+    tq::SetupLog log = tq::RunFirstRunSetup();
+    for (const tq::SetupLog::Failure& failure : log.failures)
+        std::fprintf(stderr, "tqorvane: %s\n", failure.Message().c_str());
+    return log.Succeeded() && tq::MachineExists();
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     // The host comes first: no GDI object may exist before the display does.
-    if (!tq::host::StartFromCommandLine(argc, argv)) return 2;
+    if (!tq::host::StartFromCommandLine(argc, argv)) {
+        // With nothing to show on, a first run still lays out the machine.
+        if (!tq::host::NeedsDisplayOrScript() || tq::MachineExists()) return 2;
+        tq::RegisterDosProgramSetup();
+        return FirstRun() ? 0 : 1;
+    }
     tq::UseProgramResources();
     tq::InstallDosWindows();
     tq::RegisterDosProgramSetup();
-    if (!tq::MachineExists()) tq::RunFirstRunSetup();
+    if (!tq::MachineExists() && !FirstRun()) {
+        tq::host::Stop();
+        return 1;
+    }
     PageWarningHandler = ShowPageWarningBox;
 
     std::string cmdLine;

@@ -147,5 +147,11 @@ BOOL LoadDataFile(const char* path, CMainFrame* frame, BOOL reloadPicture);
 void ForgetChildWindow(HWND hwnd);
 // Raises the Test Results window, or creates it on reportName.
 void ShowTestResults(const char* reportName, CMainFrame* frame);
+// Makes the Reports directory current, deletes the three old Veldrin reports there and writes the
+// frame's selection; the previous directory comes back. FALSE, with a message naming the
+// directory, when it cannot be made current: then nothing is deleted or written.
+BOOL WriteVeldrinReportsInReportsDirectory(CMainFrame* frame);
+// The "Platform:" line's name for a platform code; a code outside 0-4 reads "Unknown".
+const char* FacePlatformName(int code);
 // The Window popup: the menu's second-to-last popup.
 CMenu* WindowPopup(CWnd* frame);

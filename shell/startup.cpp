@@ -55,7 +55,7 @@ void CSelectConfigDlg::OnCancel() {
 // ---- The splash ----
 
 BEGIN_MESSAGE_MAP(CSplashWnd, CWnd)
-ON_WM_PAINT()
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CSplashWnd::CSplashWnd() {
@@ -93,6 +93,8 @@ void CSplashWnd::OnPaint() {
         if (PeekMessage(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) break;
         if (PeekMessage(&msg, nullptr, WM_LBUTTONDOWN, WM_LBUTTONUP, PM_REMOVE)) break;
         if (PeekMessage(&msg, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE)) break;
+        // A quit posted meanwhile (the end of a scripted run) ends the wait too; it stays queued.
+        if (PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) break;
     }
     KillTimer(1);
 }

@@ -4,6 +4,7 @@
 #include "shell/aboutdlg.h"
 
 #include "tq/dialogs.h"
+#include "tq/host.h"
 #include "tq/kernel.h"
 
 #include <string>
@@ -44,4 +45,14 @@ TEST_F(AboutBox, NamesTheWindowsModeAndFitsThePicture) {
         EXPECT_EQ(client.Height(), 340);
     }
     tq::SetStandardMode(false);
+
+    // Its only control is made at run time and takes the focus: Enter and Esc close the box.
+    for (const char* key : {"enter", "esc"}) {
+        SCOPED_TRACE(key);
+        CAboutDlg about;
+        tq::dialogs::QueueAnswer([key](HWND, tq::ModalKind) { tq::host::PressKey(key); });
+        int before = tq::dialogs::UnattendedAnswers();
+        about.DoModal();
+        EXPECT_EQ(tq::dialogs::UnattendedAnswers(), before);
+    }
 }

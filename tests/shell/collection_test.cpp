@@ -209,3 +209,24 @@ TEST_F(Collection, FailedCollectionLeavesTheLoadedAndTheOldFileAlone) {
     tq::dialogs::QueueAnswer(tq::dialogs::PressButton(IDCANCEL));
     EXPECT_EQ(CollectData(1, frame), 1);
 }
+
+TEST_F(Collection, StartUpCollectsWhenTheUserChoosesTo) {
+    StartFrame();
+    frame->DestroyWindow();
+    app->m_pMainWnd = nullptr;
+    tq::dialogs::QueueAnswer(tq::dialogs::Then(
+        [](HWND dlg) {
+            CheckRadioButton(dlg, IDC_STARTUP_LAST_FILE, IDC_STARTUP_COLLECT, IDC_STARTUP_COLLECT);
+        },
+        IDOK));
+    tq::dialogs::QueueAnswer(FillAndOk(IDC_COLLECT_FILE_NAME, "FIRST", IDC_COLLECT_DESCRIPTION,
+                                       "First run"));
+    tq::dialogs::QueueAnswer(tq::dialogs::Then(
+        [](HWND dlg) { CheckDlgButton(dlg, IDC_COLLECTION_INFO_DISABLE, BST_CHECKED); }, IDOK));
+    ASSERT_TRUE(app->InitInstance());
+    frame = static_cast<CMainFrame*>(app->m_pMainWnd);
+    EXPECT_STRCASEEQ(CurrentDataFilePath, "C:\\TQORVANE\\DATA\\FIRST.TQD");
+    EXPECT_EQ(DataLoadedFlag, 1);
+    EXPECT_EQ(tq::dialogs::PendingAnswers(), 0u);
+    EXPECT_EQ(Setting("Status", "Disable Collection Info", SettingsFileName), "TRUE");
+}

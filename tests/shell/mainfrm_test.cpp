@@ -7,6 +7,7 @@
 #include "sysdata/load_data.h"
 #include "sysdata/system_record.h"
 
+#include "crt/direct.h"
 #include "data_file_builder.h"
 #include "resource.h"
 #include "tq/afx.h"
@@ -55,9 +56,9 @@ bool CStandIn::refuseClose = false;
 bool CStandIn::failCreate = false;
 
 BEGIN_MESSAGE_MAP(CStandIn, CWnd)
-ON_WM_CREATE()
-ON_WM_CLOSE()
-ON_WM_DESTROY()
+    ON_WM_CREATE()
+    ON_WM_CLOSE()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CWnd* MakeStandIn(const char* title, CMainFrame* frame) {
@@ -389,4 +390,38 @@ TEST_F(MainFrame, PictureCyclesAndTravelsWithTheFile) {
     frame->SendMessage(WM_COMMAND, IDC_PICTURE_DOWN);
     EXPECT_EQ(frame->PictureIndex, 99);
     EXPECT_TRUE(frame->PictureBitmap.m_hObject);
+}
+
+TEST_F(MainFrame, VeldrinReportsWriteOnlyIntoAReportsDirectoryThatCanBeMadeCurrent) {
+    StartFrame("DESK486.TQD");
+    for (auto& f : frame->ReportSelection.flag)
+        f = 1;
+    // An old report in the directory that is current stays when Reports names no directory.
+    machine->WriteDosFile("C:\\TQORVANE\\DATA\\TQBASIC.RPT", "old");
+    crt::_chdir("C:\\TQORVANE\\DATA");
+    WritePrivateProfileString("Directories", "Reports", "C:\\NO\\SUCH", SettingsFileName);
+    tq::dialogs::ClearMessageBoxes();
+    EXPECT_FALSE(WriteVeldrinReportsInReportsDirectory(frame));
+    EXPECT_EQ(BoxTexts(),
+              std::vector<std::string>{"The Reports directory C:\\NO\\SUCH could not be "
+                                       "made current.  No report was written."});
+    EXPECT_EQ(machine->ReadDosFile("C:\\TQORVANE\\DATA\\TQBASIC.RPT"), "old");
+
+    WritePrivateProfileString("Directories", "Reports", "C:\\TQORVANE\\REPORTS", SettingsFileName);
+    EXPECT_TRUE(WriteVeldrinReportsInReportsDirectory(frame));
+    EXPECT_TRUE(machine->DosFileExists("C:\\TQORVANE\\REPORTS\\TQBASIC.RPT"));
+    EXPECT_EQ(machine->ReadDosFile("C:\\TQORVANE\\DATA\\TQBASIC.RPT"), "old");
+    char now[128];
+    crt::_getcwd(now, sizeof now);
+    EXPECT_STREQ(now, "C:\\TQORVANE\\DATA"); // the directory before comes back
+}
+
+TEST(Face, PlatformCodesOutsideTheTableReadUnknown) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "DOS"},      {1, "Windows>Collect"}, {2, "OS/2"},
+        {3, "OS/2"},     {4, "Windows>TQWDATA"}, {5, "Unknown"},
+        {-1, "Unknown"}, {32767, "Unknown"},
+    };
+    for (const auto& [code, name] : cases)
+        EXPECT_STREQ(FacePlatformName(code), name) << code;
 }

@@ -44,7 +44,7 @@ TEST_F(Startup, SplashEndsByKeyClickOrThreeSecondsButNotByInputQueuedBefore) {
     StartFrame();
     struct Case {
         const char* name;
-        int input; // 0 none, 1 key, 2 click: given after the splash exists
+        int input; // 0 none, 1 key, 2 click, 3 a posted quit: given after the splash exists
         bool queuedBefore;
         bool endsByTimer;
     };
@@ -53,6 +53,7 @@ TEST_F(Startup, SplashEndsByKeyClickOrThreeSecondsButNotByInputQueuedBefore) {
         {"a click ends it", 2, false, false},
         {"three seconds end it", 0, false, true},
         {"a key and a click queued before do not", 0, true, true},
+        {"a quit (a scripted run's end) ends it", 3, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,6 +71,7 @@ TEST_F(Startup, SplashEndsByKeyClickOrThreeSecondsButNotByInputQueuedBefore) {
             tq::InjectMouseMove(200, 200);
             tq::InjectMouseButton(0, true, 200, 200);
         }
+        if (c.input == 3) PostQuitMessage(0);
         DWORD start = GetTickCount();
         {
             ClockHook clock;
@@ -82,6 +84,10 @@ TEST_F(Startup, SplashEndsByKeyClickOrThreeSecondsButNotByInputQueuedBefore) {
         else
             EXPECT_LT(waited, 3000u);
         splash.SendMessage(WM_CLOSE);
+        if (c.input == 3) {
+            MSG quit;
+            EXPECT_TRUE(PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)); // still queued
+        }
         if (c.input == 1) tq::InjectKey(VK_SPACE, false);
         if (c.input == 2) tq::InjectMouseButton(0, false, 200, 200);
     }
@@ -165,6 +171,9 @@ TEST_F(Startup, OrdinaryRoadLoadsTheChosenFile) {
          TRUE,
          "C:\\TQORVANE\\DATA\\XT8088.TQD"},
         {"cancelled", nullptr, {tq::dialogs::PressButton(IDCANCEL)}, FALSE, ""},
+        // The first run's default choice; cancelling dialog 104 ends the program.
+        {"collect now, cancelled", nullptr,
+         {tq::dialogs::PressButton(IDOK), tq::dialogs::PressButton(IDCANCEL)}, FALSE, ""},
         {"file dialog cancelled",
          nullptr,
          {chooseOther, tq::dialogs::PressButton(IDCANCEL)},
