@@ -219,8 +219,8 @@ TEST_F(Collection, StartUpCollectsWhenTheUserChoosesTo) {
             CheckRadioButton(dlg, IDC_STARTUP_LAST_FILE, IDC_STARTUP_COLLECT, IDC_STARTUP_COLLECT);
         },
         IDOK));
-    tq::dialogs::QueueAnswer(FillAndOk(IDC_COLLECT_FILE_NAME, "FIRST", IDC_COLLECT_DESCRIPTION,
-                                       "First run"));
+    tq::dialogs::QueueAnswer(
+        FillAndOk(IDC_COLLECT_FILE_NAME, "FIRST", IDC_COLLECT_DESCRIPTION, "First run"));
     tq::dialogs::QueueAnswer(tq::dialogs::Then(
         [](HWND dlg) { CheckDlgButton(dlg, IDC_COLLECTION_INFO_DISABLE, BST_CHECKED); }, IDOK));
     ASSERT_TRUE(app->InitInstance());

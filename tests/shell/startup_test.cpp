@@ -172,8 +172,11 @@ TEST_F(Startup, OrdinaryRoadLoadsTheChosenFile) {
          "C:\\TQORVANE\\DATA\\XT8088.TQD"},
         {"cancelled", nullptr, {tq::dialogs::PressButton(IDCANCEL)}, FALSE, ""},
         // The first run's default choice; cancelling dialog 104 ends the program.
-        {"collect now, cancelled", nullptr,
-         {tq::dialogs::PressButton(IDOK), tq::dialogs::PressButton(IDCANCEL)}, FALSE, ""},
+        {"collect now, cancelled",
+         nullptr,
+         {tq::dialogs::PressButton(IDOK), tq::dialogs::PressButton(IDCANCEL)},
+         FALSE,
+         ""},
         {"file dialog cancelled",
          nullptr,
          {chooseOther, tq::dialogs::PressButton(IDCANCEL)},
