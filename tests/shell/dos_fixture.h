@@ -12,6 +12,7 @@
 #include "tq/dialogs.h"
 #include "tq/dos.h"
 #include "tq/host.h"
+#include "tq/user.h"
 
 #include <string>
 

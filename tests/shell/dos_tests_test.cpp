@@ -5,6 +5,7 @@
 #include "shell/dos_tests.h"
 
 #include <cctype>
+#include <string>
 
 namespace {
 
@@ -32,6 +33,23 @@ int CResultsStandIn::alive = 0;
 BEGIN_MESSAGE_MAP(CResultsStandIn, CWnd)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
+
+// While a DOS program runs: the text its window shows, and one screenshot of it for the eye
+// (a quick program may be gone before the pump looks).
+std::string WatchedTitle, WatchedText;
+bool WatchedShot = false;
+void WatchDosWindow() {
+    HWND dos = ::FindWindow(nullptr, WatchedTitle.c_str());
+    if (!dos) return;
+    std::string text = tq::DosWindowText(dos);
+    if (text.find_first_not_of(" \n") == std::string::npos) return;
+    WatchedText = text;
+    if (!WatchedShot) {
+        WatchedShot = true;
+        ::UpdateWindow(dos);
+        tq::host::Screenshot(std::string(TQ_SHELL_SCREENS_DIR) + "/shell-dos-test-window.png");
+    }
+}
 
 CWnd* MakeResults(const char* title, CMainFrame* frame) {
     return new CResultsStandIn(title, frame);
@@ -91,7 +109,11 @@ TEST_F(DosTests, EachTestDeletesItsOldFilesRunsInItsWindowAndShowsItsNewResults)
         machine->WriteDosFile(jnl, "stale");
         if (c.command == ID_TESTS_FLOPPY_DISK)
             tq::dialogs::QueueAnswer(tq::dialogs::PressButton(IDOK)); // dialog 130
+        WatchedTitle = test->windowTitle;
+        WatchedText.clear();
+        tq::AddIdlePollHook(WatchDosWindow);
         EXPECT_TRUE(RunSingleTest(*test, frame));
+        tq::RemoveIdlePollHook(WatchDosWindow);
         EXPECT_NE(Read(rpt.c_str()), "stale");
         EXPECT_TRUE(IsTestReport(Read(rpt.c_str())));
         EXPECT_NE(Read(jnl.c_str()), "stale");
