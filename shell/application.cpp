@@ -2,6 +2,7 @@
 #include "collection.h"
 
 #include "datacmds.h"
+#include "descfiledlg.h"
 #include "mainfrm.h"
 #include "startup.h"
 #include "utility.h"
@@ -101,8 +102,8 @@ BOOL CHostlensApp::InitInstance() {
             if (LoadDataFile(last, frame, FALSE)) DataLoadedFlag = 1;
             break;
         case IDC_STARTUP_OTHER_FILE: {
-            auto dialog =
-                std::make_unique<CFileDialog>(TRUE, "TQD", "*.TQD", 0, DataFileFilter, frame);
+            auto dialog = std::make_unique<CDescFileDlg>(TRUE, "TQD", "*.TQD", 0, DataFileFilter,
+                                                         frame, nullptr, 40);
             SetCursor(previous);
             if (dialog->DoModal() != IDOK) return fail();
             SetCursor(::LoadCursor(nullptr, IDC_WAIT));

@@ -242,3 +242,24 @@ TEST_F(DosTests, TestEverythingGoesOnToTheMemoryTestOnlyForItsOwnFreshMarker) {
     EXPECT_EQ(calls.size(), 1u);
     EXPECT_EQ(CResultsStandIn::made, 1);
 }
+
+TEST_F(DosTests, EscAsksWhetherToStopWaitingForTheDosWindow) {
+    const DosTest* test = FindDosTest(ID_TESTS_SYSTEM_BOARD);
+    const struct {
+        int answer;
+        BOOL ran;
+        int results;
+    } cases[] = {{IDYES, FALSE, 0}, {IDNO, TRUE, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        tq::dialogs::ClearMessageBoxes();
+        ::PostMessage(frame->m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0);
+        tq::dialogs::QueueAnswer(tq::dialogs::PressButton(c.answer));
+        EXPECT_EQ(RunSingleTest(*test, frame), c.ran);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"The program in the window \"Check System "
+                                                       "Board\" is still running.\n\nStop "
+                                                       "waiting for it?"});
+        EXPECT_EQ(CResultsStandIn::made, c.results);
+        tq::WaitForDosPrograms(20000);
+    }
+}
