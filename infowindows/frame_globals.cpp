@@ -2,3 +2,4 @@
 
 HWND MainFrameHwnd = nullptr;
 HICON InfoWindowIcon = nullptr;
+char DataDirectory[128];

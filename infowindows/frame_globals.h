@@ -9,3 +9,6 @@
 extern HWND MainFrameHwnd;
 // Icon 128, loaded at start-up; the information windows register their classes with it.
 extern HICON InfoWindowIcon;
+// The Data directory of the settings file, read at start-up (127 characters and the NUL); the
+// windows that save into it make it current first.
+extern char DataDirectory[128];

@@ -1,5 +1,7 @@
 #include "render/dos_pages.h"
 
+#include "resources/resource.h"
+
 #include "render/dump0.h"
 #include "render/globals.h"
 #include "render/page_messages.h"
@@ -69,15 +71,15 @@ void WriteDosSummary(CTextOutput& out) {
         out.PutText(21, value.c_str(), OUT_ALIGN_LEFT);
         out.NewLine();
     };
-    out.PutString(0, 51750, OUT_ALIGN_LEFT);
+    out.PutString(0, IDS_DOS_SUMMARY, OUT_ALIGN_LEFT);
     out.NewLine();
-    row(51737, FormatText("%d.%d", int(dos.dosMajor), int(dos.dosMinor)));
-    row(51747, FieldText(dos.comspec));
-    row(0, FormatText("%ld bytes  %s  %s", long(dos.comspecSize), FieldText(dos.comspecDate).c_str(),
-                      FieldText(dos.comspecTime).c_str()));
-    row(51741, std::string(1, char('A' + dos.bootDrive)));
-    row(51738, DecodeNameTable.Run(RunDosPublishers, dos.publisherCode));
-    row(51752, DosLoadPlaceNames[dos.loadPlaceCode]);
+    row(IDS_DOS_DOS_VERSION, FormatText("%d.%d", int(dos.dosMajor), int(dos.dosMinor)));
+    row(IDS_DOS_COMSPEC, FieldText(dos.comspec));
+    row(0, FormatText("%ld bytes  %s  %s", long(dos.comspecSize),
+                      FieldText(dos.comspecDate).c_str(), FieldText(dos.comspecTime).c_str()));
+    row(IDS_DOS_BOOT_DRIVE, std::string(1, char('A' + dos.bootDrive)));
+    row(IDS_DOS_PUBLISHER, DecodeNameTable.Run(RunDosPublishers, dos.publisherCode));
+    row(IDS_DOS_DOS_LOADED_IN, DosLoadPlaceNames[dos.loadPlaceCode]);
 
     int16_t files = 0, buffers = 0;
     char lastDrive = 0;
@@ -92,25 +94,25 @@ void WriteDosSummary(CTextOutput& out) {
     // A missing CONFIG.SYS letter ends the text after the BIOS part, as the NUL it is would.
     std::string last = std::string(1, char(64 + dos.lastDrive)) + " (BIOS), ";
     if (lastDrive) last += std::string(1, lastDrive) + " (CONFIG.SYS)";
-    row(51742, last);
-    row(51743, FormatText("%d (BIOS), %d (CONFIG.SYS)", int(dos.files), int(files)));
-    row(51744, FormatText("%d (BIOS), %d (CONFIG.SYS)", int(dos.buffers), int(buffers)));
+    row(IDS_DOS_LAST_DRIVE, last);
+    row(IDS_DOS_FILES, FormatText("%d (BIOS), %d (CONFIG.SYS)", int(dos.files), int(files)));
+    row(IDS_DOS_BUFFERS, FormatText("%d (BIOS), %d (CONFIG.SYS)", int(dos.buffers), int(buffers)));
 
     auto installed = [&](UINT label, int16_t flag) {
         out.SetColor(item++ % 2 == 0 ? RGB(128, 0, 0) : RGB(0, 0, 0));
         out.PutString(2, label, OUT_ALIGN_LEFT);
-        out.PutString(21, flag ? 51748 : 51749, OUT_ALIGN_LEFT);
+        out.PutString(21, flag ? IDS_DOS_INSTALLED : IDS_DOS_NOT_INSTALLED, OUT_ALIGN_LEFT);
         out.NewLine();
     };
-    installed(51745, dos.shareInstalled);
-    installed(51746, dos.printInstalled);
+    installed(IDS_DOS_SHARE, dos.shareInstalled);
+    installed(IDS_DOS_PRINT, dos.printInstalled);
 }
 
 void WriteOs2Summary(CTextOutput& out) {
     StoredConfigSys config;
     if (!config.HasBlock()) return;
     if (!config.Found()) {
-        ReportPageMessage(out, 51808);
+        ReportPageMessage(out, IDS_DOS_THE_CONFIG_SYS_FILE_DOES);
         return;
     }
     const char* text = config.Text();
@@ -131,48 +133,52 @@ void WriteOs2Summary(CTextOutput& out) {
         out.NewLine();
     };
 
-    item(0, 51778, FormatText("%d.%d", int(Os2MiscRecord.os2Major), int(Os2MiscRecord.os2Minor)).c_str());
-    textItem(0, 51814, "autostart");
-    numberItem(51816, "buffers");
+    item(0, IDS_OSDIFF_VERSION,
+         FormatText("%d.%d", int(Os2MiscRecord.os2Major), int(Os2MiscRecord.os2Minor)).c_str());
+    textItem(0, IDS_DOS_AUTOSTART, "autostart");
+    numberItem(IDS_DOS_OS2_BUFFERS, "buffers");
     bool shellHeading = false;
     const struct {
         UINT label;
         const char* key;
-    } shellItems[] = {{51820, "comspec"}, {51818, "os2_shell"}, {51819, "protshell"}};
+    } shellItems[] = {{IDS_DOS_OS2_COMSPEC, "comspec"},
+                      {IDS_DOS_OS_2_SHELL, "os2_shell"},
+                      {IDS_DOS_PROTSHELL, "protshell"}};
     for (const auto& s : shellItems) {
         if (!FindKeyString(text, s.key, value, sizeof value)) continue;
         if (!shellHeading) {
-            out.PutString(0, 51817, OUT_ALIGN_LEFT);
+            out.PutString(0, IDS_DOS_SHELL, OUT_ALIGN_LEFT);
             out.NewLine();
             shellHeading = true;
         }
         item(2, s.label, value);
     }
-    textItem(0, 51821, "dos");
-    textItem(0, 51822, "deldir");
+    textItem(0, IDS_DOS_DOS, "dos");
+    textItem(0, IDS_DOS_DELDIR, "deldir");
     char rest[StringBufferSize];
     if (FindKeyPrefixedValue(text, "devinfo", '=', "scr", rest, sizeof rest)) {
         CopyBetweenDelimiters(rest, ',', ',', value, sizeof value);
-        item(0, 51823, value);
+        item(0, IDS_DOS_DEVINFO_DISPLAY, value);
     }
-    numberItem(51824, "diskcache");
+    numberItem(IDS_DOS_DISKCACHE, "diskcache");
 
-    out.PutString(0, 51836, OUT_ALIGN_LEFT);
+    out.PutString(0, IDS_DOS_PATHS, OUT_ALIGN_LEFT);
     out.NewLine();
     char none[StringBufferSize] = "";
-    LoadString(ResourceHandle, 51699, none, sizeof none);
-    item(2, 51825, FindTwoWordKeyValue(text, "set", "path", '=', value, sizeof value) ? value : none);
-    item(2, 51826, FindKeyString(text, "libpath", value, sizeof value) ? value : none);
-    item(2, 51827, FindKeyString(text, "dpath", value, sizeof value) ? value : none);
+    LoadString(ResourceHandle, IDS_WIN_NONE, none, sizeof none);
+    item(2, IDS_DOS_EXECUTABLE,
+         FindTwoWordKeyValue(text, "set", "path", '=', value, sizeof value) ? value : none);
+    item(2, IDS_DOS_LIBRARY, FindKeyString(text, "libpath", value, sizeof value) ? value : none);
+    item(2, IDS_DOS_DATA, FindKeyString(text, "dpath", value, sizeof value) ? value : none);
 
-    textItem(0, 51828, "ifs");
-    textItem(0, 51829, "keys");
-    numberItem(51830, "maxwait");
-    textItem(0, 51831, "memman");
-    textItem(0, 51832, "printmonbufsize");
-    textItem(0, 51833, "protectonly");
-    textItem(0, 51834, "swappath");
-    numberItem(51835, "threads");
+    textItem(0, IDS_DOS_IFS_FILE_SYSTEMS, "ifs");
+    textItem(0, IDS_DOS_KEYS, "keys");
+    numberItem(IDS_DOS_MAXWAIT, "maxwait");
+    textItem(0, IDS_DOS_MEMORY_MANAGER, "memman");
+    textItem(0, IDS_DOS_PRINT_BUFFER_SIZE, "printmonbufsize");
+    textItem(0, IDS_DOS_PROTECT_ONLY, "protectonly");
+    textItem(0, IDS_DOS_SWAP_FILE_PATH, "swappath");
+    numberItem(IDS_DOS_MAX_THREADS, "threads");
 
     WriteConfigKeyLines(out, text, "basedev");
     WriteConfigKeyLines(out, text, "device");

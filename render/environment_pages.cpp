@@ -1,5 +1,7 @@
 #include "render/environment_pages.h"
 
+#include "resources/resource.h"
+
 #include "render/cmos_capacity.h"
 #include "render/dump0.h"
 #include "render/string_format.h"
@@ -49,9 +51,9 @@ void WriteEnvironmentPage(CTextOutput& out) {
 char* FormatLoginTime(const uint8_t* info, char* buffer) {
     static const char* const weekdays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                             "Thursday", "Friday", "Saturday"};
-    static const char* const months[12] = {"January", "February", "March",     "April",
-                                           "May",     "June",     "July",      "August",
-                                           "September", "October", "November", "December"};
+    static const char* const months[12] = {"January",   "February", "March",    "April",
+                                           "May",       "June",     "July",     "August",
+                                           "September", "October",  "November", "December"};
     const uint8_t* t = info + 56;
     int year = t[0] < 80 ? 2000 + t[0] : 1900 + t[0];
     int month = t[1], day = t[2], hour = t[3], minute = t[4], weekday = t[6];
@@ -101,94 +103,107 @@ int BigEndian16(const uint8_t* p) {
 void WriteNetworkPage(CTextOutput& out) {
     const auto& net = NetworkInfoRecord;
     if (net.networkKind == 0) {
-        out.PutString(28, 51870, OUT_ALIGN_LEFT);
+        out.PutString(28, IDS_NET_NO_NETWORK, OUT_ALIGN_LEFT);
         out.NewLine();
         return;
     }
     out.NewLine();
-    out.PutGroupCaptionId(0, 62, 51907);
+    out.PutGroupCaptionId(0, 62, IDS_NET_WORKSTATION);
     out.AdvanceRows(1);
 
     if (net.hasLoginInfo) {
-        Row(out, 51848, FieldText(net.userName));
+        Row(out, IDS_NET_USER_NAME, FieldText(net.userName));
         out.NewLine();
         char buffer[256];
-        Row(out, 51849, FormatLoginTime(net.connectionInfo, buffer));
+        Row(out, IDS_NET_LOGIN_TIME, FormatLoginTime(net.connectionInfo, buffer));
         out.NewLine();
     }
     if (net.hasConnectionInfo) {
-        out.PutString(kLabel, 51869, OUT_ALIGN_RIGHT);
+        out.PutString(kLabel, IDS_NET_CONNECTION_NUMBER, OUT_ALIGN_RIGHT);
         out.PutInt(kValue, net.connectionNumber, OUT_ALIGN_LEFT);
         out.NewLine();
         const uint8_t* n = net.networkNumber;
-        Row(out, 51861, FormatStringId(51862, n[0], n[1], n[2], n[3]));
+        Row(out, IDS_NET_NETWORK_NUMBER,
+            FormatStringId(IDS_NET_NETWORK_NUMBER_FORMAT, n[0], n[1], n[2], n[3]));
         out.NewLine();
         const uint8_t* a = net.nodeAddress;
-        Row(out, 51864, FormatStringId(51863, a[0], a[1], a[2], a[3], a[4], a[5]));
+        Row(out, IDS_NET_NODE_ADDRESS,
+            FormatStringId(IDS_NET_NODE_ADDRESS_FORMAT, a[0], a[1], a[2], a[3], a[4], a[5]));
         out.AdvanceRows(2);
     }
     if (net.networkKind == 1 || net.networkKind == 2) {
-        RowId(out, 51839, 51905);
+        RowId(out, IDS_NET_TYPE, IDS_NET_NOVELL_NETWARE);
         out.NewLine();
         if (net.ipxLoaded) {
-            RowId(out, 51850, 51748);
+            RowId(out, IDS_NET_IPX, IDS_DOS_INSTALLED);
             out.NewLine();
             if (net.spxLoaded)
-                Row(out, 51868, FormatStringId(51851, int(net.spxVersion[0]), int(net.spxVersion[1])));
+                Row(out, IDS_NET_SPX,
+                    FormatStringId(IDS_NET_V_INSTALLED, int(net.spxVersion[0]),
+                                   int(net.spxVersion[1])));
             else
-                RowId(out, 51868, 51749);
+                RowId(out, IDS_NET_SPX, IDS_DOS_NOT_INSTALLED);
             out.NewLine();
         } else {
-            RowId(out, 51850, 51749);
+            RowId(out, IDS_NET_IPX, IDS_DOS_NOT_INSTALLED);
             out.NewLine();
-            RowId(out, 51868, 51749);
+            RowId(out, IDS_NET_SPX, IDS_DOS_NOT_INSTALLED);
             out.NewLine();
         }
-        RowId(out, 51852, net.odiLoaded ? 51748 : 51749);
+        RowId(out, IDS_NET_ODI_LSL, net.odiLoaded ? IDS_DOS_INSTALLED : IDS_DOS_NOT_INSTALLED);
         out.NewLine();
-        RowId(out, 51865, net.netbiosLoaded ? 51748 : 51749);
+        RowId(out, IDS_NET_NETBIOS, net.netbiosLoaded ? IDS_DOS_INSTALLED : IDS_DOS_NOT_INSTALLED);
         out.AdvanceRows(2);
     }
     if (net.hasShellInfo) {
-        Row(out, 51853, FieldText(net.osTexts[0]) + " " + FieldText(net.osTexts[1]));
+        Row(out, IDS_NET_NEWTWARE_OS_MAPPING,
+            FieldText(net.osTexts[0]) + " " + FieldText(net.osTexts[1]));
         out.NewLine();
-        Row(out, 51854, FieldText(net.osTexts[2]));
+        Row(out, IDS_NET_HARDWARE_TYPE, FieldText(net.osTexts[2]));
         out.NewLine();
-        Row(out, 51856, FormatStringId(51855, int(net.shellVersion[0]), int(net.shellVersion[1]),
-                                       int('A' + net.shellVersion[3])));
+        Row(out, IDS_NET_SHELL_VERSION,
+            FormatStringId(IDS_NET_REVISION, int(net.shellVersion[0]), int(net.shellVersion[1]),
+                           int('A' + net.shellVersion[3])));
         out.NewLine();
-        static const UINT memoryKinds[3] = {51858, 51859, 51860};
+        static const UINT memoryKinds[3] = {IDS_NET_CONVENTIONAL, IDS_NET_EXPANDED,
+                                            IDS_NET_EXTENDED};
         int kind = net.shellVersion[2];
-        RowId(out, 51857, kind >= 0 && kind <= 2 ? memoryKinds[kind] : 51575);
+        RowId(out, IDS_NET_MEMORY_VERSION,
+              kind >= 0 && kind <= 2 ? memoryKinds[kind] : IDS_HW_UNKNOWN);
         out.AdvanceRows(2);
     }
 
     out.NewLine();
-    out.PutGroupCaptionId(0, 62, 51908);
+    out.PutGroupCaptionId(0, 62, IDS_NET_SERVER);
     out.AdvanceRows(1);
     if (!net.hasServerInfo) return;
     const uint8_t* server = net.serverInfo;
-    Row(out, 51838, FieldText(net.defaultServer));
+    Row(out, IDS_NET_DEFAULT_SERVER, FieldText(net.defaultServer));
     out.NewLine();
-    std::string version = FormatStringId(51840, int(server[13]), int(server[14]), int(server[21]),
-                                         BigEndian16(server + 15));
+    std::string version = FormatStringId(IDS_NET_VERSION_FORMAT, int(server[13]), int(server[14]),
+                                         int(server[21]), BigEndian16(server + 15));
     if (!version.empty()) {
-        RowId(out, 51839, 51905);
+        RowId(out, IDS_NET_TYPE, IDS_NET_NOVELL_NETWARE);
         out.NewLine();
-        Row(out, 51778, version);
+        Row(out, IDS_OSDIFF_VERSION, version);
         out.NewLine();
     }
     if (net.hasServerSerial) {
         const uint8_t* s = net.serialNumber;
-        Row(out, 51842, FormatStringId(51841, s[0], s[1], s[2], s[3]));
+        Row(out, IDS_NET_SERIAL_NUMBER,
+            FormatStringId(IDS_NET_SERIAL_NUMBER_FORMAT, s[0], s[1], s[2], s[3]));
         out.NewLine();
-        Row(out, 51844, FormatStringId(51843, net.applicationNumber[0], net.applicationNumber[1]));
+        Row(out, IDS_NET_APPLICATION_NUMBER,
+            FormatStringId(IDS_NET_APPLICATION_NUMBER_FORMAT, net.applicationNumber[0],
+                           net.applicationNumber[1]));
         out.NewLine();
     }
-    out.PutString(kLabel, 51845, OUT_ALIGN_RIGHT);
+    out.PutString(kLabel, IDS_NET_TTS_LEVEL, OUT_ALIGN_RIGHT);
     out.PutInt(kValue, server[23], OUT_ALIGN_LEFT);
     out.NewLine();
-    Row(out, 51847, FormatStringId(51846, BigEndian16(server + 17), BigEndian16(server + 24)));
+    Row(out, IDS_NET_CURRENT_CONNECTIONS,
+        FormatStringId(IDS_NET_CONNECTIONS_FORMAT, BigEndian16(server + 17),
+                       BigEndian16(server + 24)));
     out.AdvanceRows(2);
 }
 
@@ -199,30 +214,30 @@ void WriteCmosSettings(CTextOutput& out) {
     auto label = [&](UINT id) { out.PutString(2, id, OUT_ALIGN_LEFT); };
     auto value = [&](const std::string& text) { out.PutText(16, text.c_str(), OUT_ALIGN_LEFT); };
 
-    out.PutString(0, 51330, OUT_ALIGN_LEFT);
+    out.PutString(0, IDS_CMOS_REAL_TIME_CLOCK, OUT_ALIGN_LEFT);
     out.NewLine();
-    label(51336);
+    label(IDS_CMOS_DATE);
     value(FieldText(cmos.clockDate));
     out.NewLine();
-    label(51337);
+    label(IDS_CMOS_TIME);
     value(FieldText(cmos.clockTime));
     out.AdvanceRows(2);
 
-    out.PutString(0, 51331, OUT_ALIGN_LEFT);
+    out.PutString(0, IDS_CMOS_FLOPPY_DRIVES, OUT_ALIGN_LEFT);
     out.NewLine();
-    label(51338);
+    label(IDS_CMOS_DRIVE_A);
     value(DecodeNameTable.Run(RunFloppyTypes, cmos.floppyTypes[0]));
     out.NewLine();
-    label(51339);
+    label(IDS_CMOS_DRIVE_B);
     value(DecodeNameTable.Run(RunFloppyTypes, cmos.floppyTypes[1]));
     out.AdvanceRows(2);
 
-    out.PutString(0, 51332, OUT_ALIGN_LEFT);
+    out.PutString(0, IDS_CMOS_HARD_DRIVES, OUT_ALIGN_LEFT);
     out.NewLine();
     for (int d = 0; d < 2; ++d) {
         int16_t type = cmos.hardDiskTypes[d];
-        label(d == 0 ? 51426 : 51428);
-        int16_t typeLength = out.PutFormatInt(16, 51427, type, OUT_ALIGN_LEFT);
+        label(d == 0 ? IDS_CMOS_DRIVE_0 : IDS_CMOS_DRIVE_1);
+        int16_t typeLength = out.PutFormatInt(16, IDS_CMOS_TYPE_NUMBER, type, OUT_ALIGN_LEFT);
         int64_t capacity = CmosDriveTypeCapacity(type);
         if (type == 0) {
             out.NewLine();
@@ -245,35 +260,35 @@ void WriteCmosSettings(CTextOutput& out) {
             out.AdvanceRows(2);
     }
 
-    out.PutString(0, 51333, OUT_ALIGN_LEFT);
+    out.PutString(0, IDS_CMOS_VIDEO_ADAPTER, OUT_ALIGN_LEFT);
     out.NewLine();
     value(DecodeNameTable.Run(RunCmosVideo, cmos.videoCode));
     out.AdvanceRows(2);
 
-    out.PutString(0, 51334, OUT_ALIGN_LEFT);
+    out.PutString(0, IDS_CMOS_MEMORY, OUT_ALIGN_LEFT);
     out.NewLine();
-    label(51340);
+    label(IDS_CMOS_BASE);
     value(FormatText("%ld K", long(cmos.baseMemoryK)));
     out.NewLine();
-    label(51341);
+    label(IDS_CMOS_EXTENDED);
     value(FormatText("%ld K", long(cmos.extendedMemoryK)));
     out.AdvanceRows(2);
 
-    out.PutString(0, 51335, OUT_ALIGN_LEFT);
+    out.PutString(0, IDS_CMOS_CMOS_STATUS, OUT_ALIGN_LEFT);
     out.NewLine();
-    label(51342);
-    out.PutString(16, cmos.batteryBad == 0 ? 51429 : 51430, OUT_ALIGN_LEFT);
+    label(IDS_CMOS_BATTERY);
+    out.PutString(16, cmos.batteryBad == 0 ? IDS_CMOS_GOOD : IDS_CMOS_BAD, OUT_ALIGN_LEFT);
     out.NewLine();
-    label(51343);
+    label(IDS_CMOS_CHECKSUM);
     if (cmos.checksumBad == 0)
-        value(FormatStringId(51431, unsigned(cmos.checksum)));
+        value(FormatStringId(IDS_CMOS_GOOD_VALUE, unsigned(cmos.checksum)));
     else
-        out.PutString(16, 51432, OUT_ALIGN_LEFT);
+        out.PutString(16, IDS_CMOS_BAD_INVALID, OUT_ALIGN_LEFT);
     out.AdvanceRows(1);
-    label(51344);
+    label(IDS_CMOS_CMOS_TYPE);
     value(FieldText(cmos.cmosTypeText));
     out.NewLine();
-    label(51345);
+    label(IDS_CMOS_SIZE);
     out.PutInt(16, cmos.cmosByteCount, OUT_ALIGN_LEFT);
     out.AdvanceRows(2);
 }

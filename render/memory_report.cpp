@@ -1,5 +1,7 @@
 #include "render/memory_report.h"
 
+#include "resources/resource.h"
+
 #include "render/dump0.h"
 #include "render/string_format.h"
 #include "sysdata/system_lists.h"
@@ -43,13 +45,13 @@ void WriteNote(CTextOutput& out, const SectionBlock& notes, int offset) {
 void WriteBaseMemoryMap(CTextOutput& out) {
     const SystemLists& lists = CurrentLists;
     if (!lists.baseMemoryMap.Present()) return;
-    out.PutString(0, 51762, OUT_ALIGN_LEFT);
+    out.PutString(0, IDS_MEM_BASE_MEMORY_MAP, OUT_ALIGN_LEFT);
     out.AdvanceRows(2);
-    Item(out, 51771, Kilobytes(BaseMemoryRecord.baseK[0]));
+    Item(out, IDS_MEM_BASE, Kilobytes(BaseMemoryRecord.baseK[0]));
     out.NewLine();
-    Item(out, 51772, Kilobytes(BaseMemoryRecord.baseK[1]));
+    Item(out, IDS_MEM_FREE, Kilobytes(BaseMemoryRecord.baseK[1]));
     out.NewLine();
-    Item(out, 51773, Kilobytes(BaseMemoryRecord.upperK[0]));
+    Item(out, IDS_MEM_UMBS, Kilobytes(BaseMemoryRecord.upperK[0]));
     out.AdvanceRows(2);
 
     for (int i = 0; i < lists.baseMemoryMap.count; ++i) {
@@ -84,32 +86,33 @@ void WriteDriverHead(CTextOutput& out, UINT title, int32_t totalK, int32_t avail
                      std::initializer_list<TextItem> texts, UINT secondColumn) {
     out.PutString(0, title, OUT_ALIGN_LEFT);
     out.AdvanceRows(2);
-    Item(out, 51780, Kilobytes(totalK));
+    Item(out, IDS_MEM_TOTAL, Kilobytes(totalK));
     out.AdvanceRows(1);
-    Item(out, 51775, Kilobytes(availableK));
+    Item(out, IDS_MEM_AVAILABLE, Kilobytes(availableK));
     out.AdvanceRows(1);
-    ItemInt(out, 51774, handles);
+    ItemInt(out, IDS_MEM_HANDLES, handles);
     out.AdvanceRows(1);
-    ItemInt(out, 51775, handlesAvailable);
+    ItemInt(out, IDS_MEM_AVAILABLE, handlesAvailable);
     for (const TextItem& t : texts) {
         out.AdvanceRows(1);
         Item(out, t.label, t.text);
     }
     out.AdvanceRows(2);
-    out.PutString(4, 51764, OUT_ALIGN_LEFT);
+    out.PutString(4, IDS_MEM_HANDLES_COLUMN, OUT_ALIGN_LEFT);
     out.PutString(12, secondColumn, OUT_ALIGN_LEFT);
-    out.PutString(20, 51766, OUT_ALIGN_LEFT);
-    out.PutString(28, 51769, OUT_ALIGN_LEFT);
+    out.PutString(20, IDS_MEM_SIZE, OUT_ALIGN_LEFT);
+    out.PutString(28, IDS_MEM_OWNER, OUT_ALIGN_LEFT);
     out.NewLine();
 }
 
 void WriteXmsMap(CTextOutput& out) {
     const auto& xms = XmsMapInfoRecord;
-    WriteDriverHead(out, 51763, xms.totalK, xms.availableK, xms.handles, xms.handlesAvailable,
-                    {{51776, FieldText(xms.hmaText)},
-                     {51777, FieldText(xms.driverRevisionText)},
-                     {51778, FieldText(xms.versionText)}},
-                    51765);
+    WriteDriverHead(out, IDS_MEM_EXTENDED_XMS_MEMORY_MAP, xms.totalK, xms.availableK, xms.handles,
+                    xms.handlesAvailable,
+                    {{IDS_MEM_HMA, FieldText(xms.hmaText)},
+                     {IDS_MEM_DRIVER_REV, FieldText(xms.driverRevisionText)},
+                     {IDS_OSDIFF_VERSION, FieldText(xms.versionText)}},
+                    IDS_MEM_LOCKS);
     const auto& handles = CurrentLists.xmsMap;
     for (int i = 0; i < handles.count; ++i) {
         sysrec::XmsHandleEntry h = handles[i];
@@ -124,9 +127,11 @@ void WriteXmsMap(CTextOutput& out) {
 
 void WriteEmsMap(CTextOutput& out) {
     const auto& ems = EmsMapInfoRecord;
-    WriteDriverHead(out, 51768, ems.totalK, ems.availableK, ems.handles, ems.handlesAvailable,
-                    {{51779, FieldText(ems.pageFrameText)}, {51778, FieldText(ems.versionText)}},
-                    51767);
+    WriteDriverHead(out, IDS_MEM_EXPANDED_EMS_MEMORY_MAP, ems.totalK, ems.availableK, ems.handles,
+                    ems.handlesAvailable,
+                    {{IDS_MEM_PAGE_FRAME, FieldText(ems.pageFrameText)},
+                     {IDS_OSDIFF_VERSION, FieldText(ems.versionText)}},
+                    IDS_MEM_PAGES);
     const auto& handles = CurrentLists.emsMap;
     for (int i = 0; i < handles.count; ++i) {
         sysrec::EmsHandleEntry h = handles[i];
@@ -142,22 +147,22 @@ void WriteEmsMap(CTextOutput& out) {
 void WriteWindowsMemory(CTextOutput& out) {
     sysrec::WindowsInfoRecord info;
     if (!CurrentWindowsBlocks.GetWindowsInfo(&info)) return;
-    out.PutString(0, 51799, OUT_ALIGN_LEFT);
+    out.PutString(0, IDS_MEM_WINDOWS_MEMORY, OUT_ALIGN_LEFT);
     out.AdvanceRows(2);
-    Item(out, 51888, Kilobytes(info.freeBelow1MK), 24);
+    Item(out, IDS_WIN_FREE_MEM_BELOW_1MB, Kilobytes(info.freeBelow1MK), 24);
     out.AdvanceRows(1);
-    Item(out, 51801, Kilobytes(info.swapFileK), 24);
+    Item(out, IDS_WIN_SWAP_SIZE, Kilobytes(info.swapFileK), 24);
     out.AdvanceRows(1);
-    out.PutString(4, 51802, OUT_ALIGN_LEFT);
-    static const UINT swapTypes[3] = {51699, 51806, 51807};
+    out.PutString(4, IDS_WIN_SWAP_FILE_TYPE, OUT_ALIGN_LEFT);
+    static const UINT swapTypes[3] = {IDS_WIN_NONE, IDS_WIN_PERMANENT, IDS_WIN_TEMPORARY};
     if (info.swapFileType >= 0 && info.swapFileType <= 2)
         out.PutString(24, swapTypes[info.swapFileType], OUT_ALIGN_LEFT);
     out.NewLine();
-    Item(out, 51803, FormatText("%d %%", int(info.freeResources)), 24);
+    Item(out, IDS_WIN_FREE_RESOURCES, FormatText("%d %%", int(info.freeResources)), 24);
     out.NewLine();
-    Item(out, 51804, Kilobytes(info.availableK), 24);
+    Item(out, IDS_WIN_AVAILABLE_MEMORY, Kilobytes(info.availableK), 24);
     out.AdvanceRows(1);
-    Item(out, 51805, Kilobytes(info.largestFreeK), 24);
+    Item(out, IDS_WIN_LARGEST_BLOCK, Kilobytes(info.largestFreeK), 24);
     out.AdvanceRows(3);
 }
 

@@ -73,5 +73,12 @@ void RenderPageToMetafile(int kind, const char* path, uint32_t* extent) {
         DeleteObject(font);
     }
     HMETAFILE metafile = CloseMetaFile(dc);
-    if (metafile) DeleteMetaFile(metafile);
+    if (metafile) {
+        DeleteMetaFile(metafile);
+        return;
+    }
+    // The disk did not take the whole metafile: no page, and no part of one left to play.
+    if (extent) *extent = 0;
+    OFSTRUCT unused;
+    OpenFile(path, &unused, OF_DELETE);
 }

@@ -1,5 +1,7 @@
 #include "render/table_pages.h"
 
+#include "resources/resource.h"
+
 #include "render/cmos_capacity.h"
 #include "render/dump0.h"
 #include "render/string_format.h"
@@ -23,7 +25,8 @@ struct Title {
 };
 
 void TitleRow(CTextOutput& out, std::initializer_list<Title> titles) {
-    for (const Title& t : titles) out.PutText(t.column, t.text, OUT_ALIGN_LEFT);
+    for (const Title& t : titles)
+        out.PutText(t.column, t.text, OUT_ALIGN_LEFT);
 }
 
 // Titles, then a rule of 70 dashes and one empty line (the rule shows in files only).
@@ -46,9 +49,10 @@ void WriteIrqRows(CTextOutput& out) {
     const auto& noIrq = irq.entries[1];
     const auto& unknownIrq = irq.entries[0];
     std::string noIrqText = noIrq.deviceCount > 0 ? FieldText(noIrq.texts[0]) : "None";
-    out.PutFormatLong(0, 51641, noIrqText.c_str(), OUT_ALIGN_LEFT);
+    out.PutFormatLong(0, IDS_TABLE_DEVICE_WITH_NO_IRQ, noIrqText.c_str(), OUT_ALIGN_LEFT);
     if (unknownIrq.deviceCount > 0)
-        out.PutFormatLong(30, 51642, FieldText(unknownIrq.texts[0]).c_str(), OUT_ALIGN_LEFT);
+        out.PutFormatLong(30, IDS_TABLE_DEVICE_WITH_UNKNOWN_IRQ,
+                          FieldText(unknownIrq.texts[0]).c_str(), OUT_ALIGN_LEFT);
     out.AdvanceRows(2);
 
     for (int i = 0; i < irq.entryCount && i < 16; ++i) {
@@ -75,8 +79,9 @@ void WriteIrqRows(CTextOutput& out) {
 }
 
 void WriteIrqHeader(CTextOutput& out) {
-    TitleRow(out, {{0, "IRQ"}, {6, "Standard"}, {18, "Status"}, {30, "Actual Hardware"},
-                   {48, "Software"}});
+    TitleRow(
+        out,
+        {{0, "IRQ"}, {6, "Standard"}, {18, "Status"}, {30, "Actual Hardware"}, {48, "Software"}});
     HeaderEnd(out);
 }
 
@@ -152,12 +157,12 @@ void WriteIoMapHeader(CTextOutput& out) {
 
 void WriteHardDriveTableRows(CTextOutput& out) {
     if (SystemBoardRecord.configSource != 2) {
-        out.PutString(5, 51638, OUT_ALIGN_LEFT);
+        out.PutString(5, IDS_TABLE_NO_HARD_DRIVE_TABLE, OUT_ALIGN_LEFT);
         out.NewLine();
         return;
     }
-    constexpr int kLast = int(sizeof CmosDriveTableRecord.entries /
-                              sizeof CmosDriveTableRecord.entries[0]) - 1;
+    constexpr int kLast =
+        int(sizeof CmosDriveTableRecord.entries / sizeof CmosDriveTableRecord.entries[0]) - 1;
     int last = CmosDriveTableRecord.entryCount < kLast ? CmosDriveTableRecord.entryCount : kLast;
     for (int n = 0; n <= last; ++n) {
         const auto& e = CmosDriveTableRecord.entries[n];
@@ -170,7 +175,8 @@ void WriteHardDriveTableRows(CTextOutput& out) {
             out.PutText(5, "Extended or Invalid Entry", OUT_ALIGN_LEFT);
         } else {
             Text(out, 5, FormatText("%ld MB", long(capacity / 1000000)));
-            Text(out, 12, FormatText("%d Cyl X %d Hd X %d Sect", e.cylinders, e.heads, e.sectorsPerTrack));
+            Text(out, 12,
+                 FormatText("%d Cyl X %d Hd X %d Sect", e.cylinders, e.heads, e.sectorsPerTrack));
             if (e.writePrecomp < 0)
                 out.PutText(39, "All", OUT_ALIGN_LEFT);
             else if (e.writePrecomp == 0)
@@ -189,8 +195,13 @@ void WriteHardDriveTableRows(CTextOutput& out) {
 void WriteHardDriveTableHeader(CTextOutput& out) {
     TitleRow(out, {{39, "Write"}, {47, "Park"}, {52, "Step"}, {57, "Ctrl"}});
     out.NewLine();
-    TitleRow(out, {{0, "Type"}, {5, "Size"}, {12, "Physical Descriptions"}, {39, "PreComp"},
-                   {47, "Zone"}, {52, "Rate"}, {57, "Byte"}});
+    TitleRow(out, {{0, "Type"},
+                   {5, "Size"},
+                   {12, "Physical Descriptions"},
+                   {39, "PreComp"},
+                   {47, "Zone"},
+                   {52, "Rate"},
+                   {57, "Byte"}});
     HeaderEnd(out);
 }
 
@@ -203,7 +214,7 @@ void WriteTsrRows(CTextOutput& out) {
         sysrec::TsrEntry e = list[i];
         if (e.areaNumber > lastArea) {
             out.SetColor(MarkGreen);
-            out.PutFormatInt(0, 51646, e.areaNumber, OUT_ALIGN_LEFT);
+            out.PutFormatInt(0, IDS_TABLE_MEMORY_AREA, e.areaNumber, OUT_ALIGN_LEFT);
             out.NewLine();
             lastArea = e.areaNumber;
         }
@@ -264,7 +275,10 @@ void WriteDriverRows(CTextOutput& out) {
 }
 
 void WriteDriverHeader(CTextOutput& out) {
-    TitleRow(out, {{0, "Seg:Off"}, {12, "Attr"}, {18, "Size"}, {26, "Name"},
+    TitleRow(out, {{0, "Seg:Off"},
+                   {12, "Attr"},
+                   {18, "Size"},
+                   {26, "Name"},
                    {38, "Description/Characteristics"}});
     HeaderEnd(out);
 }
@@ -276,14 +290,15 @@ void WriteDriveRows(CTextOutput& out) {
     for (int i = 0; i < list.count; ++i) {
         sysrec::LogicalDriveEntry e = list[i];
         out.SetColor(RowColor(i));
-        char letter[2] = {e.driveNumber >= 1 && e.driveNumber <= 26 ? char(64 + e.driveNumber) : '?', 0};
+        char letter[2] = {char(64 + e.driveNumber), 0};
         out.PutText(0, letter, OUT_ALIGN_LEFT);
         if (i < 2) {
-            Text(out, 7, std::string(DecodeNameTable.Run(RunLogicalDriveKinds, e.driveKind)) + " (Floppy)");
+            Text(out, 7,
+                 std::string(DecodeNameTable.Run(RunLogicalDriveKinds, e.driveKind)) + " (Floppy)");
             Text(out, 48, FieldText(e.location));
             if (e.phantom) {
                 out.NewLine();
-                out.PutString(7, 51796, OUT_ALIGN_LEFT);
+                out.PutString(7, IDS_TABLE_PHANTOM_DRIVE, OUT_ALIGN_LEFT);
             }
         } else {
             const char* kind = e.compressionKind != 0
@@ -294,14 +309,16 @@ void WriteDriveRows(CTextOutput& out) {
             if (sized) {
                 double percent = e.freeSize / e.totalSize * 100.0;
                 // A damaged size must not reach the integer conversion.
-                int freePercent = std::isfinite(percent) && percent > -1e6 && percent < 1e6 ? int(percent) : 0;
+                int freePercent =
+                    std::isfinite(percent) && percent > -1e6 && percent < 1e6 ? int(percent) : 0;
                 Text(out, 22, FormatText("%0.1fMB", e.totalSize));
                 Text(out, 32, FormatText("%0.1fMB (%d%%)", e.freeSize, freePercent));
             }
             Text(out, 48, FieldText(e.location));
             if (sized) {
                 out.NewLine();
-                out.PutFormatLong(9, 51797, FieldText(e.currentDirectory).c_str(), OUT_ALIGN_LEFT);
+                out.PutFormatLong(9, IDS_TABLE_CURRENT_DIRECTORY,
+                                  FieldText(e.currentDirectory).c_str(), OUT_ALIGN_LEFT);
             }
         }
         out.NewLine();
@@ -311,6 +328,7 @@ void WriteDriveRows(CTextOutput& out) {
 void WriteDriveHeader(CTextOutput& out) {
     out.PutText(0, "DOS", OUT_ALIGN_LEFT);
     out.NewLine();
-    TitleRow(out, {{0, "Name"}, {7, "Type"}, {22, "Size"}, {32, "Free (% Free)"}, {48, "Location"}});
+    TitleRow(out,
+             {{0, "Name"}, {7, "Type"}, {22, "Size"}, {32, "Free (% Free)"}, {48, "Location"}});
     HeaderEnd(out);
 }

@@ -1,5 +1,7 @@
 #include "render/veldrin_reports.h"
 
+#include "resources/resource.h"
+
 #include "render/dos_pages.h"
 #include "render/dump0.h"
 #include "render/environment_pages.h"
@@ -16,7 +18,10 @@
 #include "sysdata/text_helpers.h"
 
 #include "crt/stdio.h"
+#include "tq/kernel.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 char FirstVeldrinReportName[16] = "tqbasic.rpt";
@@ -34,13 +39,13 @@ std::string ReportsDirectory() {
     return result;
 }
 
-// A section: its heading, its content, then the rows that close it.
-template <class Content> bool Section(HFILE file, UINT heading, Content&& content, int16_t after = 2) {
+// A section: its heading, its content, then two empty lines.
+template <class Content> bool Section(HFILE file, UINT heading, Content&& content) {
     CFileOutput out;
     out.AttachFile(file);
     out.PutHeading(heading);
     content(out);
-    out.AdvanceRows(after);
+    out.EndSection();
     return !out.WriteFailed();
 }
 
@@ -73,9 +78,9 @@ struct ReportFile {
     int firstFlag, lastFlag;
 };
 
-const ReportFile kBasic{"tqbasic.rpt", 51678, 0, 5};
-const ReportFile kSetup{"tqsetup.rpt", 51679, 6, 10};
-const ReportFile kDetail{"tqdetail.rpt", 51680, 11, 15};
+const ReportFile kBasic{"tqbasic.rpt", IDS_VELDRIN_BASIC_REPORT, 0, 5};
+const ReportFile kSetup{"tqsetup.rpt", IDS_VELDRIN_SETUP_REPORT, 6, 10};
+const ReportFile kDetail{"tqdetail.rpt", IDS_VELDRIN_DETAIL_REPORT, 11, 15};
 
 bool AnySelected(const VeldrinReportSelection& selection, const ReportFile& report) {
     for (int i = report.firstFlag; i <= report.lastFlag; ++i)
@@ -83,43 +88,61 @@ bool AnySelected(const VeldrinReportSelection& selection, const ReportFile& repo
     return false;
 }
 
+// The message for a report the disk did not take: a full disk by name, else what the system says.
+void ShowWriteFailure(int error) {
+    if (error == ENOSPC) return ShowPageWarning(IDS_REPORT_DISK_FULL);
+    char format[StringBufferSize];
+    if (LoadString(ResourceHandle, IDS_REPORT_NOT_WRITTEN, format, sizeof format) <= 0 ||
+        !PageWarningHandler)
+        return;
+    char text[2 * StringBufferSize];
+    std::snprintf(text, sizeof text, format, std::strerror(error));
+    PageWarningHandler(text, nullptr);
+}
+
+// Written beside the old report and put in its place only when the disk took all of it.
 bool WriteReport(const ReportFile& report, const VeldrinReportSelection& selection,
                  const std::string& directory) {
     if (directory.empty()) {
-        ShowPageWarning(51643);
+        ShowPageWarning(IDS_VELDRIN_COULD_NOT_FIND_REPORTS_DIRECTORY);
         return false;
     }
     std::string path = directory + report.name;
-    HFILE file = _lcreat(path.c_str(), 0);
+    tq::WholeFileWriter writer(path);
+    HFILE file = writer.Handle();
     if (file == HFILE_ERROR) {
-        ShowPageWarning(51644);
+        if (writer.Error() == ENOSPC || writer.Error() == EFBIG)
+            ShowWriteFailure(writer.Error());
+        else
+            ShowPageWarning(IDS_VELDRIN_REPORT_COULD_NOT_BE_CREATED);
         return false;
     }
-    bool ok = true;
     {
         CFileOutput header;
         header.AttachFile(file);
         header.PutReportHeader(report.title);
-        ok = !header.WriteFailed();
     }
     for (int i = report.firstFlag; i <= report.lastFlag; ++i)
-        if (selection.flag[i] && kSections[i].applies()) ok = kSections[i].write(file) && ok;
-    if (_lclose(file) == HFILE_ERROR) ok = false;
-    if (!ok) ShowPageWarning(51644);   // a full disk leaves the file incomplete
-    return ok;
+        if (selection.flag[i] && kSections[i].applies()) kSections[i].write(file);
+    // A failed write through the handle fails the commit.
+    if (!writer.Commit()) {
+        ShowWriteFailure(writer.Error());
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
 bool WriteSummarySection(HFILE file) {
-    return Section(file, 51411, [](CTextOutput& out) { WriteSystemSummary(out); }, 3);
+    return Section(file, IDS_VELDRIN_SYSTEM_SUMMARY, [](CTextOutput& out) { WriteSystemSummary(out); });
 }
 
 bool WriteHardwareSection(HFILE file) {
     CFileOutput out;
     out.AttachFile(file);
     out.AdvanceRows(2);
-    out.PutHeading(51412);
+    out.PutHeading(IDS_VELDRIN_HARDWARE_DETAILS);
     void (*const pages[])(CTextOutput&) = {
         WriteMainSystemPage, WriteVideoPage,    WriteMemoryPage,     WriteHardDrivesPage,
         WriteFloppyDrivesPage, WriteComPortsPage, WriteLptPortsPage, WriteSoundCardPage,
@@ -130,84 +153,86 @@ bool WriteHardwareSection(HFILE file) {
         page(out);
         out.AdvanceRows(3);
     }
+    out.EndSection();
     return !out.WriteFailed();
 }
 
 bool WriteNetworkSection(HFILE file) {
-    return Section(file, 51413, [](CTextOutput& out) { WriteNetworkPage(out); });
+    return Section(file, IDS_VELDRIN_NETWORK_INFORMATION, [](CTextOutput& out) { WriteNetworkPage(out); });
 }
 
 bool WriteMemorySection(HFILE file) {
-    return Section(file, 51414, [](CTextOutput& out) { WriteMemoryReport(out); });
+    return Section(file, IDS_VELDRIN_MEMORY, [](CTextOutput& out) { WriteMemoryReport(out); });
 }
 
 bool WriteSummariesSection(HFILE file) {
     CFileOutput out;
     out.AttachFile(file);
-    out.PutHeading(51416);
+    out.PutHeading(IDS_VELDRIN_WINDOWS_DETAIL);
     WriteWindowsSummary(out);
     out.AdvanceRows(2);
-    out.PutHeading(51757);
+    out.PutHeading(IDS_VELDRIN_DOS_SUMMARY);
     WriteDosSummary(out);
     out.AdvanceRows(2);
     if (Os2MiscRecord.os2Major > 0) {
-        out.PutHeading(51798);
+        out.PutHeading(IDS_VELDRIN_OS_2_SUMMARY);
         WriteOs2Summary(out);
         out.AdvanceRows(2);
     }
+    out.EndSection();
     return !out.WriteFailed();
 }
 
 bool WriteEnvironmentSection(HFILE file) {
-    return Section(file, 51689, [](CTextOutput& out) { WriteEnvironmentPage(out); });
+    return Section(file, IDS_VELDRIN_ENVIRONMENT_VARIABLE, [](CTextOutput& out) { WriteEnvironmentPage(out); });
 }
 
 bool WriteCmosSection(HFILE file) {
-    return Section(file, 51417, [](CTextOutput& out) { WriteCmosSettings(out); });
+    return Section(file, IDS_VELDRIN_CMOS_SETTINGS, [](CTextOutput& out) { WriteCmosSettings(out); });
 }
 
 bool WriteIrqSection(HFILE file) {
-    return Section(file, 51418, [](CTextOutput& out) { WriteIrqHeader(out); WriteIrqRows(out); });
+    return Section(file, IDS_VELDRIN_IRQ_ANALYSIS, [](CTextOutput& out) { WriteIrqHeader(out); WriteIrqRows(out); });
 }
 
 bool WriteBiosDataSection(HFILE file) {
-    return Section(file, 51419, [](CTextOutput& out) { WriteBiosDataHeader(out); WriteBiosDataRows(out); });
+    return Section(file, IDS_VELDRIN_BIOS_DATA_TABLE, [](CTextOutput& out) { WriteBiosDataHeader(out); WriteBiosDataRows(out); });
 }
 
 bool WriteIoMapSection(HFILE file) {
-    return Section(file, 51420, [](CTextOutput& out) { WriteIoMapHeader(out); WriteIoMapRows(out); });
+    return Section(file, IDS_VELDRIN_I_O_ADDRESS_MAP, [](CTextOutput& out) { WriteIoMapHeader(out); WriteIoMapRows(out); });
 }
 
 bool WriteHardDriveTableSection(HFILE file) {
-    return Section(file, 51421, [](CTextOutput& out) {
+    return Section(file, IDS_VELDRIN_HARD_DRIVE_TABLE, [](CTextOutput& out) {
         WriteHardDriveTableHeader(out);
         WriteHardDriveTableRows(out);
     });
 }
 
 bool WriteTsrSection(HFILE file) {
-    return Section(file, 51410, [](CTextOutput& out) { WriteTsrHeader(out); WriteTsrRows(out); });
+    return Section(file, IDS_VELDRIN_DOS_TSR_LISTING, [](CTextOutput& out) { WriteTsrHeader(out); WriteTsrRows(out); });
 }
 
 bool WriteVectorSection(HFILE file) {
-    return Section(file, 51422, [](CTextOutput& out) { WriteVectorHeader(out); WriteVectorRows(out); });
+    return Section(file, IDS_VELDRIN_INTERRUPT_VECTORS, [](CTextOutput& out) { WriteVectorHeader(out); WriteVectorRows(out); });
 }
 
 bool WriteDeviceCapsSection(HFILE file) {
-    return Section(file, 51423, [](CTextOutput& out) {
+    return Section(file, IDS_VELDRIN_DEVICE_CAPABILITIES, [](CTextOutput& out) {
         for (int i = 0; i < CurrentWindowsBlocks.deviceCapsCount; ++i) {
+            if (i > 0) out.AdvanceRows(2);
             WriteDeviceCapsPage(out, i);
-            out.AdvanceRows(2);
         }
     });
 }
 
 bool WriteDriverSection(HFILE file) {
-    return Section(file, 51424, [](CTextOutput& out) { WriteDriverHeader(out); WriteDriverRows(out); });
+    return Section(file, IDS_VELDRIN_DEVICE_DRIVERS, [](CTextOutput& out) { WriteDriverHeader(out); WriteDriverRows(out); });
 }
 
 bool WriteDriveSection(HFILE file) {
-    return Section(file, 51425, [](CTextOutput& out) { WriteDriveHeader(out); WriteDriveRows(out); });
+    return Section(file, IDS_VELDRIN_DOS_DRIVE_LIST, [](CTextOutput& out) { WriteDriveHeader(out); WriteDriveRows(out); });
 }
 
 bool WriteBasicReport(const VeldrinReportSelection& selection, const std::string& directory) {
@@ -227,14 +252,14 @@ std::vector<std::string> WriteVeldrinReports(const VeldrinReportSelection& selec
     std::vector<std::string> written;
     std::strcpy(FirstVeldrinReportName, "tqbasic.rpt");
     std::string directory = ReportsDirectory();
-    // Without a Reports directory there is nothing to delete: never the root of a drive.
-    if (!directory.empty()) {
-        for (const ReportFile* report : {&kBasic, &kDetail, &kSetup})
-            crt::remove((directory + report->name).c_str());
-    }
     const char* first = nullptr;
     for (const ReportFile* report : {&kDetail, &kSetup, &kBasic}) {
-        if (!AnySelected(selection, *report)) continue;
+        if (!AnySelected(selection, *report)) {
+            // An old report not asked for goes; without a Reports directory nothing is deleted,
+            // never the root of a drive. One that could not be written again stays.
+            if (!directory.empty()) crt::remove((directory + report->name).c_str());
+            continue;
+        }
         if (WriteReport(*report, selection, directory)) {
             written.insert(written.begin(), directory + report->name);
             first = report->name;

@@ -1,5 +1,7 @@
 #include "render/voutput.h"
 
+#include "resources/resource.h"
+
 #include "render/globals.h"
 #include "sysdata/datafile.h"
 #include "sysdata/system_record.h"
@@ -15,7 +17,7 @@
 
 namespace {
 
-constexpr int kFormatBufferSize = 32;   // characters, integers and short doubles
+constexpr int kFormatBufferSize = 32; // characters, integers and short doubles
 
 // Loads string id into a StringBufferSize buffer; false when the table lacks it.
 bool LoadText(UINT id, char* buffer) {
@@ -33,7 +35,8 @@ void FormatWithText(char* out, size_t size, const char* format, const char* text
             continue;
         }
         const char* start = p++;
-        while (*p && std::strchr("-+ #0123456789.", *p)) ++p;
+        while (*p && std::strchr("-+ #0123456789.", *p))
+            ++p;
         if (*p == '%') {
             result += '%';
         } else if (*p == 's') {
@@ -51,7 +54,8 @@ void FormatWithText(char* out, size_t size, const char* format, const char* text
 
 } // namespace
 
-// ---- CTextOutput ---------------------------------------------------------------------------------
+// ---- CTextOutput
+// ---------------------------------------------------------------------------------
 
 int16_t CTextOutput::PutFormatIntColored(int16_t column, UINT formatId, int16_t value,
                                          COLORREF color, int16_t align) {
@@ -237,7 +241,8 @@ void CTextOutput::WriteHeading(int16_t column, UINT titleId) {
     AdvanceRows(2);
 }
 
-// ---- CScreenOutput -------------------------------------------------------------------------------
+// ---- CScreenOutput
+// -------------------------------------------------------------------------------
 
 void CScreenOutput::AttachDC(HDC dc) {
     dc_ = dc;
@@ -251,12 +256,16 @@ int16_t CScreenOutput::PutText(int16_t column, const char* text, int16_t align) 
     SetColumn(column);
     UINT textAlign = TA_LEFT;
     switch (align) {
-    case OUT_ALIGN_RIGHT: textAlign = TA_RIGHT; break;
+    case OUT_ALIGN_RIGHT:
+        textAlign = TA_RIGHT;
+        break;
     case OUT_ALIGN_CENTER:
         column_ = int16_t(column_ + length / 2);
         textAlign = TA_CENTER;
         break;
-    default: column_ = int16_t(column_ + length); break;
+    default:
+        column_ = int16_t(column_ + length);
+        break;
     }
     SetTextAlign(dc_, textAlign | TA_TOP);
     long x = long(column) * cellWidth_ + 2;
@@ -279,7 +288,7 @@ void CScreenOutput::PutGroupCaption(int16_t column, int16_t width, const char* c
     int gap = (boxWidth - textWidth) / 2;
     column_ = int16_t(c + width + 1);
     NoteColumn(column_);
-    if (long(y) + 4 > 0x7FFF || long(x) + boxWidth > 0x7FFF) return;   // past the coordinate range
+    if (long(y) + 4 > 0x7FFF || long(x) + boxWidth > 0x7FFF) return; // past the coordinate range
 
     HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
     HGDIOBJ previousPen = SelectObject(dc_, pen);
@@ -302,7 +311,7 @@ void CScreenOutput::PutBracket(int16_t column, int16_t rows) {
     int y = row_ * lineHeight_;
     int h = rows * lineHeight_;
     SetColumn(column);
-    if (long(y) + h > 0x7FFF || long(x) + 4 > 0x7FFF) return;   // past the coordinate range
+    if (long(y) + h > 0x7FFF || long(x) + 4 > 0x7FFF) return; // past the coordinate range
     HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
     HGDIOBJ previousPen = SelectObject(dc_, pen);
     MoveTo(dc_, x + 4, y);
@@ -318,16 +327,39 @@ COLORREF CScreenOutput::SetColor(COLORREF color) {
     return SetTextColor(dc_, color);
 }
 
-// ---- CFileOutput ---------------------------------------------------------------------------------
+// ---- CFileOutput
+// ---------------------------------------------------------------------------------
 
 void CFileOutput::AttachFile(HFILE file) {
     file_ = file;
 }
 
+namespace {
+
+// Where the run of line ends at the end of text starts.
+size_t StartOfTrailingLineEnds(const std::string& text) {
+    size_t end = text.size();
+    while (end >= 2 && text[end - 2] == '\r' && text[end - 1] == '\n')
+        end -= 2;
+    return end;
+}
+
+} // namespace
+
 void CFileOutput::Write(const char* bytes, size_t count) {
     if (count == 0) return;
     pending_.append(bytes, count);
-    if (pending_.size() >= 4096) Flush();
+    if (pending_.size() < 4096) return;
+    // Trailing line ends stay held back, so that EndSection can still count them.
+    std::string held = pending_.substr(StartOfTrailingLineEnds(pending_));
+    pending_.resize(pending_.size() - held.size());
+    Flush();
+    pending_ = std::move(held);
+}
+
+void CFileOutput::EndSection() {
+    pending_.resize(StartOfTrailingLineEnds(pending_));
+    pending_ += "\r\n\r\n\r\n";
 }
 
 void CFileOutput::Flush() {
@@ -350,7 +382,8 @@ void CFileOutput::WriteSpaces(int count) {
 void CFileOutput::WriteLineEnds(int count) {
     if (count <= 0) return;
     std::string run;
-    for (int i = 0; i < count; ++i) run += "\r\n";
+    for (int i = 0; i < count; ++i)
+        run += "\r\n";
     Write(run.data(), run.size());
 }
 
@@ -358,9 +391,15 @@ int16_t CFileOutput::PutText(int16_t column, const char* text, int16_t align) {
     int16_t length = text ? int16_t(std::min<size_t>(std::strlen(text), 0x7FFF)) : 0;
     if (length == 0) return 0;
     switch (align) {
-    case OUT_ALIGN_RIGHT: WriteRight(column, text, length); break;
-    case OUT_ALIGN_CENTER: WriteCentered(text, length); break;
-    default: WriteLeft(column, text, length); break;
+    case OUT_ALIGN_RIGHT:
+        WriteRight(column, text, length);
+        break;
+    case OUT_ALIGN_CENTER:
+        WriteCentered(text, length);
+        break;
+    default:
+        WriteLeft(column, text, length);
+        break;
     }
     NoteColumn(column_);
     return length;
@@ -370,7 +409,7 @@ void CFileOutput::WriteLeft(int16_t column, const char* text, int16_t length) {
     if (column_ < column) {
         SetColumn(column);
     } else if (column_ > column) {
-        Write("  ", 2);   // an overflowing field keeps two blanks before the next
+        Write("  ", 2); // an overflowing field keeps two blanks before the next
         column_ = int16_t(column_ + 2);
     }
     Write(text, size_t(length));
@@ -433,7 +472,8 @@ void CFileOutput::NewLine() {
     WriteLineEnds(1);
 }
 
-// ---- Free functions ------------------------------------------------------------------------------
+// ---- Free functions
+// ------------------------------------------------------------------------------
 
 void WriteReportHeader(HFILE file, UINT titleId) {
     CFileOutput out;
@@ -443,7 +483,7 @@ void WriteReportHeader(HFILE file, UINT titleId) {
 
 char* FormatDataSourceLine(char* buffer) {
     char format[StringBufferSize];
-    if (!LoadText(51795, format)) {
+    if (!LoadText(IDS_REPORT_INFORMATION_FROM, format)) {
         buffer[0] = 0;
         return buffer;
     }

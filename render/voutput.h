@@ -23,14 +23,11 @@ public:
                                          COLORREF color, int16_t align);
     virtual int16_t PutFormatLong(int16_t column, UINT formatId, int32_t value, int16_t align);
     virtual int16_t PutFormatLong(int16_t column, UINT formatId, const char* text, int16_t align);
-    virtual int16_t PutStringColored(int16_t column, UINT stringId, COLORREF color,
-                                     int16_t align);
+    virtual int16_t PutStringColored(int16_t column, UINT stringId, COLORREF color, int16_t align);
     virtual int16_t PutString(int16_t column, UINT stringId, int16_t align);
-    virtual int16_t PutTextColored(int16_t column, const char* text, COLORREF color,
-                                   int16_t align);
+    virtual int16_t PutTextColored(int16_t column, const char* text, COLORREF color, int16_t align);
     virtual int16_t PutText(int16_t column, const char* text, int16_t align) = 0;
-    virtual int16_t PutFormatString(int16_t column, UINT formatId, UINT argumentId,
-                                    int16_t align);
+    virtual int16_t PutFormatString(int16_t column, UINT formatId, UINT argumentId, int16_t align);
     virtual void PutCharColored(int16_t column, char ch, COLORREF color, int16_t align);
     virtual int16_t PutChar(int16_t column, char ch, int16_t align);
     virtual int16_t PutInt(int16_t column, int16_t value, int16_t align);
@@ -60,7 +57,7 @@ public:
 
 protected:
     CTextOutput() = default;
-    ~CTextOutput() = default;   // outputs live on the stack of one builder
+    ~CTextOutput() = default; // outputs live on the stack of one builder
     CTextOutput(const CTextOutput&) = delete;
     CTextOutput& operator=(const CTextOutput&) = delete;
 
@@ -82,7 +79,7 @@ protected:
 class CScreenOutput : public CTextOutput {
 public:
     CScreenOutput() = default;
-    ~CScreenOutput() { dc_ = 0; }   // forgets the DC; the creator releases it
+    ~CScreenOutput() { dc_ = 0; } // forgets the DC; the creator releases it
 
     void AttachDC(HDC dc);
 
@@ -103,7 +100,7 @@ private:
 class CFileOutput : public CTextOutput {
 public:
     CFileOutput() = default;
-    ~CFileOutput() {   // forgets the handle; the creator closes it
+    ~CFileOutput() { // forgets the handle; the creator closes it
         Flush();
         file_ = HFILE_ERROR;
     }
@@ -131,6 +128,9 @@ public:
     }
     // Writes what the output holds back; a report's small pieces go out in few writes.
     void Flush();
+    // Ends a report section: its last line is followed by exactly two empty lines, however many
+    // line ends its content left behind.
+    void EndSection();
 
     void WriteLeft(int16_t column, const char* text, int16_t length);
     void WriteRight(int16_t column, const char* text, int16_t length);

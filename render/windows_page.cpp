@@ -1,5 +1,7 @@
 #include "render/windows_page.h"
 
+#include "resources/resource.h"
+
 #include "render/dump0.h"
 #include "render/globals.h"
 #include "render/page_messages.h"
@@ -55,16 +57,16 @@ private:
 };
 
 struct ProfileItem {
-    UINT label;    // 0: the value stands alone at the value column
-    bool fromWin;  // WIN.INI, else SYSTEM.INI
+    UINT label;   // 0: the value stands alone at the value column
+    bool fromWin; // WIN.INI, else SYSTEM.INI
     const char* section;
     const char* key;
-    UINT format;   // 0: the value as it is
+    UINT format; // 0: the value as it is
 };
 
 // Writes an item when its key has a non-empty value.
-void WriteItem(CTextOutput& out, const ProfileItem& item, const char* winIni,
-               const char* systemIni, char* buffer) {
+void WriteItem(CTextOutput& out, const ProfileItem& item, const char* winIni, const char* systemIni,
+               char* buffer) {
     int n = GetPrivateProfileString(item.section, item.key, "", buffer, int(kProfileBufferSize),
                                     item.fromWin ? winIni : systemIni);
     if (n <= 0 || !buffer[0]) return;
@@ -77,20 +79,22 @@ void WriteItem(CTextOutput& out, const ProfileItem& item, const char* winIni,
 }
 
 void WriteVersionPart(CTextOutput& out) {
-    Heading(out, 51540);
+    Heading(out, IDS_WIN_VERSION);
     sysrec::WindowsInfoRecord info;
     if (!CurrentWindowsBlocks.GetWindowsInfo(&info)) {
-        out.PutString(kLabelColumn, 51881, OUT_ALIGN_LEFT);
+        out.PutString(kLabelColumn, IDS_WIN_INFORMATION_NOT_AVAILABLE_DATA_COLLECTED,
+                      OUT_ALIGN_LEFT);
         out.NewLine();
         out.AdvanceRows(2);
         return;
     }
-    Item(out, 51885, FormatText("%d.%d", int(info.windowsMajor), int(info.windowsMinor)));
-    Item(out, 51882, FormatText("%ld Bytes", long(info.winComSize)));
+    Item(out, IDS_WIN_REVISION,
+         FormatText("%d.%d", int(info.windowsMajor), int(info.windowsMinor)));
+    Item(out, IDS_WIN_EXECUTABLE_SPECS, FormatText("%ld Bytes", long(info.winComSize)));
     out.PutText(kValueColumn, FieldText(info.winComTime).c_str(), OUT_ALIGN_LEFT);
     out.NewLine();
-    Item(out, 51883, FieldText(info.winComPath));
-    Item(out, 51884, FieldText(info.windowsDirectory));
+    Item(out, IDS_WIN_WINDOWS_PROGRAM_FILE, FieldText(info.winComPath));
+    Item(out, IDS_WIN_WINDOWS_DIRECTORY, FieldText(info.windowsDirectory));
     out.AdvanceRows(1);
 }
 
@@ -125,7 +129,8 @@ int CountStrings(const char* buffer, int length) {
     int i = 0;
     while (i < length && buffer[i]) {
         ++count;
-        while (i < length && buffer[i]) ++i;
+        while (i < length && buffer[i])
+            ++i;
         ++i;
     }
     return count;
@@ -147,17 +152,18 @@ void SplitFontName(const char* key, std::string* name, std::string* kind) {
 void SearchForSetup(CTextOutput& out, const char* winIni, const char* systemIni) {
     ProfileBuffer buffer("SearchForSetup");
     if (!buffer) return;
-    Heading(out, 51541);
+    Heading(out, IDS_WIN_SETUP);
     const ProfileItem items[] = {
-        {51551, true, "Windows", "Load", 0},
+        {IDS_WIN_LOAD_STRING, true, "Windows", "Load", 0},
         {0, true, "Windows", "Run", 0},
-        {51552, false, "boot.description", "system.drv", 0},
-        {51553, false, "boot.description", "network.drv", 0},
-        {51554, false, "boot.description", "language.dll", 0},
-        {51555, false, "386enh", "32bitdiskaccess", 0},
-        {51719, false, "boot", "shell", 0},
+        {IDS_WIN_OPERATING_SYSTEM, false, "boot.description", "system.drv", 0},
+        {IDS_WIN_NETWORK_DRIVER, false, "boot.description", "network.drv", 0},
+        {IDS_WIN_LANGUAGE, false, "boot.description", "language.dll", 0},
+        {IDS_WIN_32_BIT_ACCESS, false, "386enh", "32bitdiskaccess", 0},
+        {IDS_WIN_SHELL, false, "boot", "shell", 0},
     };
-    for (const auto& item : items) WriteItem(out, item, winIni, systemIni, buffer.data());
+    for (const auto& item : items)
+        WriteItem(out, item, winIni, systemIni, buffer.data());
     out.AdvanceRows(1);
 }
 
@@ -170,19 +176,19 @@ void SearchForIO(CTextOutput& out, const char* winIni, const char* systemIni) {
         int count;
     };
     const Group groups[] = {
-        {51686,
-         {{51567, false, "boot.description", "keyboard.typ", 0},
-          {51545, true, "windows", "keyboarddelay", 51684},
-          {51558, true, "windows", "keyboardspeed", 51684}},
+        {IDS_WIN_KEYBOARD,
+         {{IDS_WIN_KEYBOARD_TYPE, false, "boot.description", "keyboard.typ", 0},
+          {IDS_WIN_KEYBOARD_DELAY, true, "windows", "keyboarddelay", IDS_WIN_MILLISECONDS},
+          {IDS_WIN_KEYBOARD_SPEED, true, "windows", "keyboardspeed", IDS_WIN_MILLISECONDS}},
          3},
-        {51542,
-         {{51556, false, "boot.description", "display.drv", 0},
-          {51559, true, "windows", "cursorblinkrate", 51684},
-          {51682, true, "windows", "ScreenSaveTimeOut", 51683}},
+        {IDS_WIN_DISPLAY,
+         {{IDS_WIN_DISPLAY_DRIVER, false, "boot.description", "display.drv", 0},
+          {IDS_WIN_CURSOR_BLINK_RATE, true, "windows", "cursorblinkrate", IDS_WIN_MILLISECONDS},
+          {IDS_WIN_SCREEN_SAVER, true, "windows", "ScreenSaveTimeOut", IDS_WIN_SECONDS}},
          3},
-        {51687,
-         {{51560, false, "boot.description", "mouse.drv", 0},
-          {51561, true, "windows", "doubleclickspeed", 51684}},
+        {IDS_WIN_MOUSE,
+         {{IDS_WIN_MOUSE_DRIVER, false, "boot.description", "mouse.drv", 0},
+          {IDS_WIN_DBL_CLK_SPEED, true, "windows", "doubleclickspeed", IDS_WIN_MILLISECONDS}},
          2},
     };
     for (const auto& group : groups) {
@@ -194,60 +200,68 @@ void SearchForIO(CTextOutput& out, const char* winIni, const char* systemIni) {
 }
 
 void SearchForMemory(CTextOutput& out) {
-    Heading(out, 51688);
+    Heading(out, IDS_WIN_MEMORY);
     sysrec::WindowsInfoRecord info;
     if (!CurrentWindowsBlocks.GetWindowsInfo(&info)) {
-        out.PutString(kLabelColumn, 51881, OUT_ALIGN_LEFT);
+        out.PutString(kLabelColumn, IDS_WIN_INFORMATION_NOT_AVAILABLE_DATA_COLLECTED,
+                      OUT_ALIGN_LEFT);
         out.NewLine();
         out.AdvanceRows(2);
         return;
     }
     ProfileBuffer buffer("SearchForMemory");
     if (!buffer) return;
-    Item(out, 51888, FormatText("%ld K", long(info.freeBelow1MK)));
-    Item(out, 51801, FormatText("%ld K", long(info.swapFileK)));
-    out.PutString(kLabelColumn, 51802, OUT_ALIGN_LEFT);
-    static const UINT swapTypes[3] = {51699, 51806, 51807};
+    Item(out, IDS_WIN_FREE_MEM_BELOW_1MB, FormatText("%ld K", long(info.freeBelow1MK)));
+    Item(out, IDS_WIN_SWAP_SIZE, FormatText("%ld K", long(info.swapFileK)));
+    out.PutString(kLabelColumn, IDS_WIN_SWAP_FILE_TYPE, OUT_ALIGN_LEFT);
+    static const UINT swapTypes[3] = {IDS_WIN_NONE, IDS_WIN_PERMANENT, IDS_WIN_TEMPORARY};
     if (info.swapFileType >= 0 && info.swapFileType <= 2)
         out.PutString(kValueColumn, swapTypes[info.swapFileType], OUT_ALIGN_LEFT);
     out.NewLine();
-    Item(out, 51803, FormatText("%d %%", int(info.freeResources)));
-    Item(out, 51804, FormatText("%ld K", long(info.availableK)));
-    Item(out, 51805, FormatText("%ld K", long(info.largestFreeK)));
+    Item(out, IDS_WIN_FREE_RESOURCES, FormatText("%d %%", int(info.freeResources)));
+    Item(out, IDS_WIN_AVAILABLE_MEMORY, FormatText("%ld K", long(info.availableK)));
+    Item(out, IDS_WIN_LARGEST_BLOCK, FormatText("%ld K", long(info.largestFreeK)));
     out.AdvanceRows(2);
 }
 
 void SearchForDevices(CTextOutput& out, const char* winIni) {
     ProfileBuffer buffer("SearchForDevices");
     if (!buffer) return;
-    Heading(out, 51543);
+    Heading(out, IDS_WIN_DEVICES);
     char* text = buffer.data();
-    WriteItem(out, {51562, true, "Windows", "Device", 0}, winIni, winIni, text);
+    WriteItem(out, {IDS_WIN_CURRENT_DEVICE, true, "Windows", "Device", 0}, winIni, winIni, text);
 
-    int length = GetPrivateProfileString("Devices", nullptr, "", text, int(kProfileBufferSize), winIni);
+    int length =
+        GetPrivateProfileString("Devices", nullptr, "", text, int(kProfileBufferSize), winIni);
     if (length > 0 && text[0]) {
-        out.PutString(kLabelColumn, 51563, OUT_ALIGN_LEFT);
+        out.PutString(kLabelColumn, IDS_WIN_OTHER_DEVICES, OUT_ALIGN_LEFT);
         for (const char* key = text; key < text + length && *key; key += std::strlen(key) + 1) {
             out.PutText(kValueColumn, key, OUT_ALIGN_LEFT);
             out.NewLine();
         }
     }
-    WriteItem(out, {51564, true, "windows", "spooler", 0}, winIni, winIni, text);
-    WriteItem(out, {51565, true, "windows", "devicenotselectedtimeout", 51683}, winIni, winIni, text);
-    WriteItem(out, {51566, true, "windows", "transmissionretrytimeout", 51683}, winIni, winIni, text);
+    WriteItem(out, {IDS_WIN_SPOOLER_ENABLED, true, "windows", "spooler", 0}, winIni, winIni, text);
+    WriteItem(
+        out,
+        {IDS_WIN_NOT_SEL_TIMEOUT, true, "windows", "devicenotselectedtimeout", IDS_WIN_SECONDS},
+        winIni, winIni, text);
+    WriteItem(out,
+              {IDS_WIN_RETRY_TIMEOUT, true, "windows", "transmissionretrytimeout", IDS_WIN_SECONDS},
+              winIni, winIni, text);
     out.AdvanceRows(1);
 }
 
 void SearchForFonts(CTextOutput& out, const char* winIni) {
     ProfileBuffer buffer("SearchForFonts");
     if (!buffer) return;
-    Heading(out, 51685);
+    Heading(out, IDS_WIN_FONTS);
     char* text = buffer.data();
-    int length = GetPrivateProfileString("Fonts", nullptr, "", text, int(kProfileBufferSize), winIni);
+    int length =
+        GetPrivateProfileString("Fonts", nullptr, "", text, int(kProfileBufferSize), winIni);
     int count = length > 0 ? CountStrings(text, length) : 0;
     if (count > 0) {
         int16_t valueColumn = out.IsFile() ? 42 : kValueColumn;
-        out.PutString(kLabelColumn, 51544, OUT_ALIGN_LEFT);
+        out.PutString(kLabelColumn, IDS_WIN_NUMBER_OF_FONTS, OUT_ALIGN_LEFT);
         out.PutInt(kValueColumn, int16_t(count), OUT_ALIGN_LEFT);
         out.NewLine();
         std::string name, kind;
@@ -265,12 +279,12 @@ void WriteWindowsSummary(CTextOutput& out) {
     // The stored copies go into unique temporary files, removed on every path.
     ExtractedSection winIni(54);
     if (!winIni.ok()) {
-        ReportPageMessage(out, 51707);
+        ReportPageMessage(out, IDS_WIN_THE_WIN_INI_FILE_DOES);
         return;
     }
     ExtractedSection systemIni(55);
     if (!systemIni.ok()) {
-        ReportPageMessage(out, 51708);
+        ReportPageMessage(out, IDS_WIN_THE_SYSTEM_INI_FILE_DOES);
         return;
     }
     WriteVersionPart(out);

@@ -313,6 +313,8 @@
 #define IDS_CMOS_COULD_NOT_FIND_DATA_DIRECTORY            51784
 #define IDS_CMOS_ESDI_SCSI_OR_NO_DRIVE                    51903
 #define IDS_CMOS_EXTENDED_OR_INVALID_ENTRY                51904
+// A CMOS data file the disk could not take whole.
+#define IDS_CMOS_NOT_WRITTEN                              51962
 
 // Network page
 #define IDS_NET_DEFAULT_SERVER                            51838
@@ -374,6 +376,9 @@
 #define IDS_VELDRIN_ENVIRONMENT_VARIABLE                  51689
 #define IDS_VELDRIN_DOS_SUMMARY                           51757
 #define IDS_VELDRIN_OS_2_SUMMARY                          51798
+// A report the disk could not take whole; the second names what the system said.
+#define IDS_REPORT_DISK_FULL                              51960
+#define IDS_REPORT_NOT_WRITTEN                            51961
 
 // Memory window
 #define IDS_MEMWND_WINDOWS                                51810

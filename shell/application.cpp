@@ -121,7 +121,6 @@ BOOL CHostlensApp::InitInstance() {
         }
     }
 
-    if (frame->PictureIndex < 50) frame->PictureIndex = 50;
     frame->PictureIndex = UserInformationRecord.pictureIndex < 50
                               ? int16_t(50)
                               : int16_t(UserInformationRecord.pictureIndex);

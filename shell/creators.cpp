@@ -2,8 +2,11 @@
 
 #include "mainfrm.h"
 
+#include "analyses/setadvwn.h"
+#include "infowindows/cmos_wnd.h"
 #include "infowindows/device_caps_wnd.h"
 #include "infowindows/hardware_detail_wnd.h"
+#include "infowindows/memory_wnd.h"
 #include "infowindows/simplewn.h"
 #include "infowindows/table_wnds.h"
 #include "render/page_kinds.h"
@@ -31,6 +34,11 @@ template <class Window> CWnd* MakeTableWindow(const char* title, CMainFrame* fra
     return window;
 }
 
+// A frame-based window, made whole by its constructor.
+template <class Window> CWnd* MakeFrameWindow(const char* title, CMainFrame* frame) {
+    return new Window(title, frame);
+}
+
 template <int Kind> CWnd* MakeSummaryWindow(const char* title, CMainFrame* frame) {
     auto* window = new CSimpleWnd(title, frame);
     if (window->m_hWnd) {
@@ -48,8 +56,8 @@ ChildWindowKind kKinds[] = {
      MakeCategoryWindow<CHardwareDetailWnd>},
     {ID_CONFIG_NETWORK_INFO, SLOT_NETWORK_INFO, "Network Info",
      MakeSummaryWindow<PAGE_NETWORK_INFO>},
-    {ID_CONFIG_MEMORY, SLOT_MEMORY, "Memory", nullptr},
-    {ID_CONFIG_CMOS_DATA, SLOT_CMOS, "CMOS Setup Information", nullptr},
+    {ID_CONFIG_MEMORY, SLOT_MEMORY, "Memory", MakeFrameWindow<CMemoryWnd>},
+    {ID_CONFIG_CMOS_DATA, SLOT_CMOS, "CMOS Setup Information", MakeFrameWindow<CCmosWnd>},
     {ID_CONFIG_IRQ_ANALYSIS, SLOT_IRQ_ANALYSIS, "IRQ Analysis", MakeTableWindow<CIrqWnd>},
     {ID_CONFIG_INTERRUPT_VECTORS, SLOT_INTERRUPT_VECTORS, "Interrupt Vectors",
      MakeTableWindow<CIntVectorWnd>},
@@ -73,7 +81,8 @@ ChildWindowKind kKinds[] = {
     {ID_ANALYSIS_RATE_PERFORMANCE, SLOT_RATE_PERFORMANCE, "Rate Performance", nullptr},
     {ID_ANALYSIS_CONFIG_DIFFERENCES, SLOT_CONFIG_DIFFERENCES, "Config Differences Report", nullptr},
     {ID_ANALYSIS_WINOS_DIFFERENCES, SLOT_WINOS_DIFFERENCES, "Win/OS Differences", nullptr},
-    {ID_ANALYSIS_SETUP_ADVISOR, SLOT_SETUP_ADVISOR, "Setup Advisor", nullptr},
+    {ID_ANALYSIS_SETUP_ADVISOR, SLOT_SETUP_ADVISOR, "Setup Advisor",
+     MakeCategoryWindow<CSetupAdvisorWnd>},
     {ID_ANALYSIS_SOFTWARE_SHOPPER, SLOT_SOFTWARE_SHOPPER, "Software Shopper", nullptr},
     {ID_TESTS_TEST_RESULTS, SLOT_TEST_RESULTS, "Test Results", nullptr},
     {ID_TESTS_TEST_JOURNALS, SLOT_TEST_JOURNALS, "Test Journals", nullptr},

@@ -2,6 +2,7 @@
 // then the framework's WinMain with the one application object.
 #include "application.h"
 
+#include "analyses/sample_boards.h"
 #include "render/page_messages.h"
 
 #include "tq/dos.h"
@@ -30,11 +31,13 @@ int main(int argc, char** argv) {
         // With nothing to show on, a first run still lays out the machine.
         if (!tq::host::NeedsDisplayOrScript() || tq::MachineExists()) return 2;
         tq::RegisterDosProgramSetup();
+        RegisterSampleBoardSetup();
         return FirstRun() ? 0 : 1;
     }
     tq::UseProgramResources();
     tq::InstallDosWindows();
     tq::RegisterDosProgramSetup();
+    RegisterSampleBoardSetup();
     if (!tq::MachineExists() && !FirstRun()) {
         tq::host::Stop();
         return 1;

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstring>
 
-char DataDirectory[128];
 char ReportsDirectory[128];
 const char LastUsedDefault[] = "TQPRO.TQD";
 

@@ -1,9 +1,11 @@
 #include "sysdata/cmos_file.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
-#include "crt/stdio.h"
 #include "sysdata/system_record.h"
+#include "tq/kernel.h"
 
 namespace {
 
@@ -22,8 +24,6 @@ int WriteCmosDataFile(const char* path, const char* description) {
     if (count < 0) count = 0;
     if (count > static_cast<int>(sizeof cmos.cmosBytes)) count = sizeof cmos.cmosBytes;
 
-    crt::FILE* file = crt::fopen(path, "w");
-    if (!file) return 0;
     char date[sizeof cmos.clockDate + 1];
     char time[sizeof cmos.clockTime + 1];
     char typeText[sizeof cmos.cmosTypeText + 1];
@@ -31,20 +31,20 @@ int WriteCmosDataFile(const char* path, const char* description) {
     TextOf(cmos.clockTime, time);
     TextOf(cmos.cmosTypeText, typeText);
 
-    crt::fprintf(file, "# Tarquel PRO CMOS Data File\n");
-    crt::fprintf(file, "# %s %s\n", date, time);
-    crt::fprintf(file, "\n");
-    crt::fprintf(file, "[CMOS]\n");
-    crt::fprintf(file, "revision=080893\n");
-    crt::fprintf(file, "description=%s\n", description ? description : typeText);
-    crt::fprintf(file, "size=%d\n", count);
+    // Lines end in CR LF, as a text-mode write gives them.
+    std::string text = "# Tarquel PRO CMOS Data File\r\n";
+    text += std::string("# ") + date + " " + time + "\r\n";
+    text += "\r\n[CMOS]\r\nrevision=080893\r\n";
+    text += std::string("description=") + (description ? description : typeText) + "\r\n";
+    text += "size=" + std::to_string(count) + "\r\n";
     for (int i = 0; i < count; ++i) {
         // The break before each group ends the line before it.
-        if (i % 16 == 0) crt::fprintf(file, "\nbytes%d=", i / 16);
-        crt::fprintf(file, "%02X ", cmos.cmosBytes[i]);
+        if (i % 16 == 0) text += "\r\nbytes" + std::to_string(i / 16) + "=";
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%02X ", cmos.cmosBytes[i]);
+        text += hex;
     }
-    crt::fprintf(file, "\n\n");
-    const bool written = !crt::ferror(file);
-    const bool closed = crt::fclose(file) == 0;
-    return written && closed ? 1 : 0;
+    text += "\r\n\r\n";
+    // Written whole beside an old file and put in its place only once the disk took it all.
+    return tq::WriteWholeFile(path, text) ? 1 : 0;
 }

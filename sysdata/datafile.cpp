@@ -133,22 +133,28 @@ int ExtractSectionToFile(const char* path, uint16_t id, const char* outputPath) 
     if (FindSection(path, id, &entry) < 0) return 0;
     crt::FILE* file = crt::fopen(path, "rb");
     if (!file) return 0;
-    crt::FILE* output = crt::fopen(outputPath, "w+b");
-    if (!output) {
+    // No more than the section's expanded size, as ReadSection: a stream without its end token
+    // must not run on into the next section. Sections are below the size limit.
+    uint32_t capacity = std::min(entry.expandedSize, SECTION_SIZE_LIMIT);
+    uint8_t* bytes = static_cast<uint8_t*>(std::malloc(capacity ? capacity : 1));
+    if (!bytes) {
         crt::fclose(file);
         return 0;
     }
-    BitStream stream{};
-    stream.inputFile = file;
-    stream.outputFile = output;
+    uint32_t count = 0;
     if (crt::fseek(file, long(entry.offset), SEEK_SET) == 0) {
-        OpenExpandStreamLarge(&stream, nullptr, 0, 0);
-        LzssExpand(&stream);
+        BitStream stream{};
+        stream.inputFile = file;
+        stream.outputBase = bytes;
+        OpenExpandStreamLarge(&stream, nullptr, 0, capacity);
+        count = std::min(uint32_t(LzssExpand(&stream)), capacity);
     }
     crt::fclose(file);
+    crt::FILE* output = crt::fopen(outputPath, "w+b");
     // A copy the disk could not take is not a copy.
-    bool written = !stream.writeFailed;
-    if (crt::fclose(output) != 0) written = false;
+    bool written = output && (count == 0 || crt::fwrite(bytes, 1, count, output) == count);
+    if (output && crt::fclose(output) != 0) written = false;
+    std::free(bytes);
     return written ? 1 : 0;
 }
 
@@ -288,13 +294,16 @@ uint32_t FindFreeGap(const char* path, uint32_t storedSize, uint16_t id) {
     std::sort(spans, spans + SECTION_DIRECTORY_SLOTS, [](const Span& a, const Span& b) {
         return a.offset != b.offset ? a.offset < b.offset : a.slot < b.slot;
     });
+    // Each gap is measured from the furthest end seen so far: a span inside an earlier one
+    // (entries that overlap) does not open a gap inside that section.
     int64_t result = length;
+    int64_t end = spans[0].offset + spans[0].size;
     for (int k = 1; k < SECTION_DIRECTORY_SLOTS; ++k) {
-        int64_t end = spans[k - 1].offset + spans[k - 1].size;
         if (spans[k].offset - end >= int64_t(storedSize)) {
             result = end;
             break;
         }
+        end = std::max(end, spans[k].offset + spans[k].size);
     }
     // The first fit in front of the first section (the span of the header) means the end.
     if (result == 0) result = length;

@@ -4,8 +4,8 @@
 #include <memory>
 #include <new>
 
-#include "crt/stdio.h"
 #include "crt/string.h"
+#include "tq/kernel.h"
 
 namespace {
 
@@ -14,18 +14,23 @@ constexpr size_t KeyLength = 64; // the leading text field that Find compares
 
 } // namespace
 
+DBObject::DBObject() = default;
+
+DBObject::~DBObject() {
+    Close();
+}
+
 int DBObject::Create(const char* path, uint16_t newKind, uint16_t newRecordSize) {
     Close();
     if (newRecordSize == 0) return 0; // no record could be counted or read
-    file = _lcreat(path, 0);
-    if (file == HFILE_ERROR) return 0;
+    created = std::make_unique<tq::WholeFileWriter>(path);
+    file = created->Handle();
     DBObjectHeader header{newKind, newRecordSize};
     unsigned char bytes[sizeof header];
     std::memcpy(bytes, &header, sizeof header);
-    if (_lwrite(file, bytes, sizeof bytes) != sizeof bytes) {
-        _lclose(file);
+    if (file == HFILE_ERROR || _lwrite(file, bytes, sizeof bytes) != sizeof bytes) {
+        created.reset(); // nothing of it is left
         file = HFILE_ERROR;
-        crt::remove(path);
         return 0;
     }
     kind = newKind;
@@ -60,11 +65,17 @@ int DBObject::Open(const char* path, uint16_t wantedKind, uint16_t wantedRecordS
 
 int DBObject::Close() {
     if (file == HFILE_ERROR) return 0;
-    _lclose(file);
+    bool placed = true;
+    if (created) {
+        placed = created->Commit(); // closes the file
+        created.reset();
+    } else {
+        _lclose(file);
+    }
     file = HFILE_ERROR;
     count = 0;
     current = -1;
-    return 1;
+    return placed ? 1 : 0;
 }
 
 int DBObject::Rewind() {
@@ -143,8 +154,10 @@ int DBObject::Find(const char* key, void* record) {
     if (!Rewind()) return 0;
     const size_t compared = recordSize < KeyLength ? recordSize : KeyLength;
     for (int32_t i = 0; i < count; ++i) {
+        // The count takes the header bytes in, so the last record may be partial: what arrives of
+        // it is compared, the rest of the buffer reading as zeros.
         std::memset(work.get(), 0, recordSize + 1u);
-        if (_lread(file, work.get(), recordSize) != recordSize) return 0;
+        if (_lread(file, work.get(), recordSize) == UINT(HFILE_ERROR)) return 0;
         ++current;
         if (crt::strnicmp(key, work.get(), compared) == 0) {
             std::memset(record, 0, recordSize);

@@ -3,8 +3,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include <windows.h>
+
+namespace tq {
+class WholeFileWriter;
+}
 
 #pragma pack(push, 1)
 struct DBObjectHeader {
@@ -20,15 +25,18 @@ static_assert(offsetof(DBObjectHeader, recordSize) == 2);
 // the record size. The current record is the number of the one the next GetNext delivers.
 class DBObject {
 public:
-    DBObject() = default;
-    ~DBObject() { Close(); }
+    DBObject();
+    ~DBObject();
     DBObject(const DBObject&) = delete;
     DBObject& operator=(const DBObject&) = delete;
 
-    // Creates or truncates the file and writes its header; a failed write removes the file.
+    // Makes the file anew and writes its header. It is written beside an old file of that name,
+    // which it replaces at Close only when every write succeeded: until then, and after a failed
+    // write, the old file stays as it was.
     int Create(const char* path, uint16_t kind, uint16_t recordSize);
     // Opens a file whose header names this kind and record size; else the object stays closed.
     int Open(const char* path, uint16_t kind, uint16_t recordSize);
+    // 0 when nothing was open, or when a file made by Create could not be put in place.
     int Close();
 
     int Rewind();
@@ -54,6 +62,7 @@ private:
     int ReadRecord(void* record);
 
     HFILE file = HFILE_ERROR;
+    std::unique_ptr<tq::WholeFileWriter> created; // the file Create makes, until Close
     int32_t current = -1;
     int32_t count = 0;
     uint16_t recordSize = 0;

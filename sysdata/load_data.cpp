@@ -4,31 +4,31 @@
 #include <cstring>
 
 #include "sysdata/datafile.h"
-#include "sysdata/record_container.h"
+#include "sysdata/datafile_reader.h"
 #include "sysdata/windows_sections.h"
 
 namespace {
 
 // A record section: absent stops the loader (-1); present gives the read's result.
-template <class Record> int ReadRecordSection(const char* path, int id, Record& record) {
-    if (FindSection(path, id, nullptr) < 0) return -1;
+template <class Record> int ReadRecordSection(const DataFileReader& file, int id, Record& record) {
+    if (file.FindSection(uint16_t(id), nullptr) < 0) return -1;
     // Read over a copy of the record so that a short section leaves the rest at its defaults.
     uint8_t buffer[sizeof(Record)];
     std::memcpy(buffer, &record, sizeof buffer);
-    int ok = ReadSection(path, id, buffer, sizeof buffer);
+    int ok = file.ReadSection(uint16_t(id), buffer, sizeof buffer);
     std::memcpy(&record, buffer, sizeof buffer);
     return ok ? 1 : 0;
 }
 
 // Reads record sections in order until the first absent one; 1 when all were read.
 struct RecordChain {
-    const char* path;
+    const DataFileReader& file;
     int result = 1;
     bool stopped = false;
 
     template <class Record> RecordChain& Read(int id, Record& record) {
         if (stopped) return *this;
-        int r = ReadRecordSection(path, id, record);
+        int r = ReadRecordSection(file, id, record);
         if (r < 0) {
             stopped = true;
             result = 0;
@@ -41,24 +41,25 @@ struct RecordChain {
 
 // A list section into its own heap block, one zero byte past its end. -1 when absent or when the
 // block cannot be had (the loader stops), else the read's result.
-int ReadListSection(const char* path, int id, SectionBlock& block) {
+int ReadListSection(const DataFileReader& file, int id, SectionBlock& block) {
     uint32_t size = 0;
-    if (!FindBoundedSection(path, id, MAX_LIST_SECTION_SIZE, &size)) return -1;
+    if (!file.FindBoundedSection(uint16_t(id), MAX_LIST_SECTION_SIZE, &size)) return -1;
     auto* data = static_cast<uint8_t*>(std::calloc(size + 1, 1));
     if (!data) return -1;
     block.data = data;
     block.size = size;
-    return ReadSection(path, id, data, size) ? 1 : 0;
+    return file.ReadSection(uint16_t(id), data, size) ? 1 : 0;
 }
 
-template <class Entry> int ReadEntryList(const char* path, int id, EntryList<Entry>& list) {
-    int r = ReadListSection(path, id, list);
+template <class Entry>
+int ReadEntryList(const DataFileReader& file, int id, EntryList<Entry>& list) {
+    int r = ReadListSection(file, id, list);
     if (list.data) list.count = static_cast<int>(list.size / sizeof(Entry));
     return r;
 }
 
 struct ListChain {
-    const char* path;
+    const DataFileReader& file;
     int result = 1;
     bool stopped = false;
 
@@ -71,23 +72,23 @@ struct ListChain {
         }
     }
     template <class Entry> ListChain& List(int id, EntryList<Entry>& list) {
-        if (!stopped) Step(ReadEntryList(path, id, list));
+        if (!stopped) Step(ReadEntryList(file, id, list));
         return *this;
     }
     ListChain& Text(int id, SectionBlock& block) {
-        if (!stopped) Step(ReadListSection(path, id, block));
+        if (!stopped) Step(ReadListSection(file, id, block));
         return *this;
     }
     template <class Record> ListChain& Record_(int id, Record& record) {
-        if (!stopped) Step(ReadRecordSection(path, id, record));
+        if (!stopped) Step(ReadRecordSection(file, id, record));
         return *this;
     }
 };
 
 } // namespace
 
-int LoadUserInformation(SystemData& sys, const char* path) {
-    return RecordChain{path}
+int LoadUserInformation(SystemData& sys, const DataFileReader& file) {
+    return RecordChain{file}
         .Read(SECTION_USER_INFORMATION, sys.record.UserInformationRecord)
         .result;
 }
@@ -98,66 +99,66 @@ int StoreUserInformation(const SystemData& sys, const char* path) {
     return StoreBufferAsSection(path, SECTION_USER_INFORMATION, buffer, sizeof buffer);
 }
 
-int LoadMiscellany(SystemData& sys, const char* path) {
-    return RecordChain{path}
+int LoadMiscellany(SystemData& sys, const DataFileReader& file) {
+    return RecordChain{file}
         .Read(SECTION_DOS_MISC, sys.record.DosMiscRecord)
         .Read(SECTION_OS2_MISC, sys.record.Os2MiscRecord)
         .result;
 }
 
-int LoadMachineSummary(SystemData& sys, const char* path) {
-    return RecordChain{path}
+int LoadMachineSummary(SystemData& sys, const DataFileReader& file) {
+    return RecordChain{file}
         .Read(SECTION_SYSTEM_BOARD, sys.record.SystemBoardRecord)
         .Read(SECTION_MACHINE_SUMMARY, sys.record.MachineSummaryRecord)
         .result;
 }
 
-int LoadMemoryInfo(SystemData& sys, const char* path) {
-    return RecordChain{path}
+int LoadMemoryInfo(SystemData& sys, const DataFileReader& file) {
+    return RecordChain{file}
         .Read(SECTION_BASE_MEMORY, sys.record.BaseMemoryRecord)
         .Read(SECTION_EXPANDED_MEMORY, sys.record.ExpandedMemoryRecord)
         .Read(SECTION_EXTENDED_MEMORY, sys.record.ExtendedMemoryRecord)
         .result;
 }
 
-int LoadComPorts(SystemData& sys, const char* path) {
-    RecordChain chain{path};
+int LoadComPorts(SystemData& sys, const DataFileReader& file) {
+    RecordChain chain{file};
     for (int i = 0; i < 4; ++i)
         chain.Read(SECTION_COM1 + i, sys.record.ComPortRecord[i]);
     return chain.result;
 }
 
-int LoadLptPorts(SystemData& sys, const char* path) {
-    RecordChain chain{path};
+int LoadLptPorts(SystemData& sys, const DataFileReader& file) {
+    RecordChain chain{file};
     for (int i = 0; i < 3; ++i)
         chain.Read(SECTION_LPT1 + i, sys.record.LptPortRecord[i]);
     return chain.result;
 }
 
-int LoadVideoAdapters(SystemData& sys, const char* path) {
-    return RecordChain{path}
+int LoadVideoAdapters(SystemData& sys, const DataFileReader& file) {
+    return RecordChain{file}
         .Read(SECTION_PRIMARY_VIDEO, sys.record.VideoAdapterRecord[0])
         .Read(SECTION_SECONDARY_VIDEO, sys.record.VideoAdapterRecord[1])
         .result;
 }
 
-int LoadHardDisks(SystemData& sys, const char* path) {
-    return RecordChain{path}
+int LoadHardDisks(SystemData& sys, const DataFileReader& file) {
+    return RecordChain{file}
         .Read(SECTION_HARD_DISK_1, sys.record.HardDiskRecord[0])
         .Read(SECTION_HARD_DISK_2, sys.record.HardDiskRecord[1])
         .result;
 }
 
-int LoadFloppyDrives(SystemData& sys, const char* path) {
-    return RecordChain{path}
+int LoadFloppyDrives(SystemData& sys, const DataFileReader& file) {
+    return RecordChain{file}
         .Read(SECTION_FLOPPY_1, sys.record.FloppyDriveRecord[0])
         .Read(SECTION_FLOPPY_2, sys.record.FloppyDriveRecord[1])
         .result;
 }
 
 #define TQ_RECORD_LOADER(name, id, field)                                                          \
-    int name(SystemData& sys, const char* path) {                                                  \
-        return RecordChain{path}.Read(id, sys.record.field).result;                                \
+    int name(SystemData& sys, const DataFileReader& file) {                                        \
+        return RecordChain{file}.Read(id, sys.record.field).result;                                \
     }
 TQ_RECORD_LOADER(LoadBenchmarkData, SECTION_BENCHMARK, BenchmarkRecord)
 TQ_RECORD_LOADER(LoadIrqUsage, SECTION_IRQ_USAGE, IrqUsageRecord)
@@ -172,8 +173,8 @@ TQ_RECORD_LOADER(LoadNetworkInfo, SECTION_NETWORK, NetworkInfoRecord)
 #undef TQ_RECORD_LOADER
 
 #define TQ_LIST_LOADER(name, id, list)                                                             \
-    int name(SystemData& sys, const char* path) {                                                  \
-        return ListChain{path}.List(id, sys.lists.list).result;                                    \
+    int name(SystemData& sys, const DataFileReader& file) {                                        \
+        return ListChain{file}.List(id, sys.lists.list).result;                                    \
     }
 TQ_LIST_LOADER(LoadIoAddressMap, SECTION_IO_MAP, ioMap)
 TQ_LIST_LOADER(LoadTsrList, SECTION_TSR_LIST, tsrList)
@@ -183,27 +184,27 @@ TQ_LIST_LOADER(LoadBiosDataTable, SECTION_BIOS_TABLE, biosTable)
 TQ_LIST_LOADER(LoadDriveList, SECTION_LOGICAL_DRIVES, logicalDrives)
 #undef TQ_LIST_LOADER
 
-int LoadEnvironment(SystemData& sys, const char* path) {
-    return ListChain{path}.Text(SECTION_ENVIRONMENT, sys.lists.environment).result;
+int LoadEnvironment(SystemData& sys, const DataFileReader& file) {
+    return ListChain{file}.Text(SECTION_ENVIRONMENT, sys.lists.environment).result;
 }
 
-int LoadBaseMemoryMap(SystemData& sys, const char* path) {
-    return ListChain{path}
+int LoadBaseMemoryMap(SystemData& sys, const DataFileReader& file) {
+    return ListChain{file}
         .List(SECTION_BASE_MEMORY_MAP, sys.lists.baseMemoryMap)
         .List(SECTION_BASE_MEMORY_MAP_DETAILS, sys.lists.baseMemoryMapDetails)
         .Text(SECTION_BASE_MEMORY_MAP_NOTES, sys.lists.baseMemoryMapNotes)
         .result;
 }
 
-int LoadExtendedMemoryMap(SystemData& sys, const char* path) {
-    return ListChain{path}
+int LoadExtendedMemoryMap(SystemData& sys, const DataFileReader& file) {
+    return ListChain{file}
         .Record_(SECTION_XMS_MAP_INFO, sys.record.XmsMapInfoRecord)
         .List(SECTION_XMS_MAP, sys.lists.xmsMap)
         .result;
 }
 
-int LoadExpandedMemoryMap(SystemData& sys, const char* path) {
-    return ListChain{path}
+int LoadExpandedMemoryMap(SystemData& sys, const DataFileReader& file) {
+    return ListChain{file}
         .Record_(SECTION_EMS_MAP_INFO, sys.record.EmsMapInfoRecord)
         .List(SECTION_EMS_MAP, sys.lists.emsMap)
         .List(SECTION_EMS_MAPPINGS, sys.lists.emsMappings)
@@ -219,38 +220,39 @@ int LoadSystemData(SystemData& sys, const char* path) {
     // Reset clears the anchors without freeing; release whatever a previous load left first.
     FreeSystemData(sys);
     FreeWindowsSections(sys);
-    LoadUserInformation(sys, path);
-    LoadMiscellany(sys, path);
-    LoadMachineSummary(sys, path);
-    LoadMemoryInfo(sys, path);
-    LoadComPorts(sys, path);
-    LoadLptPorts(sys, path);
-    LoadVideoAdapters(sys, path);
-    LoadHardDisks(sys, path);
-    LoadFloppyDrives(sys, path);
-    LoadBenchmarkData(sys, path);
-    LoadIrqUsage(sys, path);
-    LoadCmosSettings(sys, path);
-    LoadCmosDriveTable(sys, path);
-    LoadSoundCard(sys, path);
-    LoadCdRomDrive(sys, path);
-    LoadKeyboard(sys, path);
-    LoadMouse(sys, path);
-    LoadFaxCard(sys, path);
-    LoadNetworkInfo(sys, path);
-    LoadIoAddressMap(sys, path);
-    LoadTsrList(sys, path);
-    LoadEnvironment(sys, path);
-    LoadInterruptVectors(sys, path);
-    LoadDeviceDrivers(sys, path);
-    LoadBiosDataTable(sys, path);
-    LoadBaseMemoryMap(sys, path);
-    LoadExtendedMemoryMap(sys, path);
-    LoadExpandedMemoryMap(sys, path);
-    LoadDriveList(sys, path);
-    LoadDeviceCapsSection(sys, path);
-    LoadWindowsSections(sys, path);
-    return DataFileHeaderReadable(path) ? 1 : 0;
+    const DataFileReader file(path);
+    LoadUserInformation(sys, file);
+    LoadMiscellany(sys, file);
+    LoadMachineSummary(sys, file);
+    LoadMemoryInfo(sys, file);
+    LoadComPorts(sys, file);
+    LoadLptPorts(sys, file);
+    LoadVideoAdapters(sys, file);
+    LoadHardDisks(sys, file);
+    LoadFloppyDrives(sys, file);
+    LoadBenchmarkData(sys, file);
+    LoadIrqUsage(sys, file);
+    LoadCmosSettings(sys, file);
+    LoadCmosDriveTable(sys, file);
+    LoadSoundCard(sys, file);
+    LoadCdRomDrive(sys, file);
+    LoadKeyboard(sys, file);
+    LoadMouse(sys, file);
+    LoadFaxCard(sys, file);
+    LoadNetworkInfo(sys, file);
+    LoadIoAddressMap(sys, file);
+    LoadTsrList(sys, file);
+    LoadEnvironment(sys, file);
+    LoadInterruptVectors(sys, file);
+    LoadDeviceDrivers(sys, file);
+    LoadBiosDataTable(sys, file);
+    LoadBaseMemoryMap(sys, file);
+    LoadExtendedMemoryMap(sys, file);
+    LoadExpandedMemoryMap(sys, file);
+    LoadDriveList(sys, file);
+    LoadDeviceCapsSection(sys, file);
+    LoadWindowsSections(sys, file);
+    return file.HeaderReadable() ? 1 : 0;
 }
 
 // The same operations on the program's current system.
@@ -263,7 +265,11 @@ void FreeSystemData() {
 int StoreUserInformation(const char* path) {
     return StoreUserInformation(CurrentSystem, path);
 }
+// A loader on its own reads the file for itself.
 #define TQ_CURRENT(name)                                                                           \
+    int name(SystemData& sys, const char* path) {                                                  \
+        return name(sys, DataFileReader(path));                                                    \
+    }                                                                                              \
     int name(const char* path) {                                                                   \
         return name(CurrentSystem, path);                                                          \
     }

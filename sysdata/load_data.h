@@ -6,6 +6,8 @@
 
 #include "sysdata/system_record.h"
 
+class DataFileReader;
+
 // The section ids of the data file.
 enum SectionId : int {
     SECTION_USER_INFORMATION = 1,
@@ -77,15 +79,16 @@ int LoadSystemData(const char* path);
 void FreeSystemData(SystemData& sys);
 void FreeSystemData();
 
-int LoadUserInformation(SystemData& sys, const char* path);
-int LoadUserInformation(const char* path);
 // Stores the 84-byte user information record as section 1.
 int StoreUserInformation(const SystemData& sys, const char* path);
 int StoreUserInformation(const char* path);
 
+// The loaders of one load share a DataFileReader; with a path, a loader reads the file itself.
 #define TQ_DECLARE_LOADER(name)                                                                    \
+    int name(SystemData& sys, const DataFileReader& file);                                         \
     int name(SystemData& sys, const char* path);                                                   \
     int name(const char* path);
+TQ_DECLARE_LOADER(LoadUserInformation)
 TQ_DECLARE_LOADER(LoadMiscellany)
 TQ_DECLARE_LOADER(LoadMachineSummary)
 TQ_DECLARE_LOADER(LoadMemoryInfo)

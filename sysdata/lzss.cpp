@@ -4,59 +4,19 @@
 #include <cstddef>
 #include <cstring>
 
+#include "sysdata/lzss_match_tree.h"
+
+namespace lzss_tree {
+WorkArea work;
+} // namespace lzss_tree
+
 namespace {
 
-constexpr int kWindowMask = LZSS_WINDOW_SIZE - 1;
-constexpr int kNodes = LZSS_WINDOW_SIZE + 1;
-// The window carries a copy of its first look-ahead bytes behind its end, so a string that runs
-// through position 0 compares without wrapping; the pad keeps 8-byte loads inside the area.
-constexpr int kWindowBytes = LZSS_WINDOW_SIZE + LZSS_LOOK_AHEAD + 8;
-
-// One area for both directions: only one compression or expansion runs at a time.
-// A node is its two children side by side, 4 bytes, so that all 4097 stay in the first-level
-// cache beside the window while the tree is searched. A string's bytes do not change while
-// its node is in the tree: the window byte at p is replaced only after the string at p has
-// been removed.
-constexpr int kSmaller = 0;
-constexpr int kLarger = 1;
-struct alignas(4) Node {
-    uint16_t child[2];
-};
-struct WorkArea {
-    Node node[kNodes];
-    uint16_t parent[kNodes];
-    // The strings of the tree in their order, LZSS_TREE_ROOT standing before the first and
-    // after the last. Kept while the tree is a whole tree (ordered); see RemoveString.
-    uint16_t prior[kNodes];
-    uint16_t following[kNodes];
-    alignas(64) uint8_t window[kWindowBytes];
-    int ordered;
-    // What the last insertion found. The string one on from its match shares all but the first
-    // of the matched bytes with the next string, and is most often its neighbour in the order.
-    int lastLength;
-    int lastPosition;
-};
-WorkArea work;
+using namespace lzss_tree;
 
 inline void StoreWindowByte(int position, uint8_t byte) {
     work.window[position] = byte;
     if (position < LZSS_LOOK_AHEAD) work.window[position + LZSS_WINDOW_SIZE] = byte;
-}
-
-inline uint64_t Load64(const uint8_t* p) {
-    uint64_t v;
-    std::memcpy(&v, p, 8);
-    return v;
-}
-
-inline uint64_t LoadBigEndian64(const uint8_t* p) {
-    return __builtin_bswap64(Load64(p));
-}
-
-inline uint32_t LoadNode(int node) {
-    uint32_t v;
-    std::memcpy(&v, &work.node[node], 4);
-    return v;
 }
 
 // ---- Match tree ------------------------------------------------------------------------------
@@ -136,91 +96,6 @@ inline void Unlink(int node) {
 // tree keeps doing it; the order is only given up from there on, and insertions search from
 // the root as they always could.
 void RemoveString(int position);
-
-// The part of the best so far that stands for a length of i equal bytes.
-constexpr int32_t FoundAbove(int i) {
-    return (15 - i) * 65536;
-}
-
-#if defined(__x86_64__) && !defined(TQ_LZSS_PORTABLE)
-constexpr int kDescentLeaf = 0, kDescentLong = 1, kDescentBound = 2;
-
-// Descends from test, whose children are n and whose string starts with other (bytes 0..7) and
-// more (bytes 8..15), both big-endian, until a missing child (kDescentLeaf: test is the parent
-// to be, below says which side) or a node equal to the string in 16 bytes (kDescentLong: test
-// and n describe it; the caller goes on). found keeps the best as in Insert.
-// The step's loads of both children's links and strings go out before its comparison ends,
-// which then picks one of each by conditional move: a step costs about one load of latency,
-// and nothing in it branches on the data.
-inline int Descend(uint64_t key, uint64_t second, int& test, uint32_t& n, uint64_t& other,
-                   uint64_t& more, int32_t& found, int& steps, uint64_t& below) {
-    uint64_t s, l, t1, t2, t3;
-    uint64_t t = uint64_t(test), c = uint64_t(steps);
-    uint64_t links = n, first = other;
-    asm("1:\n\t"
-        "movzwl %w[n], %k[s]\n\t"
-        "mov %k[n], %k[l]\n\t"
-        "shr $16, %k[l]\n\t"
-        // t2:t1 = the string's 16 bytes xor the node's, and whether they are all equal
-        "mov %[sec], %[t1]\n\t"
-        "xor %[more], %[t1]\n\t"
-        "mov %[key], %[t2]\n\t"
-        "xor %[first], %[t2]\n\t"
-        "mov %[t1], %[t3]\n\t"
-        "or %[t2], %[t3]\n\t"
-        "jz 7f\n\t"
-        // CF = key:second below first:more; then the chosen child's links and string
-        "cmp %[more], %[sec]\n\t"
-        "mov %[key], %[t3]\n\t"
-        "sbb %[first], %[t3]\n\t"
-        "mov (%[base],%[l],4), %k[n]\n\t"
-        "cmovc (%[base],%[s],4), %k[n]\n\t"
-        "mov %c[w](%[base],%[l]), %[first]\n\t"
-        "cmovc %c[w](%[base],%[s]), %[first]\n\t"
-        "mov %c[w8](%[base],%[l]), %[more]\n\t"
-        "cmovc %c[w8](%[base],%[s]), %[more]\n\t"
-        "cmovc %[s], %[l]\n\t"
-        "sbb %[t3], %[t3]\n\t"
-        "bswap %[first]\n\t"
-        "bswap %[more]\n\t"
-        // the top differing bit of the 128, in bytes from the end, against the best so far
-        "bsr %[t1], %[s]\n\t"
-        "bsr %[t2], %[t2]\n\t"
-        "lea 64(%[t2]), %[t2]\n\t"
-        "cmovnz %[t2], %[s]\n\t"
-        "and $-8, %k[s]\n\t"
-        "shl $13, %k[s]\n\t"
-        "mov %k[s], %k[t1]\n\t"
-        "or %k[t], %k[t1]\n\t"
-        "cmp %k[found], %k[s]\n\t"
-        "cmovle %k[t1], %k[found]\n\t"
-        "test %k[l], %k[l]\n\t"
-        "jz 8f\n\t"
-        "mov %[l], %[t]\n\t"
-        "decq %[c]\n\t"
-        "jnz 1b\n\t"
-        "mov %[boundEnd], %k[t1]\n\t"
-        "jmp 9f\n"
-        "7:\n\t"
-        "mov %[longEnd], %k[t1]\n\t"
-        "jmp 9f\n"
-        "8:\n\t"
-        "mov %[leafEnd], %k[t1]\n"
-        "9:"
-        : [n] "+r"(links), [first] "+r"(first), [more] "+r"(more), [t] "+r"(t), [found] "+r"(found),
-          [c] "+r"(c), [s] "=&r"(s), [l] "=&r"(l), [t1] "=&r"(t1), [t2] "=&r"(t2), [t3] "=&r"(t3)
-        : [base] "r"(&work), [w] "i"(offsetof(WorkArea, window)),
-          [w8] "i"(offsetof(WorkArea, window) + 8), [key] "m"(key), [sec] "m"(second),
-          [leafEnd] "i"(kDescentLeaf), [longEnd] "i"(kDescentLong), [boundEnd] "i"(kDescentBound)
-        : "cc", "memory");
-    test = int(t);
-    steps = int(c);
-    n = uint32_t(links);
-    other = first;
-    below = t3;
-    return int(t1);
-}
-#endif
 
 inline void Attach(int position, int parent, int side) {
     work.node[parent].child[side] = uint16_t(position);
@@ -349,68 +224,41 @@ int Insert(int position, int* matchPosition) {
 
 __attribute__((noinline)) int SearchFromRoot(int position, uint64_t key, uint64_t second,
                                              int* matchPosition) {
-    int test = work.node[LZSS_TREE_ROOT].child[kLarger];
+    Descent d;
+    d.test = work.node[LZSS_TREE_ROOT].child[kLarger];
     // The best so far as one signed number: 15 less its length, above the node it was found at,
     // so that one comparison keeps both and a later node of the same length wins.
-    int32_t found = FoundAbove(0) | (*matchPosition & 0xFFFF);
-    int steps = kNodes; // a sound tree has fewer levels; the bound only stops a damaged one
-#if defined(__x86_64__) && !defined(TQ_LZSS_PORTABLE)
-    uint32_t n = LoadNode(test);
-    uint64_t other = LoadBigEndian64(work.window + test);
-    uint64_t more = LoadBigEndian64(work.window + test + 8);
+    d.found = FoundAbove(0) | (*matchPosition & 0xFFFF);
+    d.steps = kNodes; // a sound tree has fewer levels; the bound only stops a damaged one
+    d.links = LoadNode(d.test);
+    d.other = LoadBigEndian64(work.window + d.test);
+    d.more = LoadBigEndian64(work.window + d.test + 8);
     for (;;) {
-        uint64_t below;
-        int end = Descend(key, second, test, n, other, more, found, steps, below);
+        const int end = DescendMatchTree(key, second, d);
         if (end == kDescentBound) break;
         if (end == kDescentLeaf) {
-            Attach(position, test, below ? kSmaller : kLarger);
+            Attach(position, d.test, d.below ? kSmaller : kLarger);
             break;
         }
-        const int side = CompareRest(position, test, found);
+        const int side = CompareRest(position, d.test, d.found);
         if (side < 0) {
-            *matchPosition = test;
-            Replace(test, position);
+            *matchPosition = d.test;
+            Replace(d.test, position);
             return LZSS_LOOK_AHEAD;
         }
-        const int next = work.node[test].child[side];
+        const int next = work.node[d.test].child[side];
         if (next == LZSS_UNUSED) {
-            Attach(position, test, side);
+            Attach(position, d.test, side);
             break;
         }
-        if (--steps == 0) break;
-        test = next;
-        n = LoadNode(test);
-        other = LoadBigEndian64(work.window + test);
-        more = LoadBigEndian64(work.window + test + 8);
+        if (--d.steps == 0) break;
+        d.test = next;
+        d.links = LoadNode(d.test);
+        d.other = LoadBigEndian64(work.window + d.test);
+        d.more = LoadBigEndian64(work.window + d.test + 8);
     }
-#else
-    for (; steps > 0; --steps) {
-        const uint64_t other = LoadBigEndian64(work.window + test);
-        const uint64_t more = LoadBigEndian64(work.window + test + 8);
-        const uint64_t x = key ^ other, y = second ^ more;
-        int side;
-        if (x | y) {
-            const int i = x ? __builtin_clzll(x) >> 3 : 8 + (__builtin_clzll(y) >> 3);
-            if (FoundAbove(i) <= found) found = FoundAbove(i) | test;
-            side = (x ? key < other : second < more) ? kSmaller : kLarger;
-        } else {
-            side = CompareRest(position, test, found);
-            if (side < 0) {
-                *matchPosition = test;
-                Replace(test, position);
-                return LZSS_LOOK_AHEAD;
-            }
-        }
-        const int next = work.node[test].child[side];
-        if (next == LZSS_UNUSED) {
-            Attach(position, test, side);
-            break;
-        }
-        test = next;
-    }
-#endif
-    *matchPosition = int(found & 0xFFFF);
-    return 15 - (found >> 16);
+    *matchPosition = int(d.found & 0xFFFF);
+    return 15 - (d.found >> 16);
 }
 
 // ---- Output ----------------------------------------------------------------------------------
@@ -423,7 +271,6 @@ inline void PutByte(BitStream* s, uint8_t byte) {
     }
     ++s->outputCount;
 }
-
 
 // ---- Input -----------------------------------------------------------------------------------
 
@@ -583,8 +430,7 @@ void RemoveString(int position) {
     }
     if (position == LZSS_UNUSED) {
         const Node& up = work.node[work.parent[position]];
-        if (up.child[kSmaller] != LZSS_UNUSED && up.child[kLarger] != LZSS_UNUSED)
-            work.ordered = 0;
+        if (up.child[kSmaller] != LZSS_UNUSED && up.child[kLarger] != LZSS_UNUSED) work.ordered = 0;
         Remove(position);
         return;
     }
@@ -603,33 +449,6 @@ void RemoveString(int position) {
 }
 
 } // namespace
-
-// The single steps keep no order: a caller may link nodes as it likes.
-void ResetMatchTree(int position) {
-    StartTree(position & kWindowMask, 0);
-}
-
-int InsertWindowString(int position, int* matchPosition) {
-    return Insert(position & kWindowMask, matchPosition);
-}
-
-void RemoveWindowString(int position) {
-    RemoveString(position & kWindowMask);
-}
-
-void SpliceOutNode(int oldNode, int newNode) {
-    work.ordered = 0;
-    Splice(oldNode, newNode);
-}
-
-void SubstituteNode(int oldNode, int newNode) {
-    work.ordered = 0;
-    Substitute(oldNode, newNode);
-}
-
-int FindPredecessorNode(int node) {
-    return Predecessor(node);
-}
 
 // ---- Compression -----------------------------------------------------------------------------
 
@@ -898,3 +717,31 @@ int32_t ExpandFromMemory(BitStream* s) {
 }
 
 } // namespace
+
+namespace lzss_tree {
+
+int DescendMatchTreePortable(uint64_t key, uint64_t second, Descent& d) {
+    for (;;) {
+        const uint64_t x = key ^ d.other, y = second ^ d.more;
+        if ((x | y) == 0) return kDescentLong;
+        const int i = x ? __builtin_clzll(x) >> 3 : 8 + (__builtin_clzll(y) >> 3);
+        if (FoundAbove(i) <= d.found) d.found = FoundAbove(i) | d.test;
+        const bool smaller = x ? key < d.other : second < d.more;
+        const int child = smaller ? int(d.links & 0xFFFF) : int(d.links >> 16);
+        d.below = smaller ? ~uint64_t(0) : 0;
+        if (child == LZSS_UNUSED) return kDescentLeaf;
+        d.test = child;
+        d.links = LoadNode(child);
+        d.other = LoadBigEndian64(work.window + child);
+        d.more = LoadBigEndian64(work.window + child + 8);
+        if (--d.steps == 0) return kDescentBound;
+    }
+}
+
+#if !defined(__x86_64__) || defined(TQ_LZSS_PORTABLE)
+int DescendMatchTree(uint64_t key, uint64_t second, Descent& d) {
+    return DescendMatchTreePortable(key, second, d);
+}
+#endif
+
+} // namespace lzss_tree

@@ -64,11 +64,3 @@ int ReadBit(BitStream* stream);
 int32_t ReadBits(BitStream* stream, int count);
 int ReadStreamByte(BitStream* stream);
 void WriteStreamByte(BitStream* stream, int byte);
-
-// Match-tree steps over the shared work area.
-void ResetMatchTree(int position);
-int InsertWindowString(int position, int* matchPosition);
-void RemoveWindowString(int position);
-void SpliceOutNode(int oldNode, int newNode);
-void SubstituteNode(int oldNode, int newNode);
-int FindPredecessorNode(int node);

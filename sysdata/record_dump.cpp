@@ -9,6 +9,9 @@ namespace {
 
 std::string* out;
 
+// The number of elements of an array field; records are packed, so no reference binds to one.
+#define CountOf(array) int(sizeof(array) / sizeof((array)[0]))
+
 void Line(const std::string& name, const std::string& value) {
     out->append(name);
     out->push_back('=');
@@ -76,7 +79,7 @@ void Dump(const std::string& prefix, const sysrec::DiskGeometry& r) {
     PrintLong(prefix + ".cylinders", r.cylinders);
     PrintLong(prefix + ".heads", r.heads);
     PrintLong(prefix + ".sectors", r.sectors);
-    for (int i0 = 0; i0 < 3; ++i0) {
+    for (int i0 = 0; i0 < CountOf(r.extra); ++i0) {
         PrintLong(Index(prefix + ".extra", i0), r.extra[i0]);
     }
 }
@@ -84,14 +87,14 @@ void Dump(const std::string& prefix, const sysrec::DiskGeometry& r) {
 void Dump(const std::string& prefix, const sysrec::PartitionRecord& r) {
     PrintLong(prefix + ".systemCode", r.systemCode);
     PrintLong(prefix + ".sizeK", r.sizeK);
-    PrintText(prefix + ".name", r.name, 35);
+    PrintText(prefix + ".name", r.name, sizeof r.name);
 }
 
 void Dump(const std::string& prefix, const sysrec::IrqUsageEntry& r) {
     PrintLong(prefix + ".status", r.status);
     PrintLong(prefix + ".deviceCount", r.deviceCount);
-    for (int i0 = 0; i0 < 3; ++i0) {
-        PrintText(Index(prefix + ".texts", i0), r.texts[i0], 60);
+    for (int i0 = 0; i0 < CountOf(r.texts); ++i0) {
+        PrintText(Index(prefix + ".texts", i0), r.texts[i0], sizeof r.texts[i0]);
     }
 }
 
@@ -110,39 +113,39 @@ void Dump(const std::string& prefix, const sysrec::BenchmarkDrive& r) {
 
 void Dump(const std::string& prefix, const sysrec::CmosDriveTableRecord& r) {
     PrintLong(prefix + ".entryCount", r.entryCount);
-    for (int i0 = 0; i0 < 255; ++i0) {
+    for (int i0 = 0; i0 < CountOf(r.entries); ++i0) {
         Dump(Index(prefix + ".entries", i0), r.entries[i0]);
     }
 }
 
 void Dump(const std::string& prefix, const sysrec::NetworkInfoRecord& r) {
-    PrintText(prefix + ".defaultServer", r.defaultServer, 35);
-    for (int i0 = 0; i0 < 269; ++i0) {
+    PrintText(prefix + ".defaultServer", r.defaultServer, sizeof r.defaultServer);
+    for (int i0 = 0; i0 < CountOf(r.serverInfo); ++i0) {
         PrintLong(Index(prefix + ".serverInfo", i0), r.serverInfo[i0]);
     }
-    for (int i0 = 0; i0 < 4; ++i0) {
+    for (int i0 = 0; i0 < CountOf(r.serialNumber); ++i0) {
         PrintLong(Index(prefix + ".serialNumber", i0), r.serialNumber[i0]);
     }
-    for (int i0 = 0; i0 < 2; ++i0) {
+    for (int i0 = 0; i0 < CountOf(r.applicationNumber); ++i0) {
         PrintLong(Index(prefix + ".applicationNumber", i0), r.applicationNumber[i0]);
     }
-    for (int i0 = 0; i0 < 3; ++i0) {
-        PrintText(Index(prefix + ".osTexts", i0), r.osTexts[i0], 40);
+    for (int i0 = 0; i0 < CountOf(r.osTexts); ++i0) {
+        PrintText(Index(prefix + ".osTexts", i0), r.osTexts[i0], sizeof r.osTexts[i0]);
     }
-    for (int i0 = 0; i0 < 4; ++i0) {
+    for (int i0 = 0; i0 < CountOf(r.shellVersion); ++i0) {
         PrintLong(Index(prefix + ".shellVersion", i0), r.shellVersion[i0]);
     }
-    for (int i0 = 0; i0 < 64; ++i0) {
+    for (int i0 = 0; i0 < CountOf(r.connectionInfo); ++i0) {
         PrintLong(Index(prefix + ".connectionInfo", i0), r.connectionInfo[i0]);
     }
-    PrintText(prefix + ".userName", r.userName, 48);
-    for (int i0 = 0; i0 < 7; ++i0) {
+    PrintText(prefix + ".userName", r.userName, sizeof r.userName);
+    for (int i0 = 0; i0 < CountOf(r.loginTime); ++i0) {
         PrintLong(Index(prefix + ".loginTime", i0), r.loginTime[i0]);
     }
-    for (int i0 = 0; i0 < 4; ++i0) {
+    for (int i0 = 0; i0 < CountOf(r.networkNumber); ++i0) {
         PrintLong(Index(prefix + ".networkNumber", i0), r.networkNumber[i0]);
     }
-    for (int i0 = 0; i0 < 6; ++i0) {
+    for (int i0 = 0; i0 < CountOf(r.nodeAddress); ++i0) {
         PrintLong(Index(prefix + ".nodeAddress", i0), r.nodeAddress[i0]);
     }
     PrintLong(prefix + ".networkKind", r.networkKind);
@@ -153,7 +156,7 @@ void Dump(const std::string& prefix, const sysrec::NetworkInfoRecord& r) {
     PrintLong(prefix + ".hasConnectionInfo", r.hasConnectionInfo);
     PrintLong(prefix + ".ipxLoaded", r.ipxLoaded);
     PrintLong(prefix + ".spxLoaded", r.spxLoaded);
-    for (int i0 = 0; i0 < 2; ++i0) {
+    for (int i0 = 0; i0 < CountOf(r.spxVersion); ++i0) {
         PrintLong(Index(prefix + ".spxVersion", i0), r.spxVersion[i0]);
     }
     PrintLong(prefix + ".odiLoaded", r.odiLoaded);
@@ -165,7 +168,7 @@ void Dump(const std::string& prefix, const sysrec::MachineSummaryRecord& r) {
     PrintLong(prefix + ".machineClass", r.machineClass);
     PrintLong(prefix + ".modelCode", r.modelCode);
     PrintLong(prefix + ".makerCode", r.makerCode);
-    for (int i0 = 0; i0 < 2; ++i0) {
+    for (int i0 = 0; i0 < CountOf(r.idBytes); ++i0) {
         PrintLong(Index(prefix + ".idBytes", i0), r.idBytes[i0]);
     }
     PrintLong(prefix + ".biosMakerCode", r.biosMakerCode);
@@ -179,9 +182,9 @@ void Dump(const std::string& prefix, const sysrec::DosMiscRecord& r) {
     PrintLong(prefix + ".publisherCode", r.publisherCode);
     PrintLong(prefix + ".loadPlaceCode", r.loadPlaceCode);
     PrintLong(prefix + ".bootDrive", r.bootDrive);
-    PrintText(prefix + ".comspec", r.comspec, 64);
-    PrintText(prefix + ".comspecDate", r.comspecDate, 16);
-    PrintText(prefix + ".comspecTime", r.comspecTime, 16);
+    PrintText(prefix + ".comspec", r.comspec, sizeof r.comspec);
+    PrintText(prefix + ".comspecDate", r.comspecDate, sizeof r.comspecDate);
+    PrintText(prefix + ".comspecTime", r.comspecTime, sizeof r.comspecTime);
     PrintLong(prefix + ".comspecSize", r.comspecSize);
     PrintLong(prefix + ".lastDrive", r.lastDrive);
     PrintLong(prefix + ".files", r.files);
@@ -209,31 +212,31 @@ void Dump(const std::string& prefix, const sysrec::VideoAdapterRecord& r) {
     PrintLong(prefix + ".chipSetCode", r.chipSetCode);
     PrintLong(prefix + ".biosMakerCode", r.biosMakerCode);
     PrintLong(prefix + ".videoRamK", r.videoRamK);
-    for (int i0 = 0; i0 < 4; ++i0) {
-        PrintText(Index(prefix + ".modeTexts", i0), r.modeTexts[i0], 80);
+    for (int i0 = 0; i0 < CountOf(r.modeTexts); ++i0) {
+        PrintText(Index(prefix + ".modeTexts", i0), r.modeTexts[i0], sizeof r.modeTexts[i0]);
     }
     PrintLong(prefix + ".monitorType", r.monitorType);
-    PrintText(prefix + ".vesaId", r.vesaId, 80);
-    PrintText(prefix + ".vesaVersion", r.vesaVersion, 80);
+    PrintText(prefix + ".vesaId", r.vesaId, sizeof r.vesaId);
+    PrintText(prefix + ".vesaVersion", r.vesaVersion, sizeof r.vesaVersion);
 }
 
 void Dump(const std::string& prefix, const sysrec::BaseMemoryRecord& r) {
-    for (int i0 = 0; i0 < 4; ++i0) {
+    for (int i0 = 0; i0 < CountOf(r.baseK); ++i0) {
         PrintLong(Index(prefix + ".baseK", i0), r.baseK[i0]);
     }
-    for (int i0 = 0; i0 < 4; ++i0) {
+    for (int i0 = 0; i0 < CountOf(r.extendedK); ++i0) {
         PrintLong(Index(prefix + ".extendedK", i0), r.extendedK[i0]);
     }
-    for (int i0 = 0; i0 < 4; ++i0) {
+    for (int i0 = 0; i0 < CountOf(r.upperK); ++i0) {
         PrintLong(Index(prefix + ".upperK", i0), r.upperK[i0]);
     }
-    for (int i0 = 0; i0 < 4; ++i0) {
+    for (int i0 = 0; i0 < CountOf(r.emsK); ++i0) {
         PrintLong(Index(prefix + ".emsK", i0), r.emsK[i0]);
     }
-    for (int i0 = 0; i0 < 4; ++i0) {
+    for (int i0 = 0; i0 < CountOf(r.xmsK); ++i0) {
         PrintLong(Index(prefix + ".xmsK", i0), r.xmsK[i0]);
     }
-    for (int i0 = 0; i0 < 4; ++i0) {
+    for (int i0 = 0; i0 < CountOf(r.hmaK); ++i0) {
         PrintLong(Index(prefix + ".hmaK", i0), r.hmaK[i0]);
     }
     PrintLong(prefix + ".hasExtended", r.hasExtended);
@@ -257,7 +260,7 @@ void Dump(const std::string& prefix, const sysrec::ExtendedMemoryRecord& r) {
 
 void Dump(const std::string& prefix, const sysrec::FloppyDriveRecord& r) {
     PrintLong(prefix + ".driveType", r.driveType);
-    PrintText(prefix + ".dosNames", r.dosNames, 35);
+    PrintText(prefix + ".dosNames", r.dosNames, sizeof r.dosNames);
     PrintLong(prefix + ".tracks", r.tracks);
     PrintLong(prefix + ".heads", r.heads);
     PrintLong(prefix + ".sectors", r.sectors);
@@ -266,17 +269,17 @@ void Dump(const std::string& prefix, const sysrec::FloppyDriveRecord& r) {
 void Dump(const std::string& prefix, const sysrec::HardDiskRecord& r) {
     PrintLong(prefix + ".interfaceType", r.interfaceType);
     PrintLong(prefix + ".encoding", r.encoding);
-    for (int i0 = 0; i0 < 2; ++i0) {
+    for (int i0 = 0; i0 < CountOf(r.sizeK); ++i0) {
         PrintLong(Index(prefix + ".sizeK", i0), r.sizeK[i0]);
     }
-    PrintText(prefix + ".dosNames", r.dosNames, 35);
-    for (int i0 = 0; i0 < 2; ++i0) {
+    PrintText(prefix + ".dosNames", r.dosNames, sizeof r.dosNames);
+    for (int i0 = 0; i0 < CountOf(r.geometry); ++i0) {
         Dump(Index(prefix + ".geometry", i0), r.geometry[i0]);
     }
-    for (int i0 = 0; i0 < 4; ++i0) {
+    for (int i0 = 0; i0 < CountOf(r.partitions); ++i0) {
         Dump(Index(prefix + ".partitions", i0), r.partitions[i0]);
     }
-    PrintText(prefix + ".driverName", r.driverName, 80);
+    PrintText(prefix + ".driverName", r.driverName, sizeof r.driverName);
 }
 
 void Dump(const std::string& prefix, const sysrec::ComPortRecord& r) {
@@ -306,15 +309,15 @@ void Dump(const std::string& prefix, const sysrec::SoundCardRecord& r) {
 
 void Dump(const std::string& prefix, const sysrec::KeyboardRecord& r) {
     PrintLong(prefix + ".keyboardType", r.keyboardType);
-    PrintText(prefix + ".scrollLockText", r.scrollLockText, 16);
-    PrintText(prefix + ".numLockText", r.numLockText, 16);
-    PrintText(prefix + ".capsLockText", r.capsLockText, 16);
+    PrintText(prefix + ".scrollLockText", r.scrollLockText, sizeof r.scrollLockText);
+    PrintText(prefix + ".numLockText", r.numLockText, sizeof r.numLockText);
+    PrintText(prefix + ".capsLockText", r.capsLockText, sizeof r.capsLockText);
 }
 
 void Dump(const std::string& prefix, const sysrec::MouseRecord& r) {
     PrintLong(prefix + ".mouseType", r.mouseType);
     PrintLong(prefix + ".buttons", r.buttons);
-    for (int i0 = 0; i0 < 2; ++i0) {
+    for (int i0 = 0; i0 < CountOf(r.driverVersion); ++i0) {
         PrintLong(Index(prefix + ".driverVersion", i0), r.driverVersion[i0]);
     }
 }
@@ -323,39 +326,39 @@ void Dump(const std::string& prefix, const sysrec::BenchmarkRecord& r) {
     PrintLong(prefix + ".benchmarkValid", r.benchmarkValid);
     PrintDouble(prefix + ".npuUnits", r.npuUnits);
     PrintDouble(prefix + ".cpuUnits", r.cpuUnits);
-    for (int i0 = 0; i0 < 2; ++i0) {
+    for (int i0 = 0; i0 < CountOf(r.video); ++i0) {
         Dump(Index(prefix + ".video", i0), r.video[i0]);
     }
-    for (int i0 = 0; i0 < 2; ++i0) {
+    for (int i0 = 0; i0 < CountOf(r.drives); ++i0) {
         Dump(Index(prefix + ".drives", i0), r.drives[i0]);
     }
 }
 
 void Dump(const std::string& prefix, const sysrec::UserInformationRecord& r) {
-    PrintText(prefix + ".description", r.description, 80);
+    PrintText(prefix + ".description", r.description, sizeof r.description);
     PrintLong(prefix + ".pictureIndex", r.pictureIndex);
     PrintLong(prefix + ".platform", r.platform);
 }
 
 void Dump(const std::string& prefix, const sysrec::IrqUsageRecord& r) {
     PrintLong(prefix + ".entryCount", r.entryCount);
-    for (int i0 = 0; i0 < 19; ++i0) {
+    for (int i0 = 0; i0 < CountOf(r.entries); ++i0) {
         Dump(Index(prefix + ".entries", i0), r.entries[i0]);
     }
 }
 
 void Dump(const std::string& prefix, const sysrec::CmosSettingsRecord& r) {
-    PrintText(prefix + ".cmosTypeText", r.cmosTypeText, 80);
-    PrintText(prefix + ".clockDate", r.clockDate, 32);
-    PrintText(prefix + ".clockTime", r.clockTime, 32);
-    for (int i0 = 0; i0 < 128; ++i0) {
+    PrintText(prefix + ".cmosTypeText", r.cmosTypeText, sizeof r.cmosTypeText);
+    PrintText(prefix + ".clockDate", r.clockDate, sizeof r.clockDate);
+    PrintText(prefix + ".clockTime", r.clockTime, sizeof r.clockTime);
+    for (int i0 = 0; i0 < CountOf(r.cmosBytes); ++i0) {
         PrintLong(Index(prefix + ".cmosBytes", i0), r.cmosBytes[i0]);
     }
     PrintLong(prefix + ".cmosByteCount", r.cmosByteCount);
-    for (int i0 = 0; i0 < 2; ++i0) {
+    for (int i0 = 0; i0 < CountOf(r.floppyTypes); ++i0) {
         PrintLong(Index(prefix + ".floppyTypes", i0), r.floppyTypes[i0]);
     }
-    for (int i0 = 0; i0 < 2; ++i0) {
+    for (int i0 = 0; i0 < CountOf(r.hardDiskTypes); ++i0) {
         PrintLong(Index(prefix + ".hardDiskTypes", i0), r.hardDiskTypes[i0]);
     }
     PrintLong(prefix + ".baseMemoryK", r.baseMemoryK);
@@ -367,23 +370,23 @@ void Dump(const std::string& prefix, const sysrec::CmosSettingsRecord& r) {
 }
 
 void Dump(const std::string& prefix, const sysrec::CdRomRecord& r) {
-    PrintText(prefix + ".interfaceText", r.interfaceText, 64);
-    PrintText(prefix + ".driverText", r.driverText, 64);
-    PrintText(prefix + ".versionText", r.versionText, 32);
+    PrintText(prefix + ".interfaceText", r.interfaceText, sizeof r.interfaceText);
+    PrintText(prefix + ".driverText", r.driverText, sizeof r.driverText);
+    PrintText(prefix + ".versionText", r.versionText, sizeof r.versionText);
     PrintLong(prefix + ".present", r.present);
-    PrintText(prefix + ".dosNames", r.dosNames, 32);
+    PrintText(prefix + ".dosNames", r.dosNames, sizeof r.dosNames);
 }
 
 void Dump(const std::string& prefix, const sysrec::FaxCardRecord& r) {
     PrintLong(prefix + ".casMux", r.casMux);
     PrintLong(prefix + ".present", r.present);
-    PrintText(prefix + ".model", r.model, 41);
-    PrintText(prefix + ".casRevision", r.casRevision, 11);
-    PrintText(prefix + ".software", r.software, 76);
-    PrintText(prefix + ".casPath", r.casPath, 81);
-    PrintText(prefix + ".phonebook", r.phonebook, 14);
-    PrintText(prefix + ".logo", r.logo, 14);
-    PrintText(prefix + ".sender", r.sender, 33);
+    PrintText(prefix + ".model", r.model, sizeof r.model);
+    PrintText(prefix + ".casRevision", r.casRevision, sizeof r.casRevision);
+    PrintText(prefix + ".software", r.software, sizeof r.software);
+    PrintText(prefix + ".casPath", r.casPath, sizeof r.casPath);
+    PrintText(prefix + ".phonebook", r.phonebook, sizeof r.phonebook);
+    PrintText(prefix + ".logo", r.logo, sizeof r.logo);
+    PrintText(prefix + ".sender", r.sender, sizeof r.sender);
     PrintLong(prefix + ".speedMask", r.speedMask);
 }
 
@@ -392,9 +395,9 @@ void Dump(const std::string& prefix, const sysrec::XmsMapInfoRecord& r) {
     PrintLong(prefix + ".availableK", r.availableK);
     PrintLong(prefix + ".handles", r.handles);
     PrintLong(prefix + ".handlesAvailable", r.handlesAvailable);
-    PrintText(prefix + ".hmaText", r.hmaText, 40);
-    PrintText(prefix + ".versionText", r.versionText, 16);
-    PrintText(prefix + ".driverRevisionText", r.driverRevisionText, 16);
+    PrintText(prefix + ".hmaText", r.hmaText, sizeof r.hmaText);
+    PrintText(prefix + ".versionText", r.versionText, sizeof r.versionText);
+    PrintText(prefix + ".driverRevisionText", r.driverRevisionText, sizeof r.driverRevisionText);
 }
 
 void Dump(const std::string& prefix, const sysrec::EmsMapInfoRecord& r) {
@@ -402,8 +405,8 @@ void Dump(const std::string& prefix, const sysrec::EmsMapInfoRecord& r) {
     PrintLong(prefix + ".availableK", r.availableK);
     PrintLong(prefix + ".handles", r.handles);
     PrintLong(prefix + ".handlesAvailable", r.handlesAvailable);
-    PrintText(prefix + ".pageFrameText", r.pageFrameText, 40);
-    PrintText(prefix + ".versionText", r.versionText, 16);
+    PrintText(prefix + ".pageFrameText", r.pageFrameText, sizeof r.pageFrameText);
+    PrintText(prefix + ".versionText", r.versionText, sizeof r.versionText);
 }
 
 void Dump(const std::string& prefix, const sysrec::Os2MiscRecord& r) {
@@ -416,38 +419,38 @@ void Dump(const std::string& prefix, const sysrec::IoMapEntry& r) {
     PrintLong(prefix + ".firstPort", r.firstPort);
     PrintLong(prefix + ".lastPort", r.lastPort);
     PrintLong(prefix + ".size", r.size);
-    PrintText(prefix + ".userName", r.userName, 32);
+    PrintText(prefix + ".userName", r.userName, sizeof r.userName);
 }
 
 void Dump(const std::string& prefix, const sysrec::TsrEntry& r) {
     PrintLong(prefix + ".areaNumber", r.areaNumber);
-    PrintText(prefix + ".startText", r.startText, 16);
-    PrintText(prefix + ".endText", r.endText, 16);
+    PrintText(prefix + ".startText", r.startText, sizeof r.startText);
+    PrintText(prefix + ".endText", r.endText, sizeof r.endText);
     PrintLong(prefix + ".sizeBytes", r.sizeBytes);
-    PrintText(prefix + ".programName", r.programName, 64);
+    PrintText(prefix + ".programName", r.programName, sizeof r.programName);
 }
 
 void Dump(const std::string& prefix, const sysrec::InterruptVectorEntry& r) {
     PrintLong(prefix + ".vectorNumber", r.vectorNumber);
-    PrintText(prefix + ".addressText", r.addressText, 16);
-    PrintText(prefix + ".pointsToText", r.pointsToText, 16);
-    PrintText(prefix + ".usualFunction", r.usualFunction, 32);
+    PrintText(prefix + ".addressText", r.addressText, sizeof r.addressText);
+    PrintText(prefix + ".pointsToText", r.pointsToText, sizeof r.pointsToText);
+    PrintText(prefix + ".usualFunction", r.usualFunction, sizeof r.usualFunction);
 }
 
 void Dump(const std::string& prefix, const sysrec::DeviceDriverEntry& r) {
-    PrintText(prefix + ".addressText", r.addressText, 10);
-    PrintText(prefix + ".attributeText", r.attributeText, 6);
+    PrintText(prefix + ".addressText", r.addressText, sizeof r.addressText);
+    PrintText(prefix + ".attributeText", r.attributeText, sizeof r.attributeText);
     PrintLong(prefix + ".sizeBytes", r.sizeBytes);
-    PrintText(prefix + ".deviceName", r.deviceName, 25);
-    PrintText(prefix + ".description", r.description, 72);
-    PrintText(prefix + ".description2", r.description2, 36);
+    PrintText(prefix + ".deviceName", r.deviceName, sizeof r.deviceName);
+    PrintText(prefix + ".description", r.description, sizeof r.description);
+    PrintText(prefix + ".description2", r.description2, sizeof r.description2);
     PrintLong(prefix + ".showDescription2", r.showDescription2);
 }
 
 void Dump(const std::string& prefix, const sysrec::BiosTableEntry& r) {
     PrintLong(prefix + ".labelIndex", r.labelIndex);
     PrintLong(prefix + ".offset", r.offset);
-    PrintText(prefix + ".valueText", r.valueText, 160);
+    PrintText(prefix + ".valueText", r.valueText, sizeof r.valueText);
 }
 
 void Dump(const std::string& prefix, const sysrec::MemoryBlockEntry& r) {
@@ -455,29 +458,29 @@ void Dump(const std::string& prefix, const sysrec::MemoryBlockEntry& r) {
     PrintLong(prefix + ".startAddress", r.startAddress);
     PrintLong(prefix + ".endAddress", r.endAddress);
     PrintLong(prefix + ".useWord", r.useWord);
-    PrintText(prefix + ".owner", r.owner, 40);
+    PrintText(prefix + ".owner", r.owner, sizeof r.owner);
     PrintLong(prefix + ".detailCount", r.detailCount);
     PrintLong(prefix + ".firstDetail", r.firstDetail);
     PrintLong(prefix + ".noteOffset", r.noteOffset);
 }
 
 void Dump(const std::string& prefix, const sysrec::MemoryMapDetail& r) {
-    PrintText(prefix + ".label", r.label, 10);
+    PrintText(prefix + ".label", r.label, sizeof r.label);
     PrintLong(prefix + ".value", r.value);
-    PrintText(prefix + ".text", r.text, 40);
+    PrintText(prefix + ".text", r.text, sizeof r.text);
 }
 
 void Dump(const std::string& prefix, const sysrec::XmsHandleEntry& r) {
-    PrintText(prefix + ".handleText", r.handleText, 8);
-    PrintText(prefix + ".lockCountText", r.lockCountText, 8);
+    PrintText(prefix + ".handleText", r.handleText, sizeof r.handleText);
+    PrintText(prefix + ".lockCountText", r.lockCountText, sizeof r.lockCountText);
     PrintLong(prefix + ".sizeK", r.sizeK);
-    PrintText(prefix + ".owner", r.owner, 20);
+    PrintText(prefix + ".owner", r.owner, sizeof r.owner);
 }
 
 void Dump(const std::string& prefix, const sysrec::EmsHandleEntry& r) {
-    PrintText(prefix + ".handleText", r.handleText, 8);
+    PrintText(prefix + ".handleText", r.handleText, sizeof r.handleText);
     PrintLong(prefix + ".pageCount", r.pageCount);
-    PrintText(prefix + ".handleName", r.handleName, 40);
+    PrintText(prefix + ".handleName", r.handleName, sizeof r.handleName);
 }
 
 void Dump(const std::string& prefix, const sysrec::EmsMappingEntry& r) {
@@ -492,14 +495,14 @@ void Dump(const std::string& prefix, const sysrec::LogicalDriveEntry& r) {
     PrintLong(prefix + ".driveKind", r.driveKind);
     PrintDouble(prefix + ".totalSize", r.totalSize);
     PrintDouble(prefix + ".freeSize", r.freeSize);
-    PrintText(prefix + ".location", r.location, 32);
-    PrintText(prefix + ".currentDirectory", r.currentDirectory, 128);
+    PrintText(prefix + ".location", r.location, sizeof r.location);
+    PrintText(prefix + ".currentDirectory", r.currentDirectory, sizeof r.currentDirectory);
     PrintLong(prefix + ".compressionKind", r.compressionKind);
 }
 
 void Dump(const std::string& prefix, const sysrec::DeviceCapsRecord& r) {
-    PrintText(prefix + ".driverName", r.driverName, 80);
-    PrintText(prefix + ".deviceName", r.deviceName, 80);
+    PrintText(prefix + ".driverName", r.driverName, sizeof r.driverName);
+    PrintText(prefix + ".deviceName", r.deviceName, sizeof r.deviceName);
     PrintLong(prefix + ".driverVersion", r.driverVersion);
     PrintLong(prefix + ".technology", r.technology);
     PrintLong(prefix + ".horzSize", r.horzSize);
@@ -531,12 +534,12 @@ void Dump(const std::string& prefix, const sysrec::DeviceCapsRecord& r) {
 }
 
 void Dump(const std::string& prefix, const sysrec::WindowsInfoRecord& r) {
-    PrintText(prefix + ".windowsDirectory", r.windowsDirectory, 128);
-    PrintText(prefix + ".winComPath", r.winComPath, 128);
+    PrintText(prefix + ".windowsDirectory", r.windowsDirectory, sizeof r.windowsDirectory);
+    PrintText(prefix + ".winComPath", r.winComPath, sizeof r.winComPath);
     PrintLong(prefix + ".windowsMajor", r.windowsMajor);
     PrintLong(prefix + ".windowsMinor", r.windowsMinor);
     PrintLong(prefix + ".winComSize", r.winComSize);
-    PrintText(prefix + ".winComTime", r.winComTime, 30);
+    PrintText(prefix + ".winComTime", r.winComTime, sizeof r.winComTime);
     PrintLong(prefix + ".freeBelow1MK", r.freeBelow1MK);
     PrintLong(prefix + ".swapFileK", r.swapFileK);
     PrintLong(prefix + ".swapFileType", r.swapFileType);
@@ -575,18 +578,18 @@ std::string DumpSystemData(const SystemData& sys) {
     Dump("MachineSummaryRecord", r.MachineSummaryRecord);
     Dump("DosMiscRecord", r.DosMiscRecord);
     Dump("SystemBoardRecord", r.SystemBoardRecord);
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < CountOf(r.VideoAdapterRecord); ++i)
         Dump(Index("VideoAdapterRecord", i), r.VideoAdapterRecord[i]);
     Dump("BaseMemoryRecord", r.BaseMemoryRecord);
     Dump("ExpandedMemoryRecord", r.ExpandedMemoryRecord);
     Dump("ExtendedMemoryRecord", r.ExtendedMemoryRecord);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < CountOf(r.FloppyDriveRecord); ++i)
         Dump(Index("FloppyDriveRecord", i), r.FloppyDriveRecord[i]);
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < CountOf(r.HardDiskRecord); ++i)
         Dump(Index("HardDiskRecord", i), r.HardDiskRecord[i]);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < CountOf(r.ComPortRecord); ++i)
         Dump(Index("ComPortRecord", i), r.ComPortRecord[i]);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < CountOf(r.LptPortRecord); ++i)
         Dump(Index("LptPortRecord", i), r.LptPortRecord[i]);
     Dump("SoundCardRecord", r.SoundCardRecord);
     Dump("KeyboardRecord", r.KeyboardRecord);

@@ -11,7 +11,7 @@
 #include "crt/time.h"
 #include "sysdata/datafile.h"
 #include "sysdata/load_data.h"
-#include "sysdata/record_container.h"
+#include "sysdata/datafile_reader.h"
 
 namespace {
 
@@ -232,12 +232,12 @@ int CountLines(const uint8_t* data, uint32_t size, int claimed) {
 
 // Section 58 or 59 into its list block: the count word, then the lines. False when the section
 // is absent or a block cannot be had (the loader stops there).
-bool LoadHeapList(const char* path, int id, GlobalBlock& block, int& count) {
+bool LoadHeapList(const DataFileReader& file, uint16_t id, GlobalBlock& block, int& count) {
     uint32_t size = 0;
-    if (!FindBoundedSection(path, id, MAX_LIST_SECTION_SIZE, &size)) return false;
+    if (!file.FindBoundedSection(id, MAX_LIST_SECTION_SIZE, &size)) return false;
     auto* temp = static_cast<uint8_t*>(std::calloc(size + 1, 1));
     if (!temp) return false;
-    ReadSection(path, id, temp, size);
+    file.ReadSection(id, temp, size);
     uint32_t linesSize = size >= 2 ? size - 2 : 0;
     // One zero byte past the lines, so the last one always ends.
     if (!AllocGlobal(block, linesSize + 1)) {
@@ -488,27 +488,27 @@ const char* HeapLine(const GlobalBlock& block, int count, int i) {
     return reinterpret_cast<const char*>(block.data + pos);
 }
 
-int LoadDeviceCapsSection(SystemData& sys, const char* path) {
+int LoadDeviceCapsSection(SystemData& sys, const DataFileReader& file) {
     WindowsBlocks& w = sys.windows;
     uint32_t size = 0;
-    if (!FindBoundedSection(path, SECTION_DEVICE_CAPS, MAX_LIST_SECTION_SIZE, &size)) return 0;
+    if (!file.FindBoundedSection(SECTION_DEVICE_CAPS, MAX_LIST_SECTION_SIZE, &size)) return 0;
     if (!AllocGlobal(w.deviceCaps, size)) return 0;
     w.deviceCapsCount = static_cast<int>(size / kDeviceRecordSize);
-    return ReadSection(path, SECTION_DEVICE_CAPS, w.deviceCaps.data, size) ? 1 : 0;
+    return file.ReadSection(SECTION_DEVICE_CAPS, w.deviceCaps.data, size) ? 1 : 0;
 }
 
-int LoadWindowsSections(SystemData& sys, const char* path) {
+int LoadWindowsSections(SystemData& sys, const DataFileReader& file) {
     WindowsBlocks& w = sys.windows;
     uint32_t size = 0;
-    if (!FindBoundedSection(path, SECTION_WINDOWS_MISC, MAX_LIST_SECTION_SIZE, &size)) return 0;
+    if (!file.FindBoundedSection(SECTION_WINDOWS_MISC, MAX_LIST_SECTION_SIZE, &size)) return 0;
     // A short record is read into a zero-filled block of the full record.
     uint32_t blockSize = size < sizeof(sysrec::WindowsInfoRecord)
                              ? static_cast<uint32_t>(sizeof(sysrec::WindowsInfoRecord))
                              : size;
     if (!AllocGlobal(w.windowsInfo, blockSize)) return 0;
-    int ok = ReadSection(path, SECTION_WINDOWS_MISC, w.windowsInfo.data, size) ? 1 : 0;
-    if (!LoadHeapList(path, SECTION_WIN_FREE_BLOCKS, w.freeList, w.freeListCount)) return 0;
-    if (!LoadHeapList(path, SECTION_WIN_LOCKED_BLOCKS, w.lockedList, w.lockedListCount)) return 0;
+    int ok = file.ReadSection(SECTION_WINDOWS_MISC, w.windowsInfo.data, size) ? 1 : 0;
+    if (!LoadHeapList(file, SECTION_WIN_FREE_BLOCKS, w.freeList, w.freeListCount)) return 0;
+    if (!LoadHeapList(file, SECTION_WIN_LOCKED_BLOCKS, w.lockedList, w.lockedListCount)) return 0;
     return ok;
 }
 
@@ -532,6 +532,12 @@ static const bool kReleaseHookSet = [] {
     return true;
 }();
 
+int LoadDeviceCapsSection(SystemData& sys, const char* path) {
+    return LoadDeviceCapsSection(sys, DataFileReader(path));
+}
+int LoadWindowsSections(SystemData& sys, const char* path) {
+    return LoadWindowsSections(sys, DataFileReader(path));
+}
 int LoadDeviceCapsSection(const char* path) {
     return LoadDeviceCapsSection(CurrentSystem, path);
 }

@@ -9,6 +9,8 @@
 
 #include "sysdata/system_record.h"
 
+class DataFileReader;
+
 // Letter groups of the settings file's [Exclude] Win key; each one present skips a gathering.
 enum WindowsExcludeGroup : unsigned {
     EXCLUDE_DEVICE_CAPS = 1, // DEV: section 53
@@ -65,6 +67,8 @@ void FreeGlobalHeapLists(GlobalHeapLists* lists);
 // Line i of a loaded heap list block (count lines), or nullptr outside the block.
 const char* HeapLine(const GlobalBlock& block, int count, int i);
 
+int LoadDeviceCapsSection(SystemData& sys, const DataFileReader& file);
+int LoadWindowsSections(SystemData& sys, const DataFileReader& file);
 int LoadDeviceCapsSection(SystemData& sys, const char* path);
 int LoadDeviceCapsSection(const char* path);
 int LoadWindowsSections(SystemData& sys, const char* path);

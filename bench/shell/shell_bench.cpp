@@ -73,7 +73,7 @@ struct Program {
     TempMachine machine;
     CHostlensApp* app = nullptr;
     CMainFrame* frame = nullptr;
-    Program() {
+    explicit Program(const char* sample = "DESK486.TQD") {
         tq::host::StartForTest();
         tq::afx::ResetForTest();
         tq::UseProgramResources();
@@ -82,7 +82,7 @@ struct Program {
         frame = new CMainFrame;
         app->m_pMainWnd = frame;
         frame->ShowWindow(SW_SHOWMAXIMIZED);
-        LoadDataFile("C:\\TQORVANE\\DATA\\DESK486.TQD", frame, TRUE);
+        LoadDataFile((std::string("C:\\TQORVANE\\DATA\\") + sample).c_str(), frame, TRUE);
         DataLoadedFlag = 1;
         tq::host::RunUntilIdle();
     }
@@ -116,8 +116,9 @@ std::vector<UINT> BuiltKinds() {
 }
 
 void BM_OpenCloseFromTheMenu(benchmark::State& state) {
-    Program program;
     UINT command = UINT(state.range(0));
+    // OS/2 Summary is greyed for a DOS machine: it opens on the OS/2 sample.
+    Program program(command == ID_WINOS_OS2_SUMMARY ? "OS2DEV.TQD" : "DESK486.TQD");
     state.SetLabel(FindChildWindowKind(command)->title);
     for (int i = 0; i < 5; ++i)
         program.Cycle(command); // warm-up

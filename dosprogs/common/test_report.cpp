@@ -1,5 +1,7 @@
 #include "test_report.h"
 
+#include "tq/kernel.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
@@ -54,11 +56,15 @@ void TestReport::Journal(const std::string& text) {
 
 static bool WriteLines(const std::string& path, const std::vector<std::string>& lines,
                        bool append) {
-    FILE* f = fopen(path.c_str(), append ? "ab" : "wb");
-    if (!f) return false;
+    std::string bytes;
     for (const auto& l : lines)
-        fprintf(f, "%s\r\n", l.c_str());
-    return fclose(f) == 0;
+        bytes += l + "\r\n";
+    // A file written anew goes beside the old one first: a full disk leaves the old result whole.
+    if (!append) return tq::WriteWholeHostFile(path, bytes);
+    FILE* f = fopen(path.c_str(), "ab");
+    if (!f) return false;
+    bool written = fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return fclose(f) == 0 && written;
 }
 
 bool TestReport::Write(const std::string& reportPath, const std::string& journalPath,

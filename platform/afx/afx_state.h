@@ -22,7 +22,7 @@ struct State {
     std::unordered_map<const CWnd*, uint64_t> live;
     uint64_t nextSerial = 1;
 };
-State& S();
+State& FrameworkState();
 
 bool IsAlive(const CWnd* wnd, uint64_t serial);
 uint64_t SerialOf(const CWnd* wnd);

@@ -6,29 +6,31 @@
 #include <cstdio>
 #include <cstring>
 
-using tq::afx::S;
+using tq::afx::FrameworkState;
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
 CWinApp* AfxGetApp() {
-    return S().app;
+    return FrameworkState().app;
 }
 const char* AfxGetAppName() {
-    return S().app && S().app->m_pszAppName ? S().app->m_pszAppName : "";
+    return FrameworkState().app && FrameworkState().app->m_pszAppName
+               ? FrameworkState().app->m_pszAppName
+               : "";
 }
 HINSTANCE AfxGetInstanceHandle() {
-    return S().instance;
+    return FrameworkState().instance;
 }
 HINSTANCE AfxGetResourceHandle() {
-    return S().resources ? S().resources : S().instance;
+    return FrameworkState().resources ? FrameworkState().resources : FrameworkState().instance;
 }
 void AfxSetResourceHandle(HINSTANCE instance) {
-    S().resources = instance;
+    FrameworkState().resources = instance;
 }
 
 CWinApp::CWinApp(LPCSTR appName) : m_pszAppName(appName) {
-    ASSERT(S().app == nullptr); // one application object
-    S().app = this;
+    ASSERT(FrameworkState().app == nullptr); // one application object
+    FrameworkState().app = this;
 }
 
 CWinApp::~CWinApp() {
@@ -37,7 +39,7 @@ CWinApp::~CWinApp() {
         delete (CDocTemplate*)m_templateList.GetNext(pos);
     m_templateList.RemoveAll();
     if (m_hDlgBkBrush) ::DeleteObject(m_hDlgBkBrush);
-    if (S().app == this) S().app = nullptr;
+    if (FrameworkState().app == this) FrameworkState().app = nullptr;
 }
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
@@ -204,8 +206,8 @@ void CWinApp::AddDocTemplate(CDocTemplate* templ) {
 
 // ---- Start-up ----
 BOOL AfxWinInit(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, int cmdShow) {
-    S().instance = instance;
-    CWinApp* app = S().app;
+    FrameworkState().instance = instance;
+    CWinApp* app = FrameworkState().app;
     if (app) {
         app->m_hInstance = instance;
         app->m_hPrevInstance = prevInstance;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-using tq::afx::S;
+using tq::afx::FrameworkState;
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -26,9 +26,10 @@ END_MESSAGE_MAP()
 // the window through the framework, so the message map sees everything after it.
 BOOL CALLBACK AfxDlgProc(HWND hwnd, UINT msg, WPARAM, LPARAM) {
     CWnd* wnd = CWnd::FromHandlePermanent(hwnd);
-    if (!wnd && S().wndInit && S().wndInit->IsKindOf(RUNTIME_CLASS(CDialog))) {
-        wnd = S().wndInit;
-        S().wndInit = nullptr;
+    if (!wnd && FrameworkState().wndInit &&
+        FrameworkState().wndInit->IsKindOf(RUNTIME_CLASS(CDialog))) {
+        wnd = FrameworkState().wndInit;
+        FrameworkState().wndInit = nullptr;
         wnd->SubclassWindow(hwnd);
     }
     if (msg == WM_INITDIALOG && wnd && wnd->IsKindOf(RUNTIME_CLASS(CDialog))) {
@@ -64,12 +65,12 @@ static HWND ParentOf(CWnd* parent) {
 
 int CDialog::DoModal() {
     m_bModal = TRUE;
-    CWnd* outer = S().wndInit;
-    S().wndInit = this;
+    CWnd* outer = FrameworkState().wndInit;
+    FrameworkState().wndInit = this;
     uint64_t serial = tq::afx::SerialOf(this);
     int result = ::DialogBoxParam(AfxGetResourceHandle(), m_lpDialogTemplate,
                                   ParentOf(m_pParentWnd), &AfxDlgProc, 0);
-    if (S().wndInit == this) S().wndInit = outer;
+    if (FrameworkState().wndInit == this) FrameworkState().wndInit = outer;
     if (tq::afx::IsAlive(this, serial)) m_bModal = FALSE;
     return result;
 }
@@ -78,11 +79,11 @@ BOOL CDialog::Create(LPCSTR templateName, CWnd* parent) {
     m_lpDialogTemplate = templateName;
     m_pParentWnd = parent;
     m_bModal = FALSE;
-    CWnd* outer = S().wndInit;
-    S().wndInit = this;
+    CWnd* outer = FrameworkState().wndInit;
+    FrameworkState().wndInit = this;
     HWND h =
         ::CreateDialogParam(AfxGetResourceHandle(), templateName, ParentOf(parent), &AfxDlgProc, 0);
-    if (S().wndInit == this) S().wndInit = outer;
+    if (FrameworkState().wndInit == this) FrameworkState().wndInit = outer;
     return h != nullptr && m_hWnd == h;
 }
 

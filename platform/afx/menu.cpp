@@ -1,7 +1,7 @@
 // CMenu.
 #include "afx_state.h"
 
-using tq::afx::S;
+using tq::afx::FrameworkState;
 
 IMPLEMENT_DYNCREATE(CMenu, CObject)
 
@@ -11,27 +11,28 @@ CMenu::~CMenu() {
 
 CMenu* CMenu::FromHandle(HMENU menu) {
     if (!menu) return nullptr;
-    return S().menus.FromHandle(menu, [menu] {
+    return FrameworkState().menus.FromHandle(menu, [menu] {
         auto* m = new CMenu;
         m->m_hMenu = menu;
         return m;
     });
 }
 void CMenu::DeleteTempMap() {
-    S().menus.DeleteTemp();
+    FrameworkState().menus.DeleteTemp();
 }
 
 BOOL CMenu::Attach(HMENU menu) {
     ASSERT(m_hMenu == nullptr);
     if (!menu) return FALSE;
     m_hMenu = menu;
-    S().menus.SetPermanent(menu, this);
+    FrameworkState().menus.SetPermanent(menu, this);
     return TRUE;
 }
 
 HMENU CMenu::Detach() {
     HMENU h = m_hMenu;
-    if (h && S().menus.LookupPermanent(h) == this) S().menus.RemoveHandle(h);
+    if (h && FrameworkState().menus.LookupPermanent(h) == this)
+        FrameworkState().menus.RemoveHandle(h);
     m_hMenu = nullptr;
     return h;
 }
@@ -42,7 +43,7 @@ BOOL CMenu::LoadMenu(LPCSTR name) {
 
 BOOL CMenu::DestroyMenu() {
     if (!m_hMenu) return FALSE;
-    bool temporary = S().menus.IsTemporary(m_hMenu, this);
+    bool temporary = FrameworkState().menus.IsTemporary(m_hMenu, this);
     HMENU h = Detach();
     return temporary ? FALSE : ::DestroyMenu(h);
 }

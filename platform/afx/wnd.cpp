@@ -8,13 +8,13 @@
 #include <cstring>
 #include <string>
 
-using tq::afx::S;
+using tq::afx::FrameworkState;
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
 namespace tq::afx {
 
-State& S() {
+State& FrameworkState() {
     static State state = [] {
         State s;
         s.windows.Detached = [](CWnd* w) { w->m_hWnd = nullptr; };
@@ -25,57 +25,57 @@ State& S() {
 }
 
 bool IsAlive(const CWnd* wnd, uint64_t serial) {
-    auto it = S().live.find(wnd);
-    return it != S().live.end() && it->second == serial;
+    auto it = FrameworkState().live.find(wnd);
+    return it != FrameworkState().live.end() && it->second == serial;
 }
 uint64_t SerialOf(const CWnd* wnd) {
-    auto it = S().live.find(wnd);
-    return it == S().live.end() ? 0 : it->second;
+    auto it = FrameworkState().live.find(wnd);
+    return it == FrameworkState().live.end() ? 0 : it->second;
 }
 
 int LiveWindowObjects() {
-    return (int)S().live.size();
+    return (int)FrameworkState().live.size();
 }
 
 void DeleteTempMaps() {
-    S().windows.DeleteTemp();
-    S().menus.DeleteTemp();
+    FrameworkState().windows.DeleteTemp();
+    FrameworkState().menus.DeleteTemp();
     CGdiObject::DeleteTempMap();
     CDC::DeleteTempMap();
 }
 
 void ResetForTest() {
     DeleteTempMaps();
-    S().windows.Clear();
-    S().menus.Clear();
+    FrameworkState().windows.Clear();
+    FrameworkState().menus.Clear();
     ResetGdiMaps();
-    S().wndInit = nullptr;
+    FrameworkState().wndInit = nullptr;
 }
 
 } // namespace tq::afx
 
 CWnd::CWnd() {
-    S().live[this] = S().nextSerial++;
+    FrameworkState().live[this] = FrameworkState().nextSerial++;
 }
 
 CWnd::~CWnd() {
-    if (m_hWnd && S().windows.LookupPermanent(m_hWnd) == this) {
+    if (m_hWnd && FrameworkState().windows.LookupPermanent(m_hWnd) == this) {
         // The object goes first: its window goes with it, without reaching the object again.
         HWND h = m_hWnd;
-        S().windows.RemoveHandle(h);
+        FrameworkState().windows.RemoveHandle(h);
         m_hWnd = nullptr;
         if (::IsWindow(h)) {
             if (m_pfnSuper) ::SetWindowLong(h, GWL_WNDPROC, (LONG_PTR)m_pfnSuper);
             ::DestroyWindow(h);
         }
     }
-    S().live.erase(this);
+    FrameworkState().live.erase(this);
 }
 
 // ---- The handle map ----
 CWnd* CWnd::FromHandle(HWND hwnd) {
     if (!hwnd || !::IsWindow(hwnd)) return nullptr;
-    return S().windows.FromHandle(hwnd, [hwnd] {
+    return FrameworkState().windows.FromHandle(hwnd, [hwnd] {
         auto* w = new CWnd;
         w->m_hWnd = hwnd;
         return w;
@@ -84,24 +84,25 @@ CWnd* CWnd::FromHandle(HWND hwnd) {
 
 CWnd* CWnd::FromHandlePermanent(HWND hwnd) {
     if (!hwnd) return nullptr;
-    return S().windows.LookupPermanent(hwnd);
+    return FrameworkState().windows.LookupPermanent(hwnd);
 }
 
 void CWnd::DeleteTempMap() {
-    S().windows.DeleteTemp();
+    FrameworkState().windows.DeleteTemp();
 }
 
 BOOL CWnd::Attach(HWND hwnd) {
     ASSERT(m_hWnd == nullptr);
     if (!hwnd) return FALSE;
     m_hWnd = hwnd;
-    S().windows.SetPermanent(hwnd, this);
+    FrameworkState().windows.SetPermanent(hwnd, this);
     return TRUE;
 }
 
 HWND CWnd::Detach() {
     HWND h = m_hWnd;
-    if (h && S().windows.LookupPermanent(h) == this) S().windows.RemoveHandle(h);
+    if (h && FrameworkState().windows.LookupPermanent(h) == this)
+        FrameworkState().windows.RemoveHandle(h);
     m_hWnd = nullptr;
     return h;
 }
@@ -157,14 +158,14 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     if (!cs.lpszClass) cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS);
 
     // The framework's window procedure attaches this object at the window's first message.
-    CWnd* outer = S().wndInit;
-    S().wndInit = this;
+    CWnd* outer = FrameworkState().wndInit;
+    FrameworkState().wndInit = this;
     uint64_t serial = tq::afx::SerialOf(this);
     HWND hwnd =
         ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, (DWORD)cs.style, cs.x, cs.y,
                          cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
-    bool notReached = S().wndInit == this;
-    S().wndInit = outer;
+    bool notReached = FrameworkState().wndInit == this;
+    FrameworkState().wndInit = outer;
     if (!tq::afx::IsAlive(this, serial)) return FALSE;
     if (!hwnd) return FALSE;
     if (notReached && !m_hWnd) {
@@ -185,9 +186,9 @@ void CWnd::PostNcDestroy() {}
 LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     CWnd* wnd = CWnd::FromHandlePermanent(hwnd);
     if (!wnd) {
-        CWnd* init = S().wndInit;
+        CWnd* init = FrameworkState().wndInit;
         if (!init) return ::DefWindowProc(hwnd, msg, wParam, lParam);
-        S().wndInit = nullptr;
+        FrameworkState().wndInit = nullptr;
         init->Attach(hwnd);
         wnd = init;
     }

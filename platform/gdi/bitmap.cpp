@@ -6,6 +6,7 @@
 #include "tq/resources.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -148,14 +149,28 @@ bool Blit(DC& dest, int x, int y, int w, int h, DC* src, int xs, int ys, int ws,
 
     uint8_t* data = cairo_image_surface_get_data(dest.surface);
     int stride = cairo_image_surface_get_stride(dest.surface);
+    // Only what can change is worked on: the destination inside the surface and the clip. A
+    // stretch far larger than the surface costs no more than the surface.
+    auto within = [](int64_t v, int limit) { return int(std::clamp<int64_t>(v, 0, limit)); };
+    RECT visible{within(d0.x, dest.surfaceWidth), within(d0.y, dest.surfaceHeight),
+                 within(int64_t(d0.x) + w, dest.surfaceWidth),
+                 within(int64_t(d0.y) + h, dest.surfaceHeight)};
+    RECT bounds{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (const RECT& c : dest.EffectiveClip().Rects())
+        bounds = RECT{std::min(bounds.left, c.left), std::min(bounds.top, c.top),
+                      std::max(bounds.right, c.right), std::max(bounds.bottom, c.bottom)};
+    visible = RectIntersect(visible, bounds);
+    if (RectEmpty(visible)) return true;
+    const int vw = visible.right - visible.left;
     // Copy the source first: source and destination may be the same surface.
     std::vector<uint32_t> source;
     if (needSource) {
-        source.resize(static_cast<size_t>(w) * h);
-        for (int j = 0; j < h; ++j)
-            for (int i = 0; i < w; ++i) {
-                int sx = s0.x + (mirrorX ? (w - 1 - i) : i) * ws / w;
-                int sy = s0.y + (mirrorY ? (h - 1 - j) : j) * hs / h;
+        source.resize(static_cast<size_t>(vw) * (visible.bottom - visible.top));
+        for (int yy = visible.top; yy < visible.bottom; ++yy)
+            for (int xx = visible.left; xx < visible.right; ++xx) {
+                int64_t i = xx - d0.x, j = yy - d0.y;
+                int sx = s0.x + int((mirrorX ? (w - 1 - i) : i) * ws / w);
+                int sy = s0.y + int((mirrorY ? (h - 1 - j) : j) * hs / h);
                 uint32_t px = 0xFFFFFF;
                 if (sx >= 0 && sy >= 0 && sx < src->surfaceWidth && sy < src->surfaceHeight)
                     px = ReadPixel(*src, sx, sy);
@@ -165,19 +180,20 @@ bool Blit(DC& dest, int x, int y, int w, int h, DC* src, int xs, int ys, int ws,
                     px = px ? Pixel(dest.state.bkColor) : Pixel(dest.state.textColor);
                 else if (!srcMono && destMono)
                     px = px == Pixel(src->state.bkColor) ? 0xFFFFFF : 0;
-                source[static_cast<size_t>(j) * w + i] = px;
+                source[static_cast<size_t>(yy - visible.top) * vw + (xx - visible.left)] = px;
             }
     }
     cairo_surface_flush(dest.surface);
-    RECT area{d0.x, d0.y, d0.x + w, d0.y + h};
     for (const RECT& c : dest.EffectiveClip().Rects()) {
-        RECT r = RectIntersect(c, area);
+        RECT r = RectIntersect(c, visible);
         if (RectEmpty(r)) continue;
         for (int yy = r.top; yy < r.bottom; ++yy) {
             uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(yy) * stride);
             for (int xx = r.left; xx < r.right; ++xx) {
                 uint32_t s =
-                    needSource ? source[static_cast<size_t>(yy - d0.y) * w + (xx - d0.x)] : 0;
+                    needSource
+                        ? source[static_cast<size_t>(yy - visible.top) * vw + (xx - visible.left)]
+                        : 0;
                 uint32_t v = Rop3(row[xx] & 0xFFFFFF, s, pattern, rop) & 0xFFFFFF;
                 if (destMono) v = v == 0xFFFFFF ? 0xFFFFFF : (v ? 0xFFFFFF : 0);
                 row[xx] = v;
@@ -275,6 +291,7 @@ bool ParseDib(const uint8_t* p, size_t size, size_t bitsAt, Dib& dib, bool check
         BitmapInfoHeader h;
         std::memcpy(&h, p, sizeof h);
         if (h.biCompression != BI_RGB) return false;
+        if (h.biHeight == INT32_MIN) return false; // no height to turn it into
         dib.width = h.biWidth;
         dib.topDown = h.biHeight < 0;
         dib.height = h.biHeight < 0 ? -h.biHeight : h.biHeight;
@@ -423,6 +440,7 @@ HBITMAP CreateDIBitmap(HDC, const BITMAPINFOHEADER* header, DWORD init, const vo
                        const BITMAPINFO* info, UINT) {
     if (!header) return nullptr;
     if (!(init & CBM_INIT) || !bits || !info) {
+        if (header->biHeight == INT32_MIN) return nullptr;
         int h = header->biHeight < 0 ? -header->biHeight : header->biHeight;
         return NewBitmap(header->biWidth, h, 24);
     }

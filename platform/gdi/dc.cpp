@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <strings.h>
+#include <utility>
 
 namespace tq::gdi {
 
@@ -445,13 +446,19 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
 
 // State.
 
+// A setter's two steps: the call goes into the metafile when the DC records, then the new value
+// takes the field's place and the old one is the answer.
+template <class T>
+T RecordAndSwap(DC& dc, uint16_t function, std::initializer_list<int> params, T& field, T value) {
+    if (dc.recorder) dc.recorder->Record(function, params);
+    return std::exchange(field, value);
+}
+
 COLORREF SetTextColor(HDC hdc, COLORREF color) {
     DC* dc = DCOf(hdc);
     if (!dc) return CLR_INVALID;
-    if (dc->recorder) dc->recorder->Record(META_SETTEXTCOLOR, {Lo(color), Hi(color)});
-    COLORREF old = dc->state.textColor;
-    dc->state.textColor = color;
-    return old;
+    return RecordAndSwap<COLORREF>(*dc, META_SETTEXTCOLOR, {Lo(color), Hi(color)},
+                                   dc->state.textColor, color);
 }
 
 COLORREF GetTextColor(HDC hdc) {
@@ -462,10 +469,8 @@ COLORREF GetTextColor(HDC hdc) {
 COLORREF SetBkColor(HDC hdc, COLORREF color) {
     DC* dc = DCOf(hdc);
     if (!dc) return CLR_INVALID;
-    if (dc->recorder) dc->recorder->Record(META_SETBKCOLOR, {Lo(color), Hi(color)});
-    COLORREF old = dc->state.bkColor;
-    dc->state.bkColor = color;
-    return old;
+    return RecordAndSwap<COLORREF>(*dc, META_SETBKCOLOR, {Lo(color), Hi(color)}, dc->state.bkColor,
+                                   color);
 }
 
 COLORREF GetBkColor(HDC hdc) {
@@ -476,10 +481,7 @@ COLORREF GetBkColor(HDC hdc) {
 int SetBkMode(HDC hdc, int mode) {
     DC* dc = DCOf(hdc);
     if (!dc || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
-    if (dc->recorder) dc->recorder->Record(META_SETBKMODE, {mode});
-    int old = dc->state.bkMode;
-    dc->state.bkMode = mode;
-    return old;
+    return RecordAndSwap<int>(*dc, META_SETBKMODE, {mode}, dc->state.bkMode, mode);
 }
 
 int GetBkMode(HDC hdc) {
@@ -490,10 +492,8 @@ int GetBkMode(HDC hdc) {
 UINT SetTextAlign(HDC hdc, UINT align) {
     DC* dc = DCOf(hdc);
     if (!dc) return 0;
-    if (dc->recorder) dc->recorder->Record(META_SETTEXTALIGN, {static_cast<int>(align)});
-    UINT old = dc->state.textAlign;
-    dc->state.textAlign = align;
-    return old;
+    return RecordAndSwap<UINT>(*dc, META_SETTEXTALIGN, {static_cast<int>(align)},
+                               dc->state.textAlign, align);
 }
 
 UINT GetTextAlign(HDC hdc) {
@@ -504,10 +504,7 @@ UINT GetTextAlign(HDC hdc) {
 int SetROP2(HDC hdc, int mode) {
     DC* dc = DCOf(hdc);
     if (!dc || mode < R2_BLACK || mode > R2_WHITE) return 0;
-    if (dc->recorder) dc->recorder->Record(META_SETROP2, {mode});
-    int old = dc->state.rop2;
-    dc->state.rop2 = mode;
-    return old;
+    return RecordAndSwap<int>(*dc, META_SETROP2, {mode}, dc->state.rop2, mode);
 }
 
 int GetROP2(HDC hdc) {
@@ -518,10 +515,7 @@ int GetROP2(HDC hdc) {
 int SetPolyFillMode(HDC hdc, int mode) {
     DC* dc = DCOf(hdc);
     if (!dc || (mode != ALTERNATE && mode != WINDING)) return 0;
-    if (dc->recorder) dc->recorder->Record(META_SETPOLYFILLMODE, {mode});
-    int old = dc->state.polyFillMode;
-    dc->state.polyFillMode = mode;
-    return old;
+    return RecordAndSwap<int>(*dc, META_SETPOLYFILLMODE, {mode}, dc->state.polyFillMode, mode);
 }
 
 int GetPolyFillMode(HDC hdc) {
@@ -533,10 +527,7 @@ int GetPolyFillMode(HDC hdc) {
 int SetStretchBltMode(HDC hdc, int mode) {
     DC* dc = DCOf(hdc);
     if (!dc || mode < BLACKONWHITE || mode > COLORONCOLOR) return 0;
-    if (dc->recorder) dc->recorder->Record(META_SETSTRETCHBLTMODE, {mode});
-    int old = dc->state.stretchBltMode;
-    dc->state.stretchBltMode = mode;
-    return old;
+    return RecordAndSwap<int>(*dc, META_SETSTRETCHBLTMODE, {mode}, dc->state.stretchBltMode, mode);
 }
 
 int GetStretchBltMode(HDC hdc) {
@@ -608,9 +599,8 @@ DWORD GetViewportOrg(HDC hdc) {
 DWORD MoveTo(HDC hdc, int x, int y) {
     DC* dc = DCOf(hdc);
     if (!dc) return 0;
-    if (dc->recorder) dc->recorder->Record(META_MOVETO, {Clamp16(y), Clamp16(x)});
-    POINT old = dc->state.position;
-    dc->state.position = POINT{x, y};
+    POINT old =
+        RecordAndSwap(*dc, META_MOVETO, {Clamp16(y), Clamp16(x)}, dc->state.position, POINT{x, y});
     return static_cast<DWORD>(MAKELONG(old.x, old.y));
 }
 

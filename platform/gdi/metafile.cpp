@@ -190,20 +190,23 @@ struct RecordSpan {
 };
 
 // Every record of a metafile, or false when the file is damaged: a record size below the
-// record header or past the end of the file.
+// record header, or records that do not reach the end record within the size the header gives
+// (a file cut short).
 bool ParseRecords(const std::vector<uint8_t>& bytes, std::vector<RecordSpan>& out) {
     if (bytes.size() < sizeof(MetaHeader)) return false;
     size_t at = static_cast<size_t>(W(bytes, 2)) * 2;
     if (at < sizeof(MetaHeader)) return false;
-    while (at + 6 <= bytes.size()) {
+    uint64_t sizeWords = W(bytes, 6) | (static_cast<uint32_t>(W(bytes, 8)) << 16);
+    size_t end = static_cast<size_t>(std::min<uint64_t>(sizeWords * 2, bytes.size()));
+    while (at + 6 <= end) {
         uint32_t size = W(bytes, at) | (static_cast<uint32_t>(W(bytes, at + 2)) << 16);
         uint16_t function = W(bytes, at + 4);
-        if (size < 3 || size > (bytes.size() - at) / 2) return false;
+        if (size < 3 || size > (end - at) / 2) return false;
         if (function == META_EOF) return true;
         out.push_back(RecordSpan{at + 6, size - 3, function});
         at += static_cast<size_t>(size) * 2;
     }
-    return at == bytes.size() || at + 6 > bytes.size();
+    return false;
 }
 
 bool ValidHeader(const std::vector<uint8_t>& bytes) {
@@ -475,6 +478,8 @@ HMETAFILE GetMetaFile(LPCSTR path) {
     if (!path || !*path) return nullptr;
     auto data = std::make_unique<MetaFileData>();
     if (!ReadFile(HostPathOf(path), data->bytes) || !ValidHeader(data->bytes)) return nullptr;
+    std::vector<RecordSpan> records;
+    if (!ParseRecords(data->bytes, records)) return nullptr; // cut short or damaged
     return HandleFromValue<HMETAFILE>(Table().Add(std::move(data)));
 }
 

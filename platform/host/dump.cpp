@@ -52,7 +52,7 @@ static std::string Handle(HWND h) {
 }
 
 static void DumpWindow(const user::Window* w, int z, int depth, std::string& out) {
-    const user::UserState& u = user::U();
+    const user::UserState& u = user::UserModuleState();
     std::string pad(static_cast<size_t>(depth) * 2, ' ');
     char style[16], ex[16];
     snprintf(style, sizeof style, "0x%08X", static_cast<unsigned>(w->style));
@@ -88,7 +88,7 @@ static void DumpWindow(const user::Window* w, int z, int depth, std::string& out
 }
 
 std::string DumpJson() {
-    const user::UserState& u = user::U();
+    const user::UserState& u = user::UserModuleState();
     user::Window* d = user::DesktopWindow();
     std::string out = "{\"screen\": [" + std::to_string(u.screenWidth) + ", " +
                       std::to_string(u.screenHeight) + "], \"focus\": " + Handle(u.focus) +

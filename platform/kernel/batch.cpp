@@ -15,6 +15,9 @@ constexpr size_t kMaxLines = 10000;
 constexpr size_t kMaxLineLength = 1024;
 constexpr int kLinesPerStep = 500; // a GOTO loop must not stall the message pump
 constexpr int kMaxCallDepth = 8;
+// A batch that enters itself (or another) without CALL, over and over: with a growing argument
+// it would grow without end.
+constexpr int kMaxChained = 64;
 
 bool ReadHostFile(const std::string& hostPath, std::string& text) {
     int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
@@ -98,6 +101,10 @@ bool BatchRun::Load(const std::string& dosPath, const std::string& arguments) {
         host_.Output("Batch file missing\r\n");
         return false;
     }
+    if (arguments.size() > kMaxLineLength) {
+        Stop("Batch line too long\r\n");
+        return false;
+    }
     auto frame = std::make_unique<Frame>();
     frame->dosPath = dosPath;
     size_t i = 0;
@@ -124,10 +131,12 @@ bool BatchRun::Load(const std::string& dosPath, const std::string& arguments) {
     return true;
 }
 
-std::string BatchRun::Expand(const std::string& line) const {
+bool BatchRun::Expand(const std::string& line, std::string* expanded) const {
     const Frame& f = *frames_.back();
-    std::string out;
+    std::string& out = *expanded;
+    out.clear();
     for (size_t i = 0; i < line.size(); ++i) {
+        if (out.size() > kMaxLineLength) return false;
         if (line[i] != '%' || i + 1 >= line.size()) {
             out += line[i];
             continue;
@@ -138,13 +147,18 @@ std::string BatchRun::Expand(const std::string& line) const {
             ++i;
         } else if (c >= '0' && c <= '9') {
             size_t n = static_cast<size_t>(c - '0');
-            if (n < f.args.size()) out += f.args[n];
+            if (n < f.args.size()) out.append(f.args[n], 0, kMaxLineLength + 1 - out.size());
             ++i;
         } else {
             out += '%';
         }
     }
-    return out;
+    return out.size() <= kMaxLineLength;
+}
+
+void BatchRun::Stop(const char* message) {
+    host_.Output(message);
+    frames_.clear();
 }
 
 pid_t BatchRun::Step() {
@@ -179,7 +193,7 @@ void BatchRun::Echo(const std::string& text, const std::string& redirect, bool a
     close(fd);
 }
 
-pid_t BatchRun::Execute(std::string line) {
+pid_t BatchRun::Execute(std::string line, bool expanded) {
     line = Trim(line);
     if (line.empty() || line[0] == ':') return 0;
     bool quiet = false;
@@ -187,7 +201,14 @@ pid_t BatchRun::Execute(std::string line) {
         quiet = true;
         line = Trim(line.substr(1));
     }
-    line = Expand(line);
+    if (!expanded) {
+        std::string text;
+        if (!Expand(line, &text)) {
+            Stop("Batch line too long\r\n");
+            return 0;
+        }
+        line = std::move(text);
+    }
     if (echo_ && !quiet) host_.Output(dosCwd_ + ">" + line + "\r\n");
 
     std::string redirect;
@@ -266,8 +287,8 @@ pid_t BatchRun::Execute(std::string line) {
         }
         if (condition != negate && !rest.empty()) {
             bool saved = echo_;
-            echo_ = false; // the line was echoed once already
-            pid_t pid = Execute(rest);
+            echo_ = false;                   // the line was echoed once already
+            pid_t pid = Execute(rest, true); // its % signs were expanded with the IF
             echo_ = saved;
             return pid;
         }
@@ -319,6 +340,10 @@ pid_t BatchRun::RunCommand(const std::string& command, const std::string& tail,
     }
     if (ExtensionOf(found) == "BAT") {
         // Without CALL, control passes to the other batch file for good.
+        if (++chained_ > kMaxChained) {
+            Stop("Too many batch files chained\r\n");
+            return 0;
+        }
         frames_.pop_back();
         Load(found, tail);
         return 0;

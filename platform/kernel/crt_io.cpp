@@ -111,6 +111,7 @@ int _write(int handle, const void* buffer, unsigned count) {
     const char* in = static_cast<const char*>(buffer);
     if (!IsTextHandle(handle)) {
         ssize_t n = write(fd, in, count);
+        if (n < 0) NoteWriteFailure(handle, errno);
         return n < 0 ? -1 : static_cast<int>(n);
     }
     std::string text;
@@ -122,7 +123,10 @@ int _write(int handle, const void* buffer, unsigned count) {
     size_t done = 0;
     while (done < text.size()) {
         ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n <= 0) return -1;
+        if (n <= 0) {
+            NoteWriteFailure(handle, n < 0 ? errno : ENOSPC);
+            return -1;
+        }
         done += static_cast<size_t>(n);
     }
     return static_cast<int>(count);

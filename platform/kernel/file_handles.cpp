@@ -16,6 +16,7 @@ namespace {
 struct Handle {
     int descriptor;
     bool text;
+    int writeFailure = 0;
 };
 
 std::map<int, Handle>& Handles() {
@@ -40,7 +41,7 @@ int AddHandle(int hostDescriptor, bool text) {
         errno = EMFILE;
         return -1;
     }
-    handles[h] = {hostDescriptor, text};
+    handles[h] = {hostDescriptor, text, 0};
     return h;
 }
 
@@ -52,6 +53,17 @@ int HostDescriptor(int handle) {
 bool IsTextHandle(int handle) {
     auto it = Handles().find(handle);
     return it != Handles().end() && it->second.text;
+}
+
+void NoteWriteFailure(int handle, int error) {
+    auto it = Handles().find(handle);
+    if (it != Handles().end() && it->second.writeFailure == 0)
+        it->second.writeFailure = error ? error : EIO;
+}
+
+int WriteFailure(int handle) {
+    auto it = Handles().find(handle);
+    return it == Handles().end() ? 0 : it->second.writeFailure;
 }
 
 int CloseHandle(int handle) {

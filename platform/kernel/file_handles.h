@@ -10,6 +10,9 @@ int AddHandle(int hostDescriptor, bool text);
 int HostDescriptor(int handle); // -1 when the handle is not open
 bool IsTextHandle(int handle);
 int CloseHandle(int handle); // 0, or -1 when it was not open
+// The errno of the first write through the handle that failed (0: none failed).
+void NoteWriteFailure(int handle, int error);
+int WriteFailure(int handle);
 
 // Opens a DOS path on the host (flags as for open(2)); -1 with errno set on failure.
 int OpenHostFile(const char* dosPath, int hostFlags, int permission = 0666);

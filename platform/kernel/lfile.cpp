@@ -143,13 +143,19 @@ UINT _lwrite(HFILE file, const void* buffer, UINT count) {
     if (fd < 0 || (!buffer && count)) return static_cast<UINT>(HFILE_ERROR);
     if (count == 0) { // as DOS: a write of no bytes cuts the file at the position
         off_t at = lseek(fd, 0, SEEK_CUR);
-        return at >= 0 && ftruncate(fd, at) == 0 ? 0 : static_cast<UINT>(HFILE_ERROR);
+        if (at >= 0 && ftruncate(fd, at) == 0) return 0;
+        NoteWriteFailure(file, errno);
+        return static_cast<UINT>(HFILE_ERROR);
     }
     size_t done = 0;
     const char* in = static_cast<const char*>(buffer);
     while (done < count) {
         ssize_t n = write(fd, in + done, count - done);
-        if (n <= 0) return static_cast<UINT>(HFILE_ERROR);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            NoteWriteFailure(file, n < 0 ? errno : ENOSPC);
+            return static_cast<UINT>(HFILE_ERROR);
+        }
         done += static_cast<size_t>(n);
     }
     return static_cast<UINT>(done);

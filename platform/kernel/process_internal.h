@@ -74,15 +74,19 @@ public:
 private:
     struct Frame;
     bool Load(const std::string& dosPath, const std::string& arguments);
-    pid_t Execute(std::string line);
+    // A line as read; once expanded (the command of an IF) its % signs are text.
+    pid_t Execute(std::string line, bool expanded = false);
     pid_t RunCommand(const std::string& command, const std::string& tail,
                      const std::string& redirect, bool append);
     void Echo(const std::string& text, const std::string& redirect, bool append);
-    std::string Expand(const std::string& line) const;
+    // False when the expanded line would pass the longest line a batch file may have.
+    bool Expand(const std::string& line, std::string* expanded) const;
+    void Stop(const char* message);
 
     Host& host_;
     std::vector<std::unique_ptr<Frame>> frames_; // CALL nests a batch
     std::string dosCwd_;
+    int chained_ = 0; // batch files entered without CALL
     int errorLevel_ = 0;
     bool echo_ = true;
     bool ended_ = false;

@@ -8,7 +8,6 @@
 #include "tq/kernel.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -236,10 +235,8 @@ bool Save(const Profile& profile) {
     std::string bytes;
     for (const Line& line : profile.lines)
         bytes += line.text + "\r\n";
-    std::FILE* f = std::fopen(profile.host.c_str(), "wbe");
-    if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && ok;
+    // A profile that cannot be written whole stays as it was.
+    return tq::WriteWholeHostFile(profile.host, bytes);
 }
 
 // The first section of that name: [begin, end) covers its header and its lines.
@@ -300,9 +297,14 @@ void ResetProfiles() {
 
 } // namespace tq::kernel
 
-int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size,
-                            LPCSTR file) {
+int GetPrivateProfileString(LPCSTR sectionName, LPCSTR keyName, LPCSTR defaultValue, LPSTR buffer,
+                            int size, LPCSTR file) {
     if (!buffer || size <= 0) return 0;
+    // The caller's names are trimmed as the file's are, as Windows does.
+    std::string sectionText = sectionName ? Trim(sectionName) : "";
+    std::string keyText = keyName ? Trim(keyName) : "";
+    const char* section = sectionName ? sectionText.c_str() : nullptr;
+    const char* key = keyName ? keyText.c_str() : nullptr;
     std::string fallback = defaultValue ? defaultValue : "";
     std::string host;
     const std::vector<Line>* found = nullptr;
@@ -349,8 +351,12 @@ UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR f
     return static_cast<UINT>(negative ? -n : n); // digits up to the first other character
 }
 
-BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file) {
-    if (!section) return key == nullptr && value == nullptr; // a cache flush: nothing to do
+BOOL WritePrivateProfileString(LPCSTR sectionName, LPCSTR keyName, LPCSTR value, LPCSTR file) {
+    if (!sectionName) return keyName == nullptr && value == nullptr; // a cache flush: nothing to do
+    std::string sectionText = Trim(sectionName);
+    std::string keyText = keyName ? Trim(keyName) : "";
+    const char* section = sectionText.c_str();
+    const char* key = keyName ? keyText.c_str() : nullptr;
     Profile p;
     if (!Load(file, &p)) return FALSE;
     size_t begin, end;

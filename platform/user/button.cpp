@@ -81,7 +81,6 @@ RECT TextRectOf(HDC hdc, HWND h, const RECT& area, UINT format) {
 void PaintPush(HWND h, HDC hdc, ButtonState* s, const RECT& rc) {
     bool enabled = IsWindowEnabled(h) != 0;
     bool def = s->defaultLook || TypeOf(h) == BS_DEFPUSHBUTTON;
-    if (s->defaultLook == false && TypeOf(h) == BS_DEFPUSHBUTTON) def = true;
     HBRUSH frame = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     RECT r = rc;
     // Rounded corners: the frame leaves the corner pixels out.

@@ -51,7 +51,7 @@ bool pushedAny = false;
 
 // Text another host program copied since the program's last copy replaces the clipboard.
 void PullHostText() {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     if (!u.host) return;
     std::string text;
     if (!u.host->GetClipboardText(text)) return;
@@ -85,7 +85,7 @@ BOOL OpenClipboard(HWND hwnd) {
 BOOL CloseClipboard() {
     if (!clip.open) return FALSE;
     clip.open = false;
-    UserState& u = U();
+    UserState& u = UserModuleState();
     if (clip.changed && u.host) {
         auto it = clip.data.find(CF_TEXT);
         if (it != clip.data.end() && it->second) {

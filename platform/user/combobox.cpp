@@ -543,31 +543,20 @@ LRESULT CALLBACK ComboBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         Layout(h, s);
         InvalidateRect(h, nullptr, TRUE);
         return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(s->font);
     case WM_ENABLE:
         if (s->edit) EnableWindow(s->edit, static_cast<BOOL>(wParam));
         EnableWindow(s->list, static_cast<BOOL>(wParam));
         InvalidateRect(h, nullptr, TRUE);
         return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC hdc = BeginPaint(h, &ps);
-        Paint(h, hdc, s);
-        EndPaint(h, &ps);
-        return 0;
-    }
     case WM_DESTROY:
         if (s->list && IsWindow(s->list) && TypeOf(h) != CBS_SIMPLE) DestroyWindow(s->list);
         return 0;
     case WM_NCDESTROY:
         if (s) ListOwners().erase(s->list);
-        Combos().Drop(h);
-        return DefWindowProc(h, msg, wParam, lParam);
+        break;
     }
-    return DefWindowProc(h, msg, wParam, lParam);
+    return FinishControlMessage(h, msg, wParam, lParam, Combos(), s,
+                                [&](HDC hdc) { Paint(h, hdc, s); });
 }
 
 } // namespace tq::controls

@@ -32,6 +32,31 @@ private:
     std::unordered_map<HWND, std::unique_ptr<T>> map_;
 };
 
+// The end the edit, list box and combo box procedures share: the font the control keeps, no
+// background of its own, painting through paint (void (HDC)), the state dropped with the window,
+// and everything else to DefWindowProc. A procedure hands on every message it did not answer.
+template <class State, class Paint>
+LRESULT FinishControlMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam,
+                             StateMap<State>& states, State* s, Paint&& paint) {
+    switch (msg) {
+    case WM_GETFONT:
+        return s ? reinterpret_cast<LRESULT>(s->font) : 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC hdc = BeginPaint(h, &ps);
+        paint(hdc);
+        EndPaint(h, &ps);
+        return 0;
+    }
+    case WM_NCDESTROY:
+        states.Drop(h);
+        break;
+    }
+    return DefWindowProc(h, msg, wParam, lParam);
+}
+
 // Window procedures of the system classes.
 LRESULT CALLBACK ButtonProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK StaticProc(HWND, UINT, WPARAM, LPARAM);

@@ -20,7 +20,7 @@ int SystemCursorIndex(HCURSOR cursor) {
 }
 
 void SetCursorShapeFor(HCURSOR cursor) {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     if (!u.host) return;
     int index = SystemCursorIndex(cursor);
     u.host->SetCursorShape(showCount >= 0 && cursor ? (index >= 0 ? kCursorIds[index] : 32512) : 0);

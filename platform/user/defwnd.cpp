@@ -180,7 +180,7 @@ using namespace tq::user;
 
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (!proc || !IsWindow(hwnd)) return 0;
-    UserState& u = U();
+    UserState& u = UserModuleState();
     ++u.dispatchDepth;
     LRESULT r = proc(hwnd, msg, wParam, lParam);
     --u.dispatchDepth;
@@ -254,7 +254,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         w->text = text ? text : "";
         if (HasCaption(w->style) || w->Minimized()) {
             w->ncDirty = true;
-            if (w->Minimized()) U().desktopDirty.Union(IconTitleRect(w));
+            if (w->Minimized()) UserModuleState().desktopDirty.Union(IconTitleRect(w));
         }
         return TRUE;
     }
@@ -315,7 +315,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             SendMessage(TopLevelOf(w)->hwnd, WM_SYSCOMMAND, SC_NEXTWINDOW, 0);
         return 0;
     case WM_SYSKEYUP: {
-        UserState& u = U();
+        UserState& u = UserModuleState();
         if ((wParam == VK_MENU || wParam == VK_F10) && u.keyMenuPending == wParam) {
             u.keyMenuPending = 0;
             SendMessage(TopLevelOf(w)->hwnd, WM_SYSCOMMAND, SC_KEYMENU, 0);
@@ -380,7 +380,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             w->style &= ~WS_VISIBLE;
         return 0;
     case WM_CANCELMODE:
-        if (U().capture == hwnd) ReleaseCapture();
+        if (UserModuleState().capture == hwnd) ReleaseCapture();
         return 0;
     case WM_VKEYTOITEM:
     case WM_CHARTOITEM:

@@ -169,7 +169,7 @@ void DialogSetFocus(HWND dlg, HWND ctl) {
 }
 
 static bool NothingCanArrive() {
-    user::UserState& u = user::U();
+    user::UserState& u = user::UserModuleState();
     // A person at a real display may still answer; a headless run has only its script.
     if (u.host && !tq::ClockIsVirtual()) return false;
     if (u.host && u.host->OnIdle()) return false;

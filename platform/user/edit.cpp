@@ -705,8 +705,6 @@ LRESULT CALLBACK EditProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         Refresh(h, s, false);
         return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(s->font);
     case WM_SIZE:
         Refresh(h, s, false);
         return 0;
@@ -963,20 +961,9 @@ LRESULT CALLBACK EditProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         SendMessage(h, WM_VSCROLL, code, 0);
         return TRUE;
     }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC hdc = BeginPaint(h, &ps);
-        Paint(h, hdc, s);
-        EndPaint(h, &ps);
-        return 0;
     }
-    case WM_NCDESTROY:
-        Edits().Drop(h);
-        return DefWindowProc(h, msg, wParam, lParam);
-    }
-    return DefWindowProc(h, msg, wParam, lParam);
+    return FinishControlMessage(h, msg, wParam, lParam, Edits(), s,
+                                [&](HDC hdc) { Paint(h, hdc, s); });
 }
 
 } // namespace tq::controls

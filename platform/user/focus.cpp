@@ -35,7 +35,7 @@ static void RaiseGroup(Window* w) {
 }
 
 void ActivateWindow(Window* w, int how) {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     w = TopLevelOf(w);
     if (!w || w == u.desktop) return;
     HWND h = w->hwnd;
@@ -69,7 +69,7 @@ static bool CanActivate(Window* t) {
 }
 
 void ActivateOther(Window* leaving) {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     Window* next = nullptr;
     if (leaving->owner && CanActivate(leaving->owner)) next = leaving->owner;
     if (!next) {
@@ -100,7 +100,7 @@ void ActivateOther(Window* leaving) {
 using namespace tq::user;
 
 HWND SetActiveWindow(HWND hwnd) {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     HWND old = u.active;
     Window* w = GetWindowPtr(hwnd);
     if (!w || w == u.desktop) return old;
@@ -109,11 +109,11 @@ HWND SetActiveWindow(HWND hwnd) {
 }
 
 HWND GetActiveWindow() {
-    return U().active;
+    return UserModuleState().active;
 }
 
 HWND SetFocus(HWND hwnd) {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     HWND old = u.focus;
     if (!hwnd) {
         if (old) {
@@ -141,7 +141,7 @@ HWND SetFocus(HWND hwnd) {
 }
 
 HWND GetFocus() {
-    return U().focus;
+    return UserModuleState().focus;
 }
 
 BOOL EnableWindow(HWND hwnd, BOOL enable) {
@@ -153,7 +153,7 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
         Send(w, WM_ENABLE, TRUE, 0);
     } else if (!enable && !wasDisabled) {
         w->style |= WS_DISABLED;
-        UserState& u = U();
+        UserState& u = UserModuleState();
         // A disabled window takes no input: it loses the focus and the capture.
         if (u.focus && (u.focus == hwnd || IsChild(hwnd, u.focus))) SetFocus(nullptr);
         if (u.capture == hwnd) ReleaseCapture();
@@ -168,7 +168,7 @@ BOOL IsWindowEnabled(HWND hwnd) {
 }
 
 HWND SetCapture(HWND hwnd) {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     HWND old = u.capture;
     if (hwnd && !IsWindow(hwnd)) return old;
     u.capture = hwnd;
@@ -176,9 +176,9 @@ HWND SetCapture(HWND hwnd) {
 }
 
 void ReleaseCapture() {
-    U().capture = nullptr;
+    UserModuleState().capture = nullptr;
 }
 
 HWND GetCapture() {
-    return U().capture;
+    return UserModuleState().capture;
 }

@@ -81,7 +81,7 @@ static bool Extended(UINT vk) {
 }
 
 void ForgetWindowInput(HWND hwnd) {
-    auto& list = U().posted;
+    auto& list = UserModuleState().posted;
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].hwnd == hwnd) {
             list.erase(list.begin() + static_cast<long>(i));
@@ -143,7 +143,7 @@ static const UINT kUp[3] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
 static const UINT kDbl[3] = {WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK, WM_MBUTTONDBLCLK};
 
 bool ResolveInput(const InputEvent& e, MSG& out, UINT& hitOut) {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     out = MSG{nullptr, 0, 0, 0, e.time, e.pt};
     if (e.kind == InputEvent::Key || e.kind == InputEvent::Char) {
         HWND target = u.focus;
@@ -219,7 +219,7 @@ bool ResolveInput(const InputEvent& e, MSG& out, UINT& hitOut) {
 }
 
 void OnInputRemoved(const InputEvent& e, MSG& msg, UINT hit, bool& eat) {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     if (e.kind != InputEvent::MouseMove && e.kind != InputEvent::MouseButton) return;
     Window* w = GetWindowPtr(msg.hwnd);
     if (!w) {
@@ -258,7 +258,7 @@ void OnInputRemoved(const InputEvent& e, MSG& msg, UINT hit, bool& eat) {
 }
 
 void UpdateKeyState(const MSG& m) {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     switch (m.message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
@@ -312,7 +312,7 @@ static std::deque<PendingOverride>& Overrides() {
 }
 
 static void InjectInput(const InputEvent& e) {
-    U().input.push_back(e);
+    UserModuleState().input.push_back(e);
 }
 
 } // namespace tq::user
@@ -322,7 +322,7 @@ using namespace tq::user;
 namespace tq {
 
 void InjectKey(UINT vk, bool down, int ch) {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     vk &= 0xFF;
     InputEvent e;
     e.kind = InputEvent::Key;
@@ -347,12 +347,12 @@ void InjectChar(BYTE ch) {
     e.kind = InputEvent::Char;
     e.ch = ch;
     e.time = Now();
-    e.pt = U().cursorPos;
+    e.pt = UserModuleState().cursorPos;
     InjectInput(e);
 }
 
 static WPARAM KeyFlags() {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     WPARAM k = u.mouseButtons;
     if (u.asyncState[VK_SHIFT] & 0x80) k |= MK_SHIFT;
     if (u.asyncState[VK_CONTROL] & 0x80) k |= MK_CONTROL;
@@ -360,7 +360,7 @@ static WPARAM KeyFlags() {
 }
 
 void InjectMouseMove(int x, int y) {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     x = std::clamp(x, 0, u.screenWidth - 1);
     y = std::clamp(y, 0, u.screenHeight - 1);
     u.cursorPos = POINT{x, y};
@@ -378,7 +378,7 @@ void InjectMouseMove(int x, int y) {
 }
 
 void InjectMouseButton(int button, bool down, int x, int y) {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     if (button < 0 || button > 2) return;
     if (x != u.cursorPos.x || y != u.cursorPos.y) InjectMouseMove(x, y);
     static const WPARAM bits[3] = {MK_LBUTTON, MK_RBUTTON, MK_MBUTTON};
@@ -411,7 +411,7 @@ void InjectMouseButton(int button, bool down, int x, int y) {
 }
 
 void SetLockKeyState(UINT vk, bool on) {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     if (vk != VK_CAPITAL && vk != VK_NUMLOCK && vk != VK_SCROLL) return;
     u.keyState[vk] = static_cast<BYTE>((u.keyState[vk] & 0x80) | (on ? 1 : 0));
     u.asyncState[vk] = static_cast<BYTE>((u.asyncState[vk] & 0x80) | (on ? 1 : 0));
@@ -505,7 +505,7 @@ BOOL TranslateMessage(const MSG* msg) {
     bool sys = msg->message == WM_SYSKEYDOWN;
     if (msg->message != WM_KEYDOWN && !sys)
         return msg->message == WM_KEYUP || msg->message == WM_SYSKEYUP;
-    UserState& u = U();
+    UserState& u = UserModuleState();
     UINT vk = static_cast<UINT>(msg->wParam) & 0xFF;
     int ch = -2;
     auto& list = Overrides();
@@ -534,21 +534,21 @@ BOOL TranslateMessage(const MSG* msg) {
 }
 
 SHORT GetKeyState(int vk) {
-    BYTE s = U().keyState[vk & 0xFF];
+    BYTE s = UserModuleState().keyState[vk & 0xFF];
     return static_cast<SHORT>(((s & 0x80) ? 0x8000 : 0) | (s & 1));
 }
 
 SHORT GetAsyncKeyState(int vk) {
-    BYTE s = U().asyncState[vk & 0xFF];
+    BYTE s = UserModuleState().asyncState[vk & 0xFF];
     return static_cast<SHORT>((s & 0x80) ? 0x8000 : 0);
 }
 
 void GetKeyboardState(BYTE* state) {
-    if (state) memcpy(state, U().keyState, 256);
+    if (state) memcpy(state, UserModuleState().keyState, 256);
 }
 
 void SetKeyboardState(BYTE* state) {
-    if (state) memcpy(U().keyState, state, 256);
+    if (state) memcpy(UserModuleState().keyState, state, 256);
 }
 
 UINT MapVirtualKey(UINT code, UINT type) {
@@ -591,7 +591,7 @@ BOOL SwapMouseButton(BOOL) {
 
 BOOL GetCursorPos(LPPOINT p) {
     if (!p) return FALSE;
-    *p = U().cursorPos;
+    *p = UserModuleState().cursorPos;
     return TRUE;
 }
 
@@ -603,7 +603,7 @@ BOOL SetCursorPos(int x, int y) {
 void ClipCursor(const RECT*) {}
 
 BOOL MessageBeep(UINT) {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     ++u.beeps;
     if (u.host) u.host->Beep();
     return TRUE;

@@ -509,28 +509,15 @@ LRESULT CALLBACK ListBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (!OwnerDraw(h)) s->itemHeight = FontHeight(s->font);
         Changed(h, s);
         return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(s->font);
     case WM_SIZE:
         SetTop(h, s, s->top);
         return 0;
     case WM_ENABLE:
         InvalidateRect(h, nullptr, TRUE);
         return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC hdc = BeginPaint(h, &ps);
-        Paint(h, hdc, s);
-        EndPaint(h, &ps);
-        return 0;
     }
-    case WM_NCDESTROY:
-        Lists().Drop(h);
-        return DefWindowProc(h, msg, wParam, lParam);
-    }
-    return DefWindowProc(h, msg, wParam, lParam);
+    return FinishControlMessage(h, msg, wParam, lParam, Lists(), s,
+                                [&](HDC hdc) { Paint(h, hdc, s); });
 }
 
 } // namespace tq::controls

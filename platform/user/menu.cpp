@@ -373,94 +373,290 @@ void SendCommand(HWND owner, UINT id, bool system) {
         PostMessage(owner, WM_COMMAND, id, 0);
 }
 
-// Runs the menu loop over menu for owner: keyboard over the bar and its popups, and answers
-// from the test hooks. Returns the chosen command (0: none).
-UINT RunMenuLoop(HWND owner, HMENU bar, bool isBar, bool system, int startItem, bool openAtStart,
-                 int popupX = 0, int popupY = 0) {
-    HMENU bar_ = bar;
-    Menu* m = MenuOf(bar);
+// One run of the menu loop over a bar (or a popup alone) for its owner: the bar item and the
+// popup item highlighted, the popup open, and the command chosen.
+class MenuTracker {
+public:
+    MenuTracker(HWND owner, HMENU bar, bool isBar, bool system, int popupX, int popupY)
+        : owner_(owner), bar_(bar), isBar_(isBar), system_(system), popupX_(popupX),
+          popupY_(popupY) {}
+
+    // Runs the loop from startItem; the chosen command (0: none).
+    UINT Run(int startItem, bool openAtStart);
+
+private:
+    // Screen coordinates of a bar item; for a popup alone, the point it opens at.
+    RECT BarItemRect(int i) const;
+    void ClosePopup();
+    // Tells the owner what is highlighted and shows it.
+    void Select();
+    void OpenPopup();
+    // The item chosen: the loop ends with its command.
+    void Choose(UINT id) {
+        result_ = id;
+        loop.done = true;
+    }
+    // Each handler answers one input message; false ends the loop at once.
+    bool OnKey(const MSG& msg);
+    bool OnChar(const MSG& msg);
+    void OnMouse(const MSG& msg);
+    // The popup item a left or right arrow moves to across the popup's columns; -1 when none.
+    int PopupItemAcross(const MenuItem& it, Menu* pm, bool right) const;
+
+    const HWND owner_;
+    const HMENU bar_;
+    const bool isBar_;
+    const bool system_;
+    const int popupX_, popupY_;
+    int cur_ = 0;
+    int sub_ = -1; // highlighted item in the open popup
+    bool open_ = false;
+    HWND popupWnd_ = nullptr;
+    UINT result_ = 0;
+};
+
+RECT MenuTracker::BarItemRect(int i) const {
+    user::Window* w = user::GetWindowPtr(owner_);
+    if (!w || !isBar_) return RECT{popupX_, popupY_, popupX_, popupY_};
+    RECT barRect = user::MenuBarRect(w);
+    RECT wr = user::WindowRectOnScreen(w);
+    auto rects = BarLayout(bar_, barRect.right - barRect.left);
+    if (i < 0 || i >= static_cast<int>(rects.size())) return RECT{0, 0, 0, 0};
+    return user::RectOffset(rects[static_cast<size_t>(i)], wr.left + barRect.left,
+                            wr.top + barRect.top);
+}
+
+void MenuTracker::ClosePopup() {
+    if (popupWnd_ && IsWindow(popupWnd_)) DestroyWindow(popupWnd_);
+    popupWnd_ = nullptr;
+    open_ = false;
+}
+
+void MenuTracker::Select() {
+    Menu* mm = MenuOf(bar_);
+    if (!mm || cur_ >= static_cast<int>(mm->items.size())) return;
+    const MenuItem& it = mm->items[static_cast<size_t>(cur_)];
+    Menu* pm = open_ && it.popup ? MenuOf(it.popup) : nullptr;
+    if (pm && sub_ >= 0 && sub_ < static_cast<int>(pm->items.size())) {
+        const MenuItem& si = pm->items[static_cast<size_t>(sub_)];
+        SendMessage(owner_, WM_MENUSELECT, si.popup ? reinterpret_cast<WPARAM>(si.popup) : si.id,
+                    MAKELPARAM(si.flags | (si.popup ? MF_POPUP : 0), HandleValue(it.popup)));
+    } else {
+        SendMessage(owner_, WM_MENUSELECT, it.popup ? reinterpret_cast<WPARAM>(it.popup) : it.id,
+                    MAKELPARAM(it.flags | (it.popup ? MF_POPUP : 0) | (system_ ? MF_SYSMENU : 0),
+                               HandleValue(bar_)));
+    }
+    if (popupWnd_) SetPopupHilite(popupWnd_, sub_);
+    if (isBar_) {
+        hilitedBarItem = cur_;
+        hilitedBarWindow = owner_;
+        if (user::Window* w = user::GetWindowPtr(owner_)) w->ncDirty = true;
+    }
+}
+
+void MenuTracker::OpenPopup() {
+    Menu* mm = MenuOf(bar_);
+    const MenuItem& it = mm->items[static_cast<size_t>(cur_)];
+    if (!it.popup) return;
+    if (popupWnd_ && IsWindow(popupWnd_)) DestroyWindow(popupWnd_);
+    popupWnd_ = nullptr;
+    HMENU popupMenu = it.popup;
+    int at = cur_;
+    SendMessage(owner_, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popupMenu),
+                MAKELPARAM(at, system_ ? 1 : 0));
+    if (!IsWindow(owner_) || !MenuOf(popupMenu)) return;
+    RECT br = BarItemRect(at);
+    popupWnd_ = ShowPopup(owner_, popupMenu, br.left, br.bottom);
+    loop.popup = popupWnd_;
+    open_ = true;
+    sub_ = -1;
+    if (Menu* pm = MenuOf(it.popup))
+        for (size_t i = 0; i < pm->items.size(); ++i)
+            if (!(pm->items[i].flags & MF_SEPARATOR)) {
+                sub_ = static_cast<int>(i);
+                break;
+            }
+}
+
+int MenuTracker::PopupItemAcross(const MenuItem& it, Menu* pm, bool right) const {
+    auto rects = LayoutPopup(it.popup).items;
+    if (sub_ >= static_cast<int>(rects.size())) return -1;
+    RECT here = rects[static_cast<size_t>(sub_)];
+    int best = -1, bestDy = 1 << 30, bestDx = 1 << 30;
+    for (size_t k = 0; k < rects.size(); ++k) {
+        if (pm->items[k].flags & MF_SEPARATOR) continue;
+        int dx = right ? rects[k].left - here.right : here.left - rects[k].right;
+        if (dx < 0) continue;
+        int dy = std::abs(rects[k].top - here.top);
+        if (dx < bestDx || (dx == bestDx && dy < bestDy)) {
+            best = static_cast<int>(k);
+            bestDx = dx;
+            bestDy = dy;
+        }
+    }
+    return best;
+}
+
+bool MenuTracker::OnKey(const MSG& msg) {
+    Menu* mm = MenuOf(bar_);
+    if (!mm) return false;
+    int n = static_cast<int>(mm->items.size());
+    const MenuItem& it = mm->items[static_cast<size_t>(cur_)];
+    Menu* pm = open_ && it.popup ? MenuOf(it.popup) : nullptr;
+    switch (msg.wParam) {
+    case VK_ESCAPE:
+        if (open_ && isBar_)
+            ClosePopup();
+        else
+            loop.done = true;
+        break;
+    case VK_MENU:
+    case VK_F10:
+        loop.done = true;
+        break;
+    case VK_LEFT:
+    case VK_RIGHT:
+        // Across the columns of a popup first, then along the bar.
+        if (pm && sub_ >= 0) {
+            int across = PopupItemAcross(it, pm, msg.wParam == VK_RIGHT);
+            if (across >= 0) {
+                sub_ = across;
+                break;
+            }
+        }
+        if (isBar_) {
+            cur_ = (cur_ + (msg.wParam == VK_LEFT ? n - 1 : 1)) % n;
+            if (open_) OpenPopup();
+        }
+        break;
+    case VK_UP:
+    case VK_DOWN:
+        if (!open_)
+            OpenPopup();
+        else if (pm && !pm->items.empty()) {
+            int k = static_cast<int>(pm->items.size());
+            for (int step = 0; step < k; ++step) {
+                sub_ = (sub_ + (msg.wParam == VK_UP ? k - 1 : 1)) % k;
+                if (!(pm->items[static_cast<size_t>(sub_)].flags & MF_SEPARATOR)) break;
+            }
+        }
+        break;
+    case VK_RETURN:
+        if (!open_) {
+            if (it.popup)
+                OpenPopup();
+            else if (Selectable(it))
+                Choose(it.id);
+        } else if (pm && sub_ >= 0) {
+            const MenuItem& si = pm->items[static_cast<size_t>(sub_)];
+            if (Selectable(si) && !si.popup) Choose(si.id);
+        }
+        break;
+    }
+    return true;
+}
+
+bool MenuTracker::OnChar(const MSG& msg) {
+    Menu* mm = MenuOf(bar_);
+    const MenuItem& it = mm->items[static_cast<size_t>(cur_)];
+    Menu* pm = open_ && it.popup ? MenuOf(it.popup) : mm;
+    bool found = false;
+    for (size_t i = 0; pm && i < pm->items.size(); ++i) {
+        const MenuItem& x = pm->items[i];
+        if (!MnemonicMatches(x.text.c_str(), static_cast<char>(msg.wParam))) continue;
+        found = true;
+        if (pm == mm) {
+            cur_ = static_cast<int>(i);
+            if (x.popup)
+                OpenPopup();
+            else if (Selectable(x))
+                Choose(x.id);
+        } else if (Selectable(x) && !x.popup) {
+            Choose(x.id);
+        }
+        break;
+    }
+    if (!found) {
+        // The owner may know the letter (WM_MENUCHAR): 2 runs an item, 1 closes the menu.
+        HMENU asked = pm == mm ? bar_ : it.popup;
+        LRESULT r = SendMessage(owner_, WM_MENUCHAR, msg.wParam,
+                                MAKELPARAM(pm == mm ? 0 : MF_POPUP, HandleValue(asked)));
+        Menu* am = MenuOf(asked);
+        if (HIWORD(r) == 2 && am && LOWORD(r) < am->items.size() &&
+            Selectable(am->items[LOWORD(r)]) && !am->items[LOWORD(r)].popup) {
+            Choose(am->items[LOWORD(r)].id);
+        } else if (HIWORD(r) == 1) {
+            loop.done = true;
+        } else {
+            MessageBeep(0);
+        }
+    }
+    return true;
+}
+
+void MenuTracker::OnMouse(const MSG& msg) {
+    POINT pt = msg.pt;
+    int overPopup = popupWnd_ ? PopupItemAt(popupWnd_, pt) : -1;
+    RECT pr{0, 0, 0, 0};
+    if (popupWnd_) GetWindowRect(popupWnd_, &pr);
+    bool inPopup = popupWnd_ && user::PointIn(pr, pt);
+    int overBar = -1;
+    if (isBar_)
+        for (int i = 0; i < static_cast<int>(MenuOf(bar_)->items.size()); ++i)
+            if (user::PointIn(BarItemRect(i), pt)) overBar = i;
+    bool down = msg.message == WM_LBUTTONDOWN || msg.message == WM_NCLBUTTONDOWN ||
+                msg.message == WM_RBUTTONDOWN || msg.message == WM_NCRBUTTONDOWN;
+    bool up = msg.message == WM_LBUTTONUP || msg.message == WM_NCLBUTTONUP ||
+              msg.message == WM_RBUTTONUP || msg.message == WM_NCRBUTTONUP;
+    bool move = msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE;
+    if (overBar >= 0 && (move || down)) {
+        if (overBar != cur_ || (down && !open_)) {
+            cur_ = overBar;
+            if (open_ || down) OpenPopup();
+        } else if (down && open_ && !popupWnd_) {
+            OpenPopup();
+        }
+    } else if (inPopup && (move || down)) {
+        if (overPopup >= 0) sub_ = overPopup;
+    } else if (down && !inPopup && overBar < 0) {
+        loop.done = true;
+    }
+    if (up) {
+        Menu* mm = MenuOf(bar_);
+        if (inPopup && overPopup >= 0) {
+            const MenuItem& it = mm->items[static_cast<size_t>(cur_)];
+            Menu* pm = it.popup ? MenuOf(it.popup) : nullptr;
+            if (pm && overPopup < static_cast<int>(pm->items.size())) {
+                const MenuItem& si = pm->items[static_cast<size_t>(overPopup)];
+                if (Selectable(si) && !si.popup) Choose(si.id);
+            }
+        } else if (overBar >= 0 && !mm->items[static_cast<size_t>(overBar)].popup &&
+                   Selectable(mm->items[static_cast<size_t>(overBar)])) {
+            Choose(mm->items[static_cast<size_t>(overBar)].id);
+        }
+    }
+}
+
+UINT MenuTracker::Run(int startItem, bool openAtStart) {
+    Menu* m = MenuOf(bar_);
     if (!m || m->items.empty()) return 0;
     loop = Loop{};
     loop.running = true;
-    SendMessage(owner, WM_ENTERMENULOOP, 0, 0);
-    SendMessage(owner, WM_INITMENU, reinterpret_cast<WPARAM>(bar), 0);
-    int cur = std::clamp(startItem, 0, static_cast<int>(m->items.size()) - 1);
-    int sub = -1; // highlighted item in the open popup
-    bool open = false;
-    HWND popupWnd = nullptr;
-    auto barItemRect = [&](int i) -> RECT {
-        // Screen coordinates of a bar item; for a popup alone, the point it opens at.
-        user::Window* w = user::GetWindowPtr(owner);
-        if (!w || !isBar) return RECT{popupX, popupY, popupX, popupY};
-        RECT bar = user::MenuBarRect(w);
-        RECT wr = user::WindowRectOnScreen(w);
-        auto rects = BarLayout(bar_, bar.right - bar.left);
-        if (i < 0 || i >= static_cast<int>(rects.size())) return RECT{0, 0, 0, 0};
-        return user::RectOffset(rects[static_cast<size_t>(i)], wr.left + bar.left,
-                                wr.top + bar.top);
-    };
-    auto closePopup = [&]() {
-        if (popupWnd && IsWindow(popupWnd)) DestroyWindow(popupWnd);
-        popupWnd = nullptr;
-        open = false;
-    };
-    auto select = [&]() {
-        Menu* mm = MenuOf(bar);
-        if (!mm || cur >= static_cast<int>(mm->items.size())) return;
-        const MenuItem& it = mm->items[static_cast<size_t>(cur)];
-        Menu* pm = open && it.popup ? MenuOf(it.popup) : nullptr;
-        if (pm && sub >= 0 && sub < static_cast<int>(pm->items.size())) {
-            const MenuItem& si = pm->items[static_cast<size_t>(sub)];
-            SendMessage(owner, WM_MENUSELECT, si.popup ? reinterpret_cast<WPARAM>(si.popup) : si.id,
-                        MAKELPARAM(si.flags | (si.popup ? MF_POPUP : 0), HandleValue(it.popup)));
-        } else {
-            SendMessage(owner, WM_MENUSELECT, it.popup ? reinterpret_cast<WPARAM>(it.popup) : it.id,
-                        MAKELPARAM(it.flags | (it.popup ? MF_POPUP : 0) | (system ? MF_SYSMENU : 0),
-                                   HandleValue(bar)));
-        }
-        if (popupWnd) SetPopupHilite(popupWnd, sub);
-        if (isBar) {
-            hilitedBarItem = cur;
-            hilitedBarWindow = owner;
-            if (user::Window* w = user::GetWindowPtr(owner)) w->ncDirty = true;
-        }
-    };
-    auto openPopup = [&]() {
-        Menu* mm = MenuOf(bar);
-        const MenuItem& it = mm->items[static_cast<size_t>(cur)];
-        if (!it.popup) return;
-        if (popupWnd && IsWindow(popupWnd)) DestroyWindow(popupWnd);
-        popupWnd = nullptr;
-        HMENU popupMenu = it.popup;
-        int at = cur;
-        SendMessage(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popupMenu),
-                    MAKELPARAM(at, system ? 1 : 0));
-        if (!IsWindow(owner) || !MenuOf(popupMenu)) return;
-        RECT br = barItemRect(at);
-        popupWnd = ShowPopup(owner, popupMenu, br.left, br.bottom);
-        loop.popup = popupWnd;
-        open = true;
-        sub = -1;
-        if (Menu* pm = MenuOf(it.popup))
-            for (size_t i = 0; i < pm->items.size(); ++i)
-                if (!(pm->items[i].flags & MF_SEPARATOR)) {
-                    sub = static_cast<int>(i);
-                    break;
-                }
-    };
-    select();
+    SendMessage(owner_, WM_ENTERMENULOOP, 0, 0);
+    SendMessage(owner_, WM_INITMENU, reinterpret_cast<WPARAM>(bar_), 0);
+    cur_ = std::clamp(startItem, 0, static_cast<int>(m->items.size()) - 1);
+    Select();
     if (openAtStart) {
-        openPopup();
-        select();
+        OpenPopup();
+        Select();
     }
-    SetCapture(owner);
-    tq::NotifyModalLoopStart(owner, tq::ModalKind::Menu);
-    UINT result = 0;
-    while (!loop.done && IsWindow(owner)) {
+    SetCapture(owner_);
+    tq::NotifyModalLoopStart(owner_, tq::ModalKind::Menu);
+    while (!loop.done && IsWindow(owner_)) {
         if (loop.haveChoice) break;
         MSG msg;
         if (!PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
-            user::UserState& u = user::U();
+            user::UserState& u = user::UserModuleState();
             bool any = false;
             user::NextTimerDue(any);
             bool headless = !u.host || (tq::ClockIsVirtual() && !u.host->OnIdle());
@@ -475,194 +671,45 @@ UINT RunMenuLoop(HWND owner, HMENU bar, bool isBar, bool system, int startItem, 
         }
         if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
             TranslateMessage(&msg);
-            Menu* mm = MenuOf(bar);
-            if (!mm) break;
-            int n = static_cast<int>(mm->items.size());
-            const MenuItem& it = mm->items[static_cast<size_t>(cur)];
-            Menu* pm = open && it.popup ? MenuOf(it.popup) : nullptr;
-            switch (msg.wParam) {
-            case VK_ESCAPE:
-                if (open && isBar)
-                    closePopup();
-                else
-                    loop.done = true;
-                break;
-            case VK_MENU:
-            case VK_F10:
-                loop.done = true;
-                break;
-            case VK_LEFT:
-            case VK_RIGHT:
-                if (pm && sub >= 0) {
-                    // Across the columns of a popup first, then along the bar.
-                    auto rects = LayoutPopup(it.popup).items;
-                    if (sub < static_cast<int>(rects.size())) {
-                        RECT here = rects[static_cast<size_t>(sub)];
-                        bool right = msg.wParam == VK_RIGHT;
-                        int best = -1, bestDy = 1 << 30, bestDx = 1 << 30;
-                        for (size_t k = 0; k < rects.size(); ++k) {
-                            if (pm->items[k].flags & MF_SEPARATOR) continue;
-                            int dx =
-                                right ? rects[k].left - here.right : here.left - rects[k].right;
-                            if (dx < 0) continue;
-                            int dy = std::abs(rects[k].top - here.top);
-                            if (dx < bestDx || (dx == bestDx && dy < bestDy)) {
-                                best = static_cast<int>(k);
-                                bestDx = dx;
-                                bestDy = dy;
-                            }
-                        }
-                        if (best >= 0) {
-                            sub = best;
-                            break;
-                        }
-                    }
-                }
-                if (isBar) {
-                    cur = (cur + (msg.wParam == VK_LEFT ? n - 1 : 1)) % n;
-                    if (open) openPopup();
-                }
-                break;
-            case VK_UP:
-            case VK_DOWN:
-                if (!open)
-                    openPopup();
-                else if (pm && !pm->items.empty()) {
-                    int k = static_cast<int>(pm->items.size());
-                    for (int step = 0; step < k; ++step) {
-                        sub = (sub + (msg.wParam == VK_UP ? k - 1 : 1)) % k;
-                        if (!(pm->items[static_cast<size_t>(sub)].flags & MF_SEPARATOR)) break;
-                    }
-                }
-                break;
-            case VK_RETURN:
-                if (!open) {
-                    if (it.popup)
-                        openPopup();
-                    else if (Selectable(it)) {
-                        result = it.id;
-                        loop.done = true;
-                    }
-                } else if (pm && sub >= 0) {
-                    const MenuItem& si = pm->items[static_cast<size_t>(sub)];
-                    if (Selectable(si) && !si.popup) {
-                        result = si.id;
-                        loop.done = true;
-                    }
-                }
-                break;
-            }
-            if (!loop.done) select();
+            if (!OnKey(msg)) break;
+            if (!loop.done) Select();
             continue;
         }
         if (msg.message == WM_CHAR || msg.message == WM_SYSCHAR) {
-            Menu* mm = MenuOf(bar);
-            const MenuItem& it = mm->items[static_cast<size_t>(cur)];
-            Menu* pm = open && it.popup ? MenuOf(it.popup) : mm;
-            bool found = false;
-            for (size_t i = 0; pm && i < pm->items.size(); ++i) {
-                const MenuItem& x = pm->items[i];
-                if (!MnemonicMatches(x.text.c_str(), static_cast<char>(msg.wParam))) continue;
-                found = true;
-                if (pm == mm) {
-                    cur = static_cast<int>(i);
-                    if (x.popup)
-                        openPopup();
-                    else if (Selectable(x)) {
-                        result = x.id;
-                        loop.done = true;
-                    }
-                } else if (Selectable(x) && !x.popup) {
-                    result = x.id;
-                    loop.done = true;
-                }
-                break;
-            }
-            if (!found) {
-                // The owner may know the letter (WM_MENUCHAR): 2 runs an item, 1 closes the menu.
-                HMENU asked = pm == mm ? bar : it.popup;
-                LRESULT r = SendMessage(owner, WM_MENUCHAR, msg.wParam,
-                                        MAKELPARAM(pm == mm ? 0 : MF_POPUP, HandleValue(asked)));
-                Menu* am = MenuOf(asked);
-                if (HIWORD(r) == 2 && am && LOWORD(r) < am->items.size() &&
-                    Selectable(am->items[LOWORD(r)]) && !am->items[LOWORD(r)].popup) {
-                    result = am->items[LOWORD(r)].id;
-                    loop.done = true;
-                } else if (HIWORD(r) == 1) {
-                    loop.done = true;
-                } else {
-                    MessageBeep(0);
-                }
-            }
-            if (!loop.done) select();
+            OnChar(msg);
+            if (!loop.done) Select();
             continue;
         }
         if (msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP) continue;
         if ((msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) ||
             (msg.message >= WM_NCMOUSEMOVE && msg.message <= WM_NCMBUTTONDBLCLK)) {
-            POINT pt = msg.pt;
-            int overPopup = popupWnd ? PopupItemAt(popupWnd, pt) : -1;
-            RECT pr{0, 0, 0, 0};
-            if (popupWnd) GetWindowRect(popupWnd, &pr);
-            bool inPopup = popupWnd && user::PointIn(pr, pt);
-            int overBar = -1;
-            if (isBar)
-                for (int i = 0; i < static_cast<int>(MenuOf(bar)->items.size()); ++i)
-                    if (user::PointIn(barItemRect(i), pt)) overBar = i;
-            bool down = msg.message == WM_LBUTTONDOWN || msg.message == WM_NCLBUTTONDOWN ||
-                        msg.message == WM_RBUTTONDOWN || msg.message == WM_NCRBUTTONDOWN;
-            bool up = msg.message == WM_LBUTTONUP || msg.message == WM_NCLBUTTONUP ||
-                      msg.message == WM_RBUTTONUP || msg.message == WM_NCRBUTTONUP;
-            bool move = msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE;
-            if (overBar >= 0 && (move || down)) {
-                if (overBar != cur || (down && !open)) {
-                    cur = overBar;
-                    if (open || down) openPopup();
-                } else if (down && open && !popupWnd) {
-                    openPopup();
-                }
-            } else if (inPopup && (move || down)) {
-                if (overPopup >= 0) sub = overPopup;
-            } else if (down && !inPopup && overBar < 0) {
-                loop.done = true;
-            }
-            if (up) {
-                Menu* mm = MenuOf(bar);
-                if (inPopup && overPopup >= 0) {
-                    const MenuItem& it = mm->items[static_cast<size_t>(cur)];
-                    Menu* pm = it.popup ? MenuOf(it.popup) : nullptr;
-                    if (pm && overPopup < static_cast<int>(pm->items.size())) {
-                        const MenuItem& si = pm->items[static_cast<size_t>(overPopup)];
-                        if (Selectable(si) && !si.popup) {
-                            result = si.id;
-                            loop.done = true;
-                        }
-                    }
-                } else if (overBar >= 0 && !mm->items[static_cast<size_t>(overBar)].popup &&
-                           Selectable(mm->items[static_cast<size_t>(overBar)])) {
-                    result = mm->items[static_cast<size_t>(overBar)].id;
-                    loop.done = true;
-                }
-            }
-            if (!loop.done) select();
+            OnMouse(msg);
+            if (!loop.done) Select();
             continue;
         }
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }
-    if (loop.haveChoice) result = loop.chosen;
-    closePopup();
+    if (loop.haveChoice) result_ = loop.chosen;
+    ClosePopup();
     ReleaseCapture();
-    tq::NotifyModalLoopEnd(owner, tq::ModalKind::Menu);
+    tq::NotifyModalLoopEnd(owner_, tq::ModalKind::Menu);
     loop.running = false;
     hilitedBarItem = -1;
     hilitedBarWindow = nullptr;
-    if (user::Window* w = user::GetWindowPtr(owner)) w->ncDirty = true;
-    if (IsWindow(owner)) {
-        SendMessage(owner, WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
-        SendMessage(owner, WM_EXITMENULOOP, 0, 0);
+    if (user::Window* w = user::GetWindowPtr(owner_)) w->ncDirty = true;
+    if (IsWindow(owner_)) {
+        SendMessage(owner_, WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
+        SendMessage(owner_, WM_EXITMENULOOP, 0, 0);
     }
-    return result;
+    return result_;
+}
+
+// Runs the menu loop over menu for owner: keyboard over the bar and its popups, and answers
+// from the test hooks. Returns the chosen command (0: none).
+UINT RunMenuLoop(HWND owner, HMENU bar, bool isBar, bool system, int startItem, bool openAtStart,
+                 int popupX = 0, int popupY = 0) {
+    return MenuTracker(owner, bar, isBar, system, popupX, popupY).Run(startItem, openAtStart);
 }
 
 HMENU SystemMenuFor(HWND hwnd);

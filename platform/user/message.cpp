@@ -20,7 +20,7 @@ DWORD Now() {
 
 LRESULT Send(Window* w, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (!w || w->destroyed || !w->proc) return 0;
-    UserState& u = U();
+    UserState& u = UserModuleState();
     ++u.dispatchDepth;
     LRESULT r = w->proc(w->hwnd, msg, wParam, lParam);
     --u.dispatchDepth;
@@ -28,7 +28,7 @@ LRESULT Send(Window* w, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void Post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     MSG m{hwnd, msg, wParam, lParam, Now(), u.cursorPos};
     u.posted.push_back(m);
 }
@@ -46,13 +46,13 @@ static bool WindowMatches(HWND filter, HWND hwnd) {
 // ---- Timers ----
 
 static Timer* FindTimer(HWND hwnd, UINT_PTR id, bool system) {
-    for (Timer& t : U().timers)
+    for (Timer& t : UserModuleState().timers)
         if (t.hwnd == hwnd && t.id == id && t.system == system) return &t;
     return nullptr;
 }
 
 static UINT_PTR AddTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc, bool system) {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     if (hwnd && !IsWindow(hwnd)) return 0;
     if (!hwnd) {
         // Timers without a window get a fresh id; nIDEvent names an existing one to reset.
@@ -80,7 +80,7 @@ UINT_PTR SetSystemTimer(HWND hwnd, UINT_PTR id, UINT elapse) {
 }
 
 void KillSystemTimer(HWND hwnd, UINT_PTR id) {
-    auto& list = U().timers;
+    auto& list = UserModuleState().timers;
     list.erase(
         std::remove_if(list.begin(), list.end(),
                        [&](const Timer& t) { return t.system && t.hwnd == hwnd && t.id == id; }),
@@ -88,7 +88,7 @@ void KillSystemTimer(HWND hwnd, UINT_PTR id) {
 }
 
 void KillWindowTimers(HWND hwnd) {
-    auto& list = U().timers;
+    auto& list = UserModuleState().timers;
     list.erase(
         std::remove_if(list.begin(), list.end(), [&](const Timer& t) { return t.hwnd == hwnd; }),
         list.end());
@@ -102,7 +102,7 @@ DWORD NextTimerDue(bool& any) {
     any = false;
     DWORD best = 0;
     DWORD now = Now();
-    for (const Timer& t : U().timers) {
+    for (const Timer& t : UserModuleState().timers) {
         if (!any || static_cast<int32_t>(t.due - best) < 0) best = t.due;
         any = true;
     }
@@ -112,7 +112,7 @@ DWORD NextTimerDue(bool& any) {
 
 static bool TakeTimer(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
     DWORD now = Now();
-    UserState& u = U();
+    UserState& u = UserModuleState();
     for (Timer& t : u.timers) {
         if (!Due(t, now)) continue;
         UINT m = t.system ? WM_SYSTIMER : WM_TIMER;
@@ -128,7 +128,7 @@ static bool TakeTimer(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
 // ---- The pump ----
 
 void Pump() {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     if (u.host) u.host->PumpEvents();
     // A poll function may remove itself; run over a copy.
     auto hooks = u.pollHooks;
@@ -138,7 +138,7 @@ void Pump() {
 }
 
 bool PeekInternal(MSG* msg, HWND hwnd, UINT first, UINT last, UINT flags) {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     bool remove = (flags & PM_REMOVE) != 0;
     // Posted messages, first match in order; messages for windows that are gone are dropped.
     for (size_t i = 0; i < u.posted.size(); ++i) {
@@ -192,14 +192,14 @@ bool PeekInternal(MSG* msg, HWND hwnd, UINT first, UINT last, UINT flags) {
 }
 
 static void Retrieved(const MSG& m, bool remove) {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     u.messageTime = m.time;
     u.messagePos = m.pt;
     if (remove) UpdateKeyState(m);
 }
 
 static void IdleWait() {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     bool any;
     DWORD due = NextTimerDue(any);
     int timeout = 10;
@@ -218,7 +218,7 @@ static void IdleWait() {
 // waiting; on the virtual clock, waiting with nothing else pending moves the clock to the next
 // timer.
 static void WaitForMessage(HWND hwnd, UINT first, UINT last) {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     for (;;) {
         MSG m;
         if (PeekInternal(&m, hwnd, first, last, PM_NOREMOVE)) return;
@@ -271,7 +271,7 @@ BOOL PostAppMessage(HTASK, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void PostQuitMessage(int code) {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     u.quitPosted = true;
     u.quitCode = code;
 }
@@ -282,7 +282,7 @@ BOOL GetMessage(LPMSG msg, HWND hwnd, UINT first, UINT last) {
     Pump();
     while (!PeekInternal(&m, hwnd, first, last, PM_REMOVE))
         WaitForMessage(hwnd, first, last);
-    U().emptyPeeks = 0;
+    UserModuleState().emptyPeeks = 0;
     Retrieved(m, true);
     if (msg) *msg = m;
     return m.message != WM_QUIT;
@@ -290,7 +290,7 @@ BOOL GetMessage(LPMSG msg, HWND hwnd, UINT first, UINT last) {
 
 BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT first, UINT last, UINT flags) {
     EmptyGraveyard();
-    UserState& u = U();
+    UserState& u = UserModuleState();
     Pump();
     MSG m;
     bool found = PeekInternal(&m, hwnd, first, last, flags);
@@ -343,10 +343,10 @@ LRESULT DispatchMessage(const MSG* msg) {
 }
 
 DWORD GetMessagePos() {
-    return MAKELONG(U().messagePos.x, U().messagePos.y);
+    return MAKELONG(UserModuleState().messagePos.x, UserModuleState().messagePos.y);
 }
 LONG GetMessageTime() {
-    return static_cast<LONG>(U().messageTime);
+    return static_cast<LONG>(UserModuleState().messageTime);
 }
 
 // There is one task, so no message ever comes from another one.
@@ -355,12 +355,12 @@ BOOL InSendMessage() {
 }
 
 DWORD GetQueueStatus(UINT) {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     return (u.posted.empty() ? 0 : 0x0008) | (u.input.empty() ? 0 : 0x0007);
 }
 
 BOOL GetInputState() {
-    return !U().input.empty();
+    return !UserModuleState().input.empty();
 }
 
 UINT RegisterWindowMessage(LPCSTR name) {
@@ -383,7 +383,7 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
 }
 
 BOOL KillTimer(HWND hwnd, UINT_PTR id) {
-    auto& list = U().timers;
+    auto& list = UserModuleState().timers;
     auto it = std::remove_if(list.begin(), list.end(), [&](const Timer& t) {
         return !t.system && t.hwnd == hwnd && t.id == id;
     });
@@ -404,12 +404,12 @@ DWORD GetCurrentTime() {
 namespace tq {
 
 void AddIdlePollHook(PollHook hook) {
-    auto& list = user::U().pollHooks;
+    auto& list = user::UserModuleState().pollHooks;
     if (hook && std::find(list.begin(), list.end(), hook) == list.end()) list.push_back(hook);
 }
 
 void RemoveIdlePollHook(PollHook hook) {
-    auto& list = user::U().pollHooks;
+    auto& list = user::UserModuleState().pollHooks;
     list.erase(std::remove(list.begin(), list.end(), hook), list.end());
 }
 
@@ -446,34 +446,34 @@ void AdvanceTime(DWORD milliseconds) {
 }
 
 void NotifyModalLoopStart(HWND hwnd, ModalKind kind) {
-    user::UserState& u = user::U();
+    user::UserState& u = user::UserModuleState();
     ++u.modalDepth;
     if (u.modalHook) u.modalHook(hwnd, kind, u.modalContext);
 }
 
 void NotifyModalLoopEnd(HWND, ModalKind) {
-    user::UserState& u = user::U();
+    user::UserState& u = user::UserModuleState();
     if (u.modalDepth > 0) --u.modalDepth;
 }
 
 void SetModalLoopHook(ModalLoopHook hook, void* context) {
-    user::U().modalHook = hook;
-    user::U().modalContext = context;
+    user::UserModuleState().modalHook = hook;
+    user::UserModuleState().modalContext = context;
 }
 
 int ModalLoopDepth() {
-    return user::U().modalDepth;
+    return user::UserModuleState().modalDepth;
 }
 
 void SetHostDisplay(HostDisplay* display) {
-    user::U().host = display;
+    user::UserModuleState().host = display;
 }
 HostDisplay* GetHostDisplay() {
-    return user::U().host;
+    return user::UserModuleState().host;
 }
 
 bool RunUntilIdle() {
-    user::UserState& u = user::U();
+    user::UserState& u = user::UserModuleState();
     for (int n = 0; n < 200000; ++n) {
         user::EmptyGraveyard();
         if (u.host) u.host->PumpEvents();
@@ -487,8 +487,8 @@ bool RunUntilIdle() {
             u.quitPosted = true; // leave it for the program's own loop
             return false;
         }
-        user::U().messageTime = m.time;
-        user::U().messagePos = m.pt;
+        user::UserModuleState().messageTime = m.time;
+        user::UserModuleState().messagePos = m.pt;
         user::UpdateKeyState(m);
         TranslateMessage(&m);
         DispatchMessage(&m);
@@ -497,14 +497,14 @@ bool RunUntilIdle() {
 }
 
 int BeepCount() {
-    return user::U().beeps;
+    return user::UserModuleState().beeps;
 }
 bool QuitRequested() {
-    return user::U().quitPosted;
+    return user::UserModuleState().quitPosted;
 }
 
 void ForceQuit(int exitCode) {
-    user::UserState& u = user::U();
+    user::UserState& u = user::UserModuleState();
     u.quitPosted = true;
     u.quitSticky = true;
     u.quitCode = exitCode;

@@ -19,7 +19,7 @@ void MoveSizeLoop(Window* w, UINT command, POINT start) {
     bool right = edge == 2 || edge == 5 || edge == 8;
     bool top = edge == 3 || edge == 4 || edge == 5;
     bool bottom = edge == 6 || edge == 7 || edge == 8;
-    UserState& u = U();
+    UserState& u = UserModuleState();
     if (start.x == 0 && start.y == 0) start = u.cursorPos;
 
     MINMAXINFO mm;

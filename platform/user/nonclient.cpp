@@ -332,7 +332,7 @@ void PaintIcon(Window* w) {
         HLine(hdc, 1, r.right - 1, 8, RGB(0, 0, 0));
     }
     ReleaseDC(w->hwnd, hdc);
-    U().desktopDirty.Union(IconTitleRect(w));
+    UserModuleState().desktopDirty.Union(IconTitleRect(w));
 }
 
 void PaintNonClient(Window* w) {

@@ -26,12 +26,12 @@ void InvalidateTree(Window* w, const Region& screenRegion) {
     Region area = VisibleRegion(w, false, false);
     area.Intersect(screenRegion);
     if (area.Empty()) return;
-    if (w == U().desktop) {
+    if (w == UserModuleState().desktop) {
         // The desktop itself: what no top-level window covers is painted by the composer.
         Region d = area;
         for (Window* t : w->children)
             if (t->Visible()) d.Subtract(WindowRectOnScreen(t));
-        U().desktopDirty.Union(d);
+        UserModuleState().desktopDirty.Union(d);
         for (Window* t : w->children)
             InvalidateTree(t, area);
         return;
@@ -76,7 +76,7 @@ void InvalidateWhole(Window* w) {
 
 static Window* FindPaint(Window* w) {
     if (!w->Visible()) return nullptr;
-    if (w != U().desktop) {
+    if (w != UserModuleState().desktop) {
         if (w->Minimized()) {
             if (!w->update.Empty()) {
                 w->update.Clear();
@@ -101,8 +101,8 @@ Window* NextPaintWindow(HWND filter) {
 
 HDC GetDCEx(Window* w, bool windowDC, const Region* clip) {
     bool clipChildren = (w->style & WS_CLIPCHILDREN) != 0;
-    Region visible =
-        w == U().desktop ? Region(w->window) : VisibleRegion(w, !windowDC, clipChildren);
+    Region visible = w == UserModuleState().desktop ? Region(w->window)
+                                                    : VisibleRegion(w, !windowDC, clipChildren);
     if (clip) visible.Intersect(*clip);
     RECT r = windowDC ? WindowRectOnScreen(w) : ClientRectOnScreen(w);
     POINT origin{r.left, r.top};
@@ -170,10 +170,10 @@ void PaintDesktop(const Region& region) {
 // for their turn after it.
 static void PaintNonClientTree(Window* w) {
     if (!w->Visible()) return;
-    if (w != U().desktop && w->IsChild() && !(w->parent->style & WS_CLIPCHILDREN) &&
+    if (w != UserModuleState().desktop && w->IsChild() && !(w->parent->style & WS_CLIPCHILDREN) &&
         (!w->parent->update.Empty() || w->parent->internalPaint))
         return;
-    if (w != U().desktop && w->ncDirty) {
+    if (w != UserModuleState().desktop && w->ncDirty) {
         w->ncDirty = false;
         HWND h = w->hwnd;
         Send(w, WM_NCPAINT, 1, 0);
@@ -194,7 +194,7 @@ using namespace tq::user;
 namespace tq {
 
 void ComposeScreen() {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     Window* d = DesktopWindow();
     if (!u.desktopDirty.Empty()) {
         Region r = u.desktopDirty;
@@ -430,7 +430,7 @@ BOOL FlashWindow(HWND hwnd, BOOL invert) {
     Window* w = GetWindowPtr(hwnd);
     if (!w) return FALSE;
     BOOL was = w->captionActive;
-    w->captionActive = invert ? !w->captionActive : (U().active == hwnd);
+    w->captionActive = invert ? !w->captionActive : (UserModuleState().active == hwnd);
     w->ncDirty = true;
     return was;
 }

@@ -64,7 +64,7 @@ HBRUSH ClassBrush(HBRUSH brush) {
 using namespace tq::user;
 
 int GetSystemMetrics(int index) {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     switch (index) {
     case SM_CXSCREEN:
         return u.screenWidth;

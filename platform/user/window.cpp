@@ -43,7 +43,7 @@ static LRESULT CALLBACK DesktopProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
 }
 
 void EnsureDesktop() {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     if (u.desktop) return;
     ReserveLowGdiHandles();
     WNDCLASS wc{};
@@ -64,7 +64,7 @@ void EnsureDesktop() {
 }
 
 void SetScreenSize(int width, int height) {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     if (width <= 0 || height <= 0 || !gdi::CreateScreen(width, height)) return;
     u.screenWidth = width;
     u.screenHeight = height;
@@ -76,7 +76,7 @@ void SetScreenSize(int width, int height) {
 }
 
 void ResetState() {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     EnsureDesktop();
     for (int guard = 0; guard < 1000 && !u.desktop->children.empty(); ++guard)
         DestroyWindow(u.desktop->children.front()->hwnd);
@@ -111,11 +111,11 @@ void ResetState() {
 
 Window* DesktopWindow() {
     EnsureDesktop();
-    return U().desktop;
+    return UserModuleState().desktop;
 }
 
 Window* TopLevelOf(Window* w) {
-    while (w && w->parent && w->parent != U().desktop)
+    while (w && w->parent && w->parent != UserModuleState().desktop)
         w = w->parent;
     return w;
 }
@@ -172,7 +172,7 @@ void FixOwnedZOrder() {
 }
 
 static void DefaultPlacement(DWORD style, int& x, int& y, int& cx, int& cy) {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     // Overlapped windows without a position cascade down from the top left, as Windows did; the
     // default size is three quarters of the screen (our choice).
     static int cascade = 0;
@@ -198,7 +198,7 @@ static void DefaultPlacement(DWORD style, int& x, int& y, int& cx, int& cy) {
 }
 
 static void FreeWindow(Window* w) {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     HWND h = w->hwnd;
     KillWindowTimers(h);
     ForgetWindowInput(h);
@@ -225,7 +225,7 @@ static void FreeWindow(Window* w) {
 }
 
 void EmptyGraveyard() {
-    if (U().dispatchDepth == 0) U().graveyard.clear();
+    if (UserModuleState().dispatchDepth == 0) UserModuleState().graveyard.clear();
 }
 
 // WM_DESTROY to the window, then its children are destroyed, then WM_NCDESTROY.
@@ -378,7 +378,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, 
 
 BOOL DestroyWindow(HWND hwnd) {
     Window* w = GetWindowPtr(hwnd);
-    if (!w || w == U().desktop) return FALSE;
+    if (!w || w == UserModuleState().desktop) return FALSE;
     if (w->destroying) return TRUE; // already on its way (a second call from its WM_DESTROY)
     w->destroying = true;
     // Owned windows go first.
@@ -399,11 +399,11 @@ BOOL DestroyWindow(HWND hwnd) {
     if (w->Visible())
         SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
                      SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER |
-                         (U().active == hwnd ? 0 : SWP_NOACTIVATE));
+                         (UserModuleState().active == hwnd ? 0 : SWP_NOACTIVATE));
     if (!(w = GetWindowPtr(hwnd))) return TRUE;
-    if (U().active == hwnd) ActivateOther(w);
+    if (UserModuleState().active == hwnd) ActivateOther(w);
     if (!(w = GetWindowPtr(hwnd))) return TRUE;
-    UserState& u = U();
+    UserState& u = UserModuleState();
     if (u.focus && (u.focus == hwnd || IsDescendant(w, GetWindowPtr(u.focus)))) {
         // The focus goes to the parent of a child, and to nobody from a top-level window; the
         // window still gets its WM_KILLFOCUS.
@@ -432,7 +432,7 @@ HWND GetDesktopWindow() {
 
 HWND GetParent(HWND hwnd) {
     Window* w = GetWindowPtr(hwnd);
-    if (!w || w == U().desktop) return nullptr;
+    if (!w || w == UserModuleState().desktop) return nullptr;
     // A top-level window answers with its owner, as in Win16.
     if (!w->IsChild()) return w->owner ? w->owner->hwnd : nullptr;
     return w->parent->hwnd;

@@ -64,7 +64,7 @@ static int FrameSize(DWORD style, DWORD exStyle) {
 }
 
 void GetMinMaxInfo(Window* w, MINMAXINFO* mm) {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     int f = FrameSize(w->style, w->exStyle);
     int width = u.screenWidth, height = u.screenHeight;
     if (w->IsChild() && w->parent) {
@@ -80,7 +80,7 @@ void GetMinMaxInfo(Window* w, MINMAXINFO* mm) {
 }
 
 static RECT IconSlot(Window* w) {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     int cx = GetSystemMetrics(SM_CXICON), cy = GetSystemMetrics(SM_CYICON);
     int spacing = GetSystemMetrics(SM_CXICONSPACING);
     if (w->iconPos.x >= 0)
@@ -102,7 +102,7 @@ static RECT IconSlot(Window* w) {
 }
 
 static bool SetPos(Window* w, HWND after, int x, int y, int cx, int cy, UINT flags) {
-    UserState& u = U();
+    UserState& u = UserModuleState();
     if (!w || w == u.desktop) return false;
     HWND h = w->hwnd;
     WINDOWPOS wp{h, after, x, y, cx, cy, flags};
@@ -117,7 +117,8 @@ static bool SetPos(Window* w, HWND after, int x, int y, int cx, int cy, UINT fla
     bool wasVisible = IsReallyVisible(w);
     Region oldVis = wasVisible ? VisibleRegion(w, false, false) : Region();
     // An icon's title is drawn on the desktop: it goes with any change to the icon.
-    if (wasVisible && w->Minimized() && !w->IsChild()) U().desktopDirty.Union(IconTitleRect(w));
+    if (wasVisible && w->Minimized() && !w->IsChild())
+        UserModuleState().desktopDirty.Union(IconTitleRect(w));
 
     RECT nw = w->window;
     if (!(flags & SWP_NOMOVE)) nw = RectOffset(nw, wp.x - nw.left, wp.y - nw.top);
@@ -255,7 +256,7 @@ static void Minimize(Window* w, bool activate) {
         SaveNormal(w);
         w->style = (w->style & ~WS_MAXIMIZE) | WS_MINIMIZE;
         RECT r = IconSlot(w);
-        UserState& u = U();
+        UserState& u = UserModuleState();
         bool wasActive = u.active == h;
         SetPos(w, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
                SWP_FRAMECHANGED | SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOZORDER);
@@ -284,7 +285,7 @@ static void Restore(Window* w, bool activate) {
     HWND h = w->hwnd;
     bool wasMinimized = w->Minimized();
     if (wasMinimized && !w->IsChild() && IsReallyVisible(w))
-        U().desktopDirty.Union(IconTitleRect(w));
+        UserModuleState().desktopDirty.Union(IconTitleRect(w));
     RECT r = w->hasNormalRect ? w->normalRect : w->window;
     w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
     SetPos(w, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
@@ -311,7 +312,7 @@ BOOL BringWindowToTop(HWND hwnd) {
 
 BOOL ShowWindow(HWND hwnd, int cmd) {
     Window* w = GetWindowPtr(hwnd);
-    if (!w || w == U().desktop) return FALSE;
+    if (!w || w == UserModuleState().desktop) return FALSE;
     BOOL wasVisible = w->Visible();
     bool child = w->IsChild();
     UINT noActivate = child ? SWP_NOACTIVATE : 0;

@@ -138,7 +138,8 @@ void TrackScrollBar(HWND owner, HWND control, HWND drawWindow, bool windowDC, co
         if (m.message == WM_SYSTIMER && m.hwnd == drawWindow && m.wParam == kRepeat) {
             SetSystemTimer(drawWindow, kRepeat, 100);
             ScrollGeometry now = ScrollBarLayout(bar, vertical, *state);
-            if (ScrollBarHit(now, vertical, local(U().cursorPos)) == part) send(part, 0);
+            if (ScrollBarHit(now, vertical, local(UserModuleState().cursorPos)) == part)
+                send(part, 0);
             continue;
         }
         if (m.message < WM_MOUSEFIRST) {

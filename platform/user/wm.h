@@ -181,7 +181,7 @@ struct UserState {
     int beeps = 0;
     int emptyPeeks = 0;
 };
-UserState& U();
+UserState& UserModuleState();
 
 // ---- Look-ups ----
 Window* GetWindowPtr(HWND hwnd); // nullptr for stale or invalid handles

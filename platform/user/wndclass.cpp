@@ -9,7 +9,7 @@
 
 namespace tq::user {
 
-UserState& U() {
+UserState& UserModuleState() {
     static UserState state;
     return state;
 }
@@ -50,7 +50,7 @@ static ATOM nextAtom = 0xC000; // class atoms live in the string-atom range, as 
 
 static WndClass* Lookup(LPCSTR name, HINSTANCE instance, bool systemOnly) {
     if (!name) return nullptr;
-    for (auto& c : U().classes) {
+    for (auto& c : UserModuleState().classes) {
         if (systemOnly && !c->system) continue;
         bool match = IsAtomName(name)
                          ? c->atom == static_cast<ATOM>(reinterpret_cast<uintptr_t>(name))
@@ -74,7 +74,7 @@ static ATOM AddClass(const WNDCLASS& wc, bool system) {
     if (!wc.lpszClassName || IsAtomName(wc.lpszClassName) || !wc.lpfnWndProc) return 0;
     if (wc.cbClsExtra < 0 || wc.cbWndExtra < 0 || wc.cbClsExtra > 4096 || wc.cbWndExtra > 4096)
         return 0;
-    for (auto& c : U().classes)
+    for (auto& c : UserModuleState().classes)
         if (strcasecmp(c->name.c_str(), wc.lpszClassName) == 0 && (c->system == system) &&
             (system || c->wc.hInstance == wc.hInstance))
             return 0; // already registered
@@ -92,9 +92,9 @@ static ATOM AddClass(const WNDCLASS& wc, bool system) {
     ATOM atom = c->atom;
     // Application classes are found before system classes of the same name (superclassing).
     if (system)
-        U().classes.push_back(std::move(c));
+        UserModuleState().classes.push_back(std::move(c));
     else
-        U().classes.insert(U().classes.begin(), std::move(c));
+        UserModuleState().classes.insert(UserModuleState().classes.begin(), std::move(c));
     return atom;
 }
 
@@ -113,7 +113,7 @@ ATOM RegisterClass(const WNDCLASS* wc) {
 }
 
 BOOL UnregisterClass(LPCSTR name, HINSTANCE instance) {
-    auto& list = U().classes;
+    auto& list = UserModuleState().classes;
     for (size_t i = 0; i < list.size(); ++i) {
         WndClass* c = list[i].get();
         if (c->system || strcasecmp(c->name.c_str(), name ? name : "") != 0) continue;

@@ -195,15 +195,14 @@ TEST_F(EnvironmentPages, CmosSettingsAsReportText) {
     want += std::string("  Date:") + pad("Date:") + "08/03/93\r\n";
     want += std::string("  Time:") + pad("Time:") + "14:05:10\r\n\r\n";
     want += "Floppy Drives\r\n";
-    want += std::string("  A:") + pad("A:") + DecodeNameTable.Run(RunFloppyTypes, 2) + "\r\n";
-    want += std::string("  B:") + pad("B:") + DecodeNameTable.Run(RunFloppyTypes, 4) + "\r\n\r\n";
+    want += std::string("  A:") + pad("A:") + "1.2M(5 1/4\")\r\n";
+    want += std::string("  B:") + pad("B:") + "1.44M(3 1/2\")\r\n\r\n";
     want += "Hard Drives\r\n";
     want += "  0:" + pad("0:") + "Type 1:  10 MB\r\n" + std::string(16, ' ') +
             "306 Cyl X 4 Hd X 17 Sect\r\n";
     want += "  1:" + pad("1:") + "Type 0:\r\n" + std::string(16, ' ') +
             "No Drive or SCSI Drive\r\n\r\n";
-    want += "Video Adapter\r\n" + std::string(16, ' ') + DecodeNameTable.Run(RunCmosVideo, 0) +
-            "\r\n\r\n";
+    want += "Video Adapter\r\n" + std::string(16, ' ') + "MDA (80 Columns)\r\n\r\n";
     want += "Memory\r\n";
     want += std::string("  Base:") + pad("Base:") + "640 K\r\n";
     want += std::string("  Extended:") + pad("Extended:") + "3072 K\r\n\r\n";

@@ -3,7 +3,9 @@
 #include "render/page_renderer.h"
 
 #include "drawn_page.h"
+#include "file_size_limit.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -48,6 +50,17 @@ TEST_F(HardwarePages, MetafileThatCannotBeCreatedDrawsNothing) {
     RenderPageToMetafile(PAGE_MAIN_SYSTEM, "C:\\NO\\SUCH\\DIR\\PAGE.WMF", &extent);
     EXPECT_EQ(extent, 0u);
     EXPECT_FALSE(machine_.DosFileExists("C:\\NO\\SUCH\\DIR\\PAGE.WMF"));
+}
+
+TEST_F(HardwarePages, MetafileTheDiskCannotTakeGivesNoPage) {
+    const char kPath[] = "C:\\PAGE.WMF";
+    int status = RunWithFileSizeLimit(200, [&] {
+        uint32_t extent = 0x12345678;
+        RenderPageToMetafile(PAGE_MAIN_SYSTEM, kPath, &extent);
+        return extent == 0 ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(machine_.DosFileExists(kPath)) << "no part of a page is left";
 }
 
 TEST_F(HardwarePages, MainSystemPageOfTheDeskSample) {
@@ -208,6 +221,31 @@ TEST_F(HardwarePages, FloppyMediaLinesByDriveType) {
     }
 }
 
+// The samples store the bare drive letter; the page adds the colon.
+TEST_F(HardwarePages, FloppyDosNamesOfTheSamples) {
+    const struct {
+        const char* sample;
+        const char* first;
+        const char* second; // null: no second drive
+    } cases[] = {
+        {"DESK486.TQD", "A:", "B:"},
+        {"XT8088.TQD", "A:", "B:"},
+        {"AT386SX.TQD", "A:", nullptr},
+        {"OS2DEV.TQD", "A:", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sample);
+        LoadSample(c.sample);
+        DrawnPage page = RenderDrawnPage(PAGE_FLOPPY_DRIVES);
+        std::vector<std::string> rows;
+        for (const DrawnText& t : page.texts)
+            if (t.text == "DOS Name:") rows.push_back(page.Row(t.y));
+        std::vector<std::string> want = {std::string("DOS Name:|") + c.first};
+        if (c.second) want.push_back(std::string("DOS Name:|") + c.second);
+        EXPECT_EQ(rows, want);
+    }
+}
+
 TEST_F(HardwarePages, SoundCardRows) {
     SoundCardRecord.soundDevice = 2;
     SoundCardRecord.featureFlags = 0x02;
@@ -219,6 +257,7 @@ TEST_F(HardwarePages, SoundCardRows) {
     EXPECT_EQ(page.Row(RowY(5)), "Features:");
     EXPECT_EQ(page.Row(RowY(7)), "I/O Address:|220h");
     EXPECT_EQ(page.Row(RowY(8)), "Version:|Unknown");
+    EXPECT_EQ(page.Height(), RowY(9)); // the version row lies inside the extent
     EXPECT_EQ(page.Find("Sound Blaster")->x, ColumnX(24));
     EXPECT_EQ(page.Find("Compatibility:")->x, ColumnX(22));
 
@@ -240,6 +279,18 @@ TEST_F(HardwarePages, SoundCardRows) {
     EXPECT_EQ(page.Row(RowY(3)), "No Sound Card");
     EXPECT_EQ(page.Find("No Sound Card")->x, ColumnX(18));
     EXPECT_EQ(page.Height(), RowY(4));
+}
+
+TEST_F(HardwarePages, MemoryRowsWithoutUpperOrExtendedMemory) {
+    BaseMemoryRecord.hasUpper = 0;
+    BaseMemoryRecord.hasExtended = 0;
+    std::vector<std::string> placed = Placed(RenderDrawnPage(PAGE_MEMORY));
+    // The upper row keeps its "Total:" label; the extended row has none.
+    const std::vector<std::string> want = {"2,48,L:Upper...", "122,48,R:Total:", "122,48,L:None",
+                                           "2,64,L:Extended...", "122,64,L:None"};
+    auto upper = std::find(placed.begin(), placed.end(), want[0]);
+    ASSERT_GE(std::distance(upper, placed.end()), std::ptrdiff_t(want.size()));
+    EXPECT_EQ(std::vector<std::string>(upper, upper + std::ptrdiff_t(want.size())), want);
 }
 
 TEST_F(HardwarePages, FaxSpeedsFromTheHighestBit) {

@@ -146,27 +146,17 @@ TEST_F(SummaryPages, DeviceCapabilitiesPage) {
     devices[0].horzSize = 240;
     devices[0].driverVersion = 0x300;
     devices[0].clipCaps = 1;
-    devices[0].rasterCaps = int16_t(DeviceCapsTable[1].raster[0].bit);
+    devices[0].rasterCaps = 0x0001; // RC_BITBLT
     SetText(devices[1].deviceName, "HP LaserJet III");
     Load([&](tqtest::DataFileBuilder& b) { b.List(SECTION_DEVICE_CAPS, devices); });
 
     std::string text = WriteToFile([](CFileOutput& o) { WriteDeviceCapsPage(o, 0); });
-    auto padded = [](const char* s, size_t width) {
-        std::string t = s;
-        t.resize(std::max(width, t.size()), ' ');
-        return t;
-    };
     EXPECT_EQ(text.substr(0, text.find("\r\n")), " General Information - Display");
-    EXPECT_TRUE(
-        Has(text, "\r\n\r\n " + padded(DeviceCapsTable[1].caps[0].label, 40) + "       240\r\n"));
-    EXPECT_TRUE(Has(text, " " + padded("DRIVERVERSION:", 24) + std::string(21, ' ') + "0300H\r\n"));
+    EXPECT_TRUE(Has(text, "\r\n\r\n Width in millimeters:                          240\r\n"));
+    EXPECT_TRUE(Has(text, " DRIVERVERSION:" + std::string(10 + 21, ' ') + "0300H\r\n"));
     EXPECT_TRUE(Has(text, " CP_RECTANGLE     Can Clip To Rectangle:        Yes\r\n"));
-    const RasterCapsLabel& first = DeviceCapsTable[1].raster[0];
-    const RasterCapsLabel& second = DeviceCapsTable[1].raster[1];
-    EXPECT_TRUE(Has(text, " " + padded(first.name, 16) + " " + padded(first.description, 28) +
-                              "  Yes\r\n"));
-    EXPECT_TRUE(Has(text, " " + padded(second.name, 16) + " " + padded(second.description, 28) +
-                              "   No\r\n"));
+    EXPECT_TRUE(Has(text, " RC_BITBLT        Capable of simple BitBlt:     Yes\r\n"));
+    EXPECT_TRUE(Has(text, " RC_BANDING       Requires banding support:      No\r\n"));
 
     DrawnPage printer = RenderDrawnPage(PAGE_DEVICE_CAPS, 1);
     ASSERT_FALSE(printer.texts.empty());

@@ -298,8 +298,9 @@ TEST_F(TablePages, DriveListRows) {
     entries[1] = drive(2, 2, 0.0, 0.0, "Floppy 0", "");
     entries[1].phantom = 1;
     entries[2] = drive(3, 5, 101.9, 23.4, "Hard disk 0", "\\WINDOWS");
-    entries[3] = drive(4, 5, 0.0, 0.0, "Network", "");
-    entries[4] = drive(5, 5, 0.0, 1.0, "Broken", "");
+    // The letter is the character 64 + the number, numbers outside 1..26 included.
+    entries[3] = drive(27, 5, 0.0, 0.0, "Network", "");
+    entries[4] = drive(0, 5, 0.0, 1.0, "Broken", "");
     entries[4].totalSize = std::numeric_limits<double>::quiet_NaN();
     Load([&](tqtest::DataFileBuilder& b) { b.List(SECTION_LOGICAL_DRIVES, entries); });
     DrawnPage page = RenderDrawnPage(PAGE_DRIVE_LIST);
@@ -315,7 +316,8 @@ TEST_F(TablePages, DriveListRows) {
     ASSERT_TRUE(network);
     EXPECT_EQ(network->y, RowY(5));
     EXPECT_EQ(network->x, ColumnX(48));
-    EXPECT_EQ(page.Row(RowY(6)).substr(0, 2), "E|"); // a damaged size counts as none
+    EXPECT_EQ(page.Row(RowY(5)).substr(0, 2), "[|");
+    EXPECT_EQ(page.Row(RowY(6)).substr(0, 2), "@|"); // a damaged size counts as none
     EXPECT_EQ(page.Height(), RowY(7));
 }
 

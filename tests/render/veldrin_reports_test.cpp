@@ -2,12 +2,16 @@
 #include "render/veldrin_reports.h"
 
 #include "drawn_page.h"
+#include "file_size_limit.h"
 
 #include "tq/kernel.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,9 +27,18 @@ void RecordWarning(const char* text, const char*) {
 const char kReports[] = "C:\\TQORVANE\\Reports\\";
 const char kNoDirectory[] = "Could not find REPORTS directory!  Please check your TQORVANE.INI "
                             "file in the WINDOWS directory.";
+const char kDiskFull[] = "Report could not be written!  The disk is full; the old report is kept.";
 const char kNotCreated[] =
     "Report could not be created!  Please make sure that the REPORTS directory "
     "specified in the TQORVANE.INI file exist.";
+
+std::vector<std::string> HostNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 VeldrinReportSelection Select(std::initializer_list<int> flags) {
     VeldrinReportSelection s;
@@ -177,7 +190,30 @@ TEST_F(VeldrinReports, AFullDiskIsReported) {
     std::string host = machine_.HostPath(std::string(kReports) + "tqsetup.rpt");
     ASSERT_EQ(symlink("/dev/full", host.c_str()), 0);
     EXPECT_FALSE(WriteSetupReport(Select({9}), kReports));
-    EXPECT_EQ(warnings_, std::vector<std::string>{kNotCreated});
+    EXPECT_EQ(warnings_, std::vector<std::string>{kDiskFull});
+    struct stat st;
+    ASSERT_EQ(lstat(host.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the device is written, never replaced";
+}
+
+TEST_F(VeldrinReports, AReportTheDiskCannotTakeLeavesTheOldOne) {
+    Load();
+    OldReports(kReports);
+    std::vector<std::string> before = HostNames(machine_.HostPath(kReports));
+    // Room for the small setup report, not for the basic one.
+    int status = RunWithFileSizeLimit(600, [&] {
+        std::vector<std::string> written = WriteVeldrinReports(Select({0, 9}));
+        const std::string tooLarge =
+            "Report could not be written!  File too large; the old report is kept.";
+        if (written != std::vector<std::string>{std::string(kReports) + "tqsetup.rpt"}) return 1;
+        return warnings_ == std::vector<std::string>{tooLarge} ? 0 : 2;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Report("tqbasic.rpt"), "old");
+    EXPECT_NE(Report("tqsetup.rpt"), "old");
+    EXPECT_FALSE(Exists("tqdetail.rpt")) << "an old report not asked for still goes";
+    before.erase(std::find(before.begin(), before.end(), "tqdetail.rpt"));
+    EXPECT_EQ(HostNames(machine_.HostPath(kReports)), before) << "no partial file is left";
 }
 
 TEST_F(VeldrinReports, LongReportsDirectoryIsNotCut) {
@@ -189,6 +225,42 @@ TEST_F(VeldrinReports, LongReportsDirectoryIsNotCut) {
     std::vector<std::string> written = WriteVeldrinReports(Select({9}));
     EXPECT_EQ(written, std::vector<std::string>{dir + "\\tqsetup.rpt"});
     EXPECT_TRUE(machine_.DosFileExists(dir + "\\tqsetup.rpt"));
+}
+
+// Every section, written alone, ends with its last line and two empty lines.
+TEST_F(VeldrinReports, EverySectionEndsWithTwoEmptyLines) {
+    LoadSample("DESK486.TQD");
+    const struct {
+        int flag;
+        const char* file;
+        const char* lastLine;
+    } cases[] = {
+        {0, "tqbasic.rpt", "          Windows Version 3.10      DOS 5.00"},
+        {1, "tqbasic.rpt", "                       50 (bit  0)"},
+        {2, "tqbasic.rpt", "           Current Connections: 17 (31 peak)"},
+        {3, "tqbasic.rpt", "    Largest Block:      6912 K"},
+        {4, "tqbasic.rpt", "  Print:             Not installed"},
+        {5, "tqbasic.rpt", "WINDIR=C:\\WINDOWS"},
+        {6, "tqsetup.rpt", "  Size:         64"},
+        {7, "tqsetup.rpt", "15    Unused      CONFLICT!   Mitsumi CD-ROM    MTMCDE.SYS"},
+        {8, "tqsetup.rpt", "0040:008A  Floppy Drive Media Control 0Bh"},
+        {9, "tqsetup.rpt", " 3F8h   3FFh   8         COM1:"},
+        {10, "tqsetup.rpt", "0    No Drive or SCSI Drive"},
+        {11, "tqdetail.rpt", "  D801:0000 to DC1A:000F 16800 (16.41 K)     SMARTDRV"},
+        {12, "tqdetail.rpt", "FF   Unused                     0000:0000   Unused"},
+        {13, "tqdetail.rpt", " RC_STRETCHDIB    Supports StretchDIBits:        No"},
+        {14, "tqdetail.rpt", "CB84:0000   8004  3072    ANSI$       ANSI.SYS console driver"},
+        {15, "tqdetail.rpt", "         Current Directory:  \\LEDGER\\1993"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flag);
+        WriteVeldrinReports(Select({c.flag}));
+        const std::string report = Report(c.file);
+        const std::string ending = std::string(c.lastLine) + "\r\n\r\n\r\n";
+        ASSERT_GE(report.size(), ending.size() + 1);
+        EXPECT_EQ(report.substr(report.size() - ending.size()), ending);
+        EXPECT_EQ(report[report.size() - ending.size() - 1], '\n'); // the whole last line
+    }
 }
 
 } // namespace

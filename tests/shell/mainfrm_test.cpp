@@ -176,6 +176,13 @@ TEST_F(MainFrame, AWindowThatRefusesToCloseKeepsItsPlaceAndCancelsExit) {
     EXPECT_EQ(WindowItems(), (std::vector<std::string>{"Setup Advisor", "Drive List"}));
     EXPECT_EQ(Status(), "The Setup Advisor window stays open.");
 
+    // Load Data stops there too: the windows keep showing the file they were made from.
+    tq::dialogs::QueueAnswer(tq::dialogs::Then(
+        [](HWND dlg) { SetWindowText(tq::dialogs::FindControl(dlg, 1152), "XT8088.TQD"); }, IDOK));
+    Command(ID_FILE_LOAD_DATA);
+    EXPECT_EQ(tq::dialogs::PendingAnswers(), 0u);
+    EXPECT_STREQ(CurrentDataFilePath, "C:\\TQORVANE\\DATA\\DESK486.TQD");
+
     Command(ID_FILE_EXIT);
     ASSERT_TRUE(::IsWindow(MainFrameHwnd)); // Exit was cancelled
     EXPECT_STREQ(CurrentDataFilePath, "C:\\TQORVANE\\DATA\\DESK486.TQD");
@@ -424,4 +431,18 @@ TEST(Face, PlatformCodesOutsideTheTableReadUnknown) {
     };
     for (const auto& [code, name] : cases)
         EXPECT_STREQ(FacePlatformName(code), name) << code;
+}
+
+TEST_F(MainFrame, LoadDataClosesTheWindowsAndMakesTheChosenFileCurrent) {
+    StartFrame("DESK486.TQD");
+    Command(ID_CONFIG_MEMORY);
+    Command(ID_CONFIG_DRIVE_LIST);
+    tq::dialogs::QueueAnswer(tq::dialogs::Then(
+        [](HWND dlg) { SetWindowText(tq::dialogs::FindControl(dlg, 1152), "XT8088"); }, IDOK));
+    Command(ID_FILE_LOAD_DATA);
+    EXPECT_STRCASEEQ(CurrentDataFilePath, "C:\\TQORVANE\\DATA\\XT8088.TQD"); // ".TQD" added
+    EXPECT_EQ(OpenChildWindowList.GetCount(), 0);
+    EXPECT_TRUE(WindowItems().empty());
+    EXPECT_EQ(CStandIn::alive, 0);
+    EXPECT_TRUE(frame->PictureBitmap.m_hObject);
 }

@@ -56,6 +56,7 @@ CMainFrame* ShellTest::StartFrame(const char* sample) {
     EXPECT_TRUE(frame->m_hWnd);
     app->m_pMainWnd = frame;
     frame->ShowWindow(SW_SHOWMAXIMIZED);
+    CheckSettingsFile(); // fills the data and reports directories
     if (sample) {
         EXPECT_TRUE(LoadDataFile(SamplePath(sample).c_str(), frame, TRUE));
         DataLoadedFlag = 1;

@@ -17,8 +17,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The main frame as InitInstance makes it (class registered, shown maximised), without the
-    // start-up dialogs; optionally with a sample of C:\TQORVANE\DATA loaded.
+    // The main frame as InitInstance makes it (class registered, shown maximised, the settings
+    // checked), without the start-up dialogs; optionally with a sample of C:\TQORVANE\DATA loaded.
     CMainFrame* StartFrame(const char* sample = nullptr);
     static std::string SamplePath(const char* name) {
         return std::string("C:\\TQORVANE\\DATA\\") + name;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sysdata/cmos_file.h"
+#include "file_size_limit.h"
 #include "sysdata/system_record.h"
 #include "temp_machine.h"
 
@@ -97,6 +98,14 @@ TEST_F(CmosFile, AFullDiskIsAFailure) {
     ASSERT_EQ(symlink("/dev/full", host.c_str()), 0);
     CmosSettingsRecord.cmosByteCount = 64;
     EXPECT_EQ(WriteCmosDataFile("C:\\FULL.CMO", nullptr), 0);
+}
+
+TEST_F(CmosFile, AFileTheDiskCannotTakeLeavesTheOldOne) {
+    ASSERT_TRUE(machine.WriteDosFile("C:\\SYS.CMO", "old"));
+    CmosSettingsRecord.cmosByteCount = 128;
+    EXPECT_EQ(RunWithFileSizeLimit(200, [] { return WriteCmosDataFile("C:\\SYS.CMO", nullptr); }),
+              0);
+    EXPECT_EQ(machine.ReadDosFile("C:\\SYS.CMO"), "old");
 }
 
 } // namespace

@@ -134,6 +134,7 @@ TEST(DataFile, PlacementOfStores) {
         {"a gap that takes in the old place", 1, 2060, 2320, 1952, 0, 6448},
         {"fits in front of the first section: the end", 2, 1600, 1802, 6448, 1, 8250},
         {"the same size again stays", 2, 1600, 1802, 6448, 1, 8250},
+        {"a gap of exactly the size needed", 3, 1932, 2176, 4272, 2, 8250},
     };
     TempMachine m(TempMachine::Layout::Drives);
     ASSERT_EQ(CreateDataFile(kPath), 1);
@@ -387,6 +388,38 @@ TEST(DataFile, HostileDirectories) {
     }
     EXPECT_EQ(ReadBack(kPath, 1, 50), data);
     EXPECT_EQ(packed.size(), 58u);
+}
+
+// Entries that overlap: a section inside another opens no gap in the middle of the outer one.
+TEST(DataFile, OverlappingEntriesOpenNoGap) {
+    TempMachine m(TempMachine::Layout::Drives);
+    const Bytes outer = Literals(6000, 1), grown = Literals(2600, 2);
+    RawFile f;
+    f.Section(0, 1, 1826, outer); // 1826 up to 8604
+    f.Entry(1, 2, 2000, 10, 100); // inside the first
+    f.Section(2, 3, 9000, Bytes(10, 'y'));
+    f.Section(3, 4, 9100, Bytes(10, 'z'));
+    ASSERT_TRUE(f.Write(kPath));
+    const uint32_t length = GetFileLength(kPath);
+    EXPECT_EQ(FindFreeGap(kPath, 3000, 4), length);
+    ASSERT_EQ(StoreBufferAsSection(kPath, 4, grown.data(), uint16_t(grown.size())), 1);
+    SectionDirectoryEntry e;
+    FindSection(kPath, 4, &e);
+    EXPECT_EQ(Copy(e.offset), length);
+    EXPECT_EQ(ReadBack(kPath, 1, uint32_t(outer.size())), outer);
+    EXPECT_EQ(ReadBack(kPath, 4, uint32_t(grown.size())), grown);
+}
+
+// Extraction stops at the section's expanded size, as a read does, whatever the stream holds.
+TEST(DataFile, ExtractionStopsAtTheExpandedSize) {
+    TempMachine m(TempMachine::Layout::Drives);
+    const Bytes data = Literals(300, 4);
+    RawFile f;
+    f.Section(0, 1, 1826, data);
+    f.Entry(0, 1, 1826, 200, uint32_t(Packed(data).size()));
+    ASSERT_TRUE(f.Write(kPath));
+    EXPECT_EQ(ExtractSectionToFile(kPath, 1, "C:\\OUT.BIN"), 1);
+    EXPECT_EQ(ReadDosBytes("C:\\OUT.BIN"), Bytes(data.begin(), data.begin() + 200));
 }
 
 // Slots ordered by offset as numbers: a section at 1,000,000 comes after one at 100,000, so the

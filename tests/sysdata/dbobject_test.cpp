@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <string>
 
+#include "file_size_limit.h"
 #include "sysdata/dbobject.h"
 #include "temp_machine.h"
 
@@ -103,7 +105,12 @@ TEST_F(DBObjectFile, CountsIncludeTheHeaderInTheDivision) {
     ASSERT_EQ(db.Open("C:\\A972.SFW", Kind, Size), 1);
     EXPECT_EQ(db.RecordCount(), 4);
     Record r{};
-    EXPECT_EQ(db.GetLast(&r), 0); // the fourth record is short
+    EXPECT_EQ(db.GetLast(&r), 0); // the fourth record is short for a sequential read
+    // Find reads the short record as far as it goes and compares it as zero-filled.
+    ASSERT_EQ(db.Find(std::string(64, 'x').c_str(), &r), 1);
+    EXPECT_EQ(TitleOf(r), std::string(239, 'x'));
+    EXPECT_EQ(db.CurrentRecord(), 4);
+    EXPECT_EQ(db.Find("yyy", &r), 0);
 }
 
 TEST_F(DBObjectFile, PositionsAndUpdate) {
@@ -183,7 +190,36 @@ TEST_F(DBObjectFile, WritesThatFailAreReported) {
     DBObject db;
     EXPECT_EQ(db.Create("C:\\FULL.SFW", Kind, Size), 0);
     EXPECT_FALSE(db.IsOpen());
-    EXPECT_FALSE(machine.DosFileExists("C:\\FULL.SFW")); // the half-written file is removed
+    struct stat st;
+    ASSERT_EQ(lstat(host.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)); // the device is written to, never replaced
+}
+
+TEST_F(DBObjectFile, AFileMadeAnewReplacesTheOldOneOnlyWhenWhole) {
+    MakeFile(machine, "C:\\SHOP.SFW", {"Old One", "Old Two"});
+    const std::string before = machine.ReadDosFile("C:\\SHOP.SFW");
+    // Until it is closed, the old file is what others read.
+    int status = RunWithFileSizeLimit(before.size() + 3 * Size, [] {
+        DBObject db;
+        if (db.Create("C:\\SHOP.SFW", Kind, Size) != 1) return 1;
+        Record r = Titled("New");
+        int appended = 0;
+        for (int i = 0; i < 10; ++i)
+            appended += db.Append(&r);
+        if (appended == 10) return 2;
+        return db.Close() == 0 ? 0 : 3; // a record the disk did not take fails the close
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(machine.ReadDosFile("C:\\SHOP.SFW"), before);
+
+    DBObject db;
+    ASSERT_EQ(db.Create("C:\\SHOP.SFW", Kind, Size), 1);
+    Record r = Titled("New");
+    ASSERT_EQ(db.Append(&r), 1);
+    EXPECT_EQ(machine.ReadDosFile("C:\\SHOP.SFW"), before);
+    EXPECT_EQ(db.Close(), 1);
+    ASSERT_EQ(db.Open("C:\\SHOP.SFW", Kind, Size), 1);
+    EXPECT_EQ(db.RecordCount(), 1);
 }
 
 } // namespace

@@ -366,11 +366,14 @@ bool Preprocessor::Expand(const Token& t, std::vector<Token>* out, std::set<std:
 
 namespace {
 
-// #if arithmetic over numbers that macros and defined() have already produced.
+// #if arithmetic over numbers that macros and defined() have already produced. Sums, products
+// and negation wrap around in 64 bits; a division that overflows is refused, as is nesting past
+// what a script could need.
 class ConditionEval {
 public:
     explicit ConditionEval(const std::vector<Token>& t) : t_(t) {}
     bool Parse(int64_t* v) { return Or(v) && i_ == t_.size(); }
+    const std::string& Error() const { return error_; } // empty: just malformed
 
 private:
     bool Is(const char* p) const {
@@ -397,7 +400,9 @@ private:
             ++i_;
             int64_t r;
             if (!Binary(level + 1, &r)) return false;
-            if ((op == "/" || op == "%") && r == 0) return false;
+            if ((op == "/" || op == "%") && r == 0) return Refuse("division by zero in #if");
+            if ((op == "/" || op == "%") && r == -1 && *v == INT64_MIN)
+                return Refuse("division overflows in #if");
             if (op == "||")
                 *v = *v || r;
             else if (op == "&&")
@@ -421,15 +426,15 @@ private:
             else if (op == ">=")
                 *v = *v >= r;
             else if (op == "<<")
-                *v = *v << (r & 63);
+                *v = Wrap(uint64_t(*v) << (r & 63));
             else if (op == ">>")
                 *v = *v >> (r & 63);
             else if (op == "+")
-                *v += r;
+                *v = Wrap(uint64_t(*v) + uint64_t(r));
             else if (op == "-")
-                *v -= r;
+                *v = Wrap(uint64_t(*v) - uint64_t(r));
             else if (op == "*")
-                *v *= r;
+                *v = Wrap(uint64_t(*v) * uint64_t(r));
             else if (op == "/")
                 *v /= r;
             else
@@ -437,11 +442,25 @@ private:
         }
     }
     bool Or(int64_t* v) { return Binary(0, v); }
+    static int64_t Wrap(uint64_t v) { return static_cast<int64_t>(v); }
+    bool Refuse(const char* why) {
+        if (error_.empty()) error_ = why;
+        return false;
+    }
+    // Parentheses and unary operators nest by recursion: bounded well inside any stack.
+    static constexpr int kMaxNesting = 256;
     bool Unary(int64_t* v) {
+        if (depth_ >= kMaxNesting) return Refuse("#if expression nested too deeply");
+        ++depth_;
+        bool ok = Operand(v);
+        --depth_;
+        return ok;
+    }
+    bool Operand(int64_t* v) {
         if (Is("!") || Is("~") || Is("-") || Is("+")) {
             char op = t_[i_++].text[0];
             if (!Unary(v)) return false;
-            *v = op == '!' ? !*v : op == '~' ? ~*v : op == '-' ? -*v : *v;
+            *v = op == '!' ? !*v : op == '~' ? ~*v : op == '-' ? Wrap(0 - uint64_t(*v)) : *v;
             return true;
         }
         if (Is("(")) {
@@ -463,6 +482,8 @@ private:
     }
     const std::vector<Token>& t_;
     size_t i_ = 0;
+    int depth_ = 0;
+    std::string error_;
 };
 
 } // namespace
@@ -495,7 +516,9 @@ bool Preprocessor::EvalCondition(const std::vector<Token>& tokens, const Locatio
     }
     int64_t v = 0;
     ConditionEval eval(resolved);
-    if (resolved.empty() || !eval.Parse(&v)) return Fail(at, "cannot evaluate #if expression");
+    if (resolved.empty()) return Fail(at, "cannot evaluate #if expression");
+    if (!eval.Parse(&v))
+        return Fail(at, eval.Error().empty() ? "cannot evaluate #if expression" : eval.Error());
     *result = v != 0;
     return true;
 }

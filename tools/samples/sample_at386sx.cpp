@@ -3,11 +3,11 @@
 // Windows; collected from DOS.
 #include <memory>
 
-#include "data_file_builder.h"
+#include "sysdata/data_file_builder.h"
 #include "sample_parts.h"
 
 using namespace samples;
-using tqtest::SetText;
+using tqdata::SetText;
 
 namespace {
 
@@ -109,7 +109,7 @@ bool WriteAt386sx(const char* path) {
 
     auto& fa = r.FloppyDriveRecord[0];
     fa.driveType = 4;
-    SetText(fa.dosNames, "A:");
+    SetText(fa.dosNames, "A");
     fa.tracks = 80;
     fa.heads = 2;
     fa.sectors = 18;
@@ -239,7 +239,7 @@ bool WriteAt386sx(const char* path) {
     SetText(xms.versionText, "2.00");
     SetText(xms.driverRevisionText, "2.77");
 
-    tqtest::DataFileBuilder f(path);
+    tqdata::DataFileBuilder f(path);
     f.Records(*sys);
 
     std::vector<sysrec::IoMapEntry> io{IoRange(0x000, 0x01F, "DMA Controller 1"),

@@ -3,11 +3,11 @@
 // sound card, a fax modem, and Windows 3.1 in 386 enhanced mode.
 #include <memory>
 
-#include "data_file_builder.h"
+#include "sysdata/data_file_builder.h"
 #include "sample_parts.h"
 
 using namespace samples;
-using tqtest::SetText;
+using tqdata::SetText;
 
 bool WriteDesk486(const char* path) {
     auto sys = std::make_unique<SystemData>();
@@ -93,13 +93,13 @@ bool WriteDesk486(const char* path) {
 
     auto& fa = r.FloppyDriveRecord[0];
     fa.driveType = 2;
-    SetText(fa.dosNames, "A:");
+    SetText(fa.dosNames, "A");
     fa.tracks = 80;
     fa.heads = 2;
     fa.sectors = 15;
     auto& fb = r.FloppyDriveRecord[1];
     fb.driveType = 4;
-    SetText(fb.dosNames, "B:");
+    SetText(fb.dosNames, "B");
     fb.tracks = 80;
     fb.heads = 2;
     fb.sectors = 18;
@@ -304,7 +304,7 @@ bool WriteDesk486(const char* path) {
     SetText(ems.pageFrameText, "Segment E000h (64 K)");
     SetText(ems.versionText, "4.0");
 
-    tqtest::DataFileBuilder f(path);
+    tqdata::DataFileBuilder f(path);
     f.Records(*sys);
 
     f.List(SECTION_IO_MAP,

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "data_file_builder.h"
+#include "sysdata/data_file_builder.h"
 #include "sample_parts.h"
 
 using namespace samples;
-using tqtest::SetText;
+using tqdata::SetText;
 
 bool WriteOs2Dev(const char* path) {
     auto sys = std::make_unique<SystemData>();
@@ -87,7 +87,7 @@ bool WriteOs2Dev(const char* path) {
 
     auto& fa = r.FloppyDriveRecord[0];
     fa.driveType = 4;
-    SetText(fa.dosNames, "A:");
+    SetText(fa.dosNames, "A");
     fa.tracks = 80;
     fa.heads = 2;
     fa.sectors = 18;
@@ -165,7 +165,7 @@ bool WriteOs2Dev(const char* path) {
     SetText(xms.versionText, "2.00");
     SetText(xms.driverRevisionText, "2.00");
 
-    tqtest::DataFileBuilder f(path);
+    tqdata::DataFileBuilder f(path);
     f.Records(*sys);
     f.List(
         SECTION_IO_MAP,

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "data_file_builder.h"
+#include "sysdata/data_file_builder.h"
 
-using tqtest::SetText;
+using tqdata::SetText;
 
 namespace samples {
 

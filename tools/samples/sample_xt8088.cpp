@@ -2,11 +2,11 @@
 #include "sample_systems.h"
 #include <memory>
 
-#include "data_file_builder.h"
+#include "sysdata/data_file_builder.h"
 #include "sample_parts.h"
 
 using namespace samples;
-using tqtest::SetText;
+using tqdata::SetText;
 
 bool WriteXt8088(const char* path) {
     auto sys = std::make_unique<SystemData>();
@@ -69,7 +69,7 @@ bool WriteXt8088(const char* path) {
     for (int i = 0; i < 2; ++i) {
         auto& fd = r.FloppyDriveRecord[i];
         fd.driveType = 1;
-        SetText(fd.dosNames, i == 0 ? "A:" : "B:");
+        SetText(fd.dosNames, i == 0 ? "A" : "B");
         fd.tracks = 40;
         fd.heads = 2;
         fd.sectors = 9;
@@ -111,7 +111,7 @@ bool WriteXt8088(const char* path) {
                                  : hardware[i][0] ? hardware[i]
                                                   : "Unused");
 
-    tqtest::DataFileBuilder f(path);
+    tqdata::DataFileBuilder f(path);
     // An XT collector writes no CMOS, memory-map or benchmark drive sections of its own.
     const SystemRecord& rr = r;
     f.Record_(SECTION_USER_INFORMATION, rr.UserInformationRecord)

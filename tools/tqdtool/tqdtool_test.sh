@@ -93,6 +93,13 @@ refuses "missing/o.bin: the folder $work/missing: No such file or directory" ext
 refuses "folder.tqd: Is a directory" png 1 "$desk" folder.tqd
 check "no picture of a refused page" test ! -e o.png -a ! -e o.wmf
 check "a device page" "$tool" render 12 "$desk" d.wmf 0 > /dev/null
+# A disk that takes only the first 1 KB of the page (a file size limit, its signal ignored): a
+# failure, and no part of a page left. The message goes through a pipe, which the limit does not
+# stop.
+message=$( (trap '' XFSZ; ulimit -f 1; exec "$tool" render 14 "$desk" full.wmf 2>&1 > /dev/null) )
+check "a page the disk cannot take fails" test $? -eq 1
+check "and says so" test "$message" = "tqdtool: full.wmf: the metafile could not be created"
+check "and leaves no page" test ! -e full.wmf
 check "a picture" "$tool" png 15 "$desk" p.png > size.txt
 # The picture is as large as its ink: the IRQ page's last column runs past its 8-pixel extent.
 check "the picture's size is printed" test "$(cut -d' ' -f2 size.txt)" -eq 304

@@ -1,6 +1,6 @@
 // Platform extras of the kernel that have no Win16 name: TQ_HOME and the virtual drives, host
-// paths for tools, the clock, the allocation-failure hook, machine facts for tests and the
-// first-run set-up.
+// paths for tools, whole-file rewrites, the clock, the allocation-failure hook, machine facts for
+// tests and the first-run set-up.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +41,45 @@ bool DosPathOf(const std::string& hostPath, std::string* dosPath);
 // For tools that take either form: a path with a drive letter or a backslash is a DOS path.
 bool IsDosPath(std::string_view path);
 std::string ToolPath(std::string_view path); // the host path to open
+
+// ---- Whole-file rewrites ----------------------------------------------------------------------
+
+// Contract: a new file beside the old one, flushed, renamed over it only if every byte was written.
+// Otherwise the old file stays as it was and the new one is removed. A device or a pipe has no
+// old bytes to keep and is written as it stands.
+class WholeFileWriter {
+public:
+    explicit WholeFileWriter(std::string_view dosPath);
+    static WholeFileWriter ForHostPath(const std::string& hostPath);
+    WholeFileWriter(WholeFileWriter&& other) noexcept;
+    WholeFileWriter(const WholeFileWriter&) = delete;
+    WholeFileWriter& operator=(const WholeFileWriter&) = delete;
+    WholeFileWriter& operator=(WholeFileWriter&&) = delete;
+    ~WholeFileWriter(); // without a Commit that succeeded, the new file is removed
+
+    // A DOS file handle on the new file for _lwrite and _write; -1 when it could not be made.
+    // A failed write through it makes Commit fail.
+    int Handle() const { return handle_; }
+    bool Write(std::string_view bytes);
+    // Flushes and closes the new file and renames it over the old one; true once that is done.
+    bool Commit();
+    // The errno of the first failure (ENOSPC: the disk is full; EFBIG: over the size limit).
+    int Error() const { return error_; }
+
+private:
+    WholeFileWriter() = default;
+    void Open(const std::string& hostPath);
+    void Fail(int error);
+    std::string target_, temporary_;
+    int handle_ = -1;
+    int error_ = 0;
+    bool committed_ = false;
+    bool inPlace_ = false; // a device or pipe, written straight
+};
+
+// The whole of a file replaced by bytes as WholeFileWriter does; *error as its Error().
+bool WriteWholeFile(std::string_view dosPath, std::string_view bytes, int* error = nullptr);
+bool WriteWholeHostFile(const std::string& hostPath, std::string_view bytes, int* error = nullptr);
 
 // ---- Clock -------------------------------------------------------------------------------------
 

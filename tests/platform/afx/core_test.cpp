@@ -39,11 +39,20 @@ TEST(AfxObject, RuntimeClassesKnowTheirBasesAndCreateWhenDynCreate) {
     EXPECT_NE(dumped.find("CSquare"), std::string::npos);
 }
 
-#ifdef _DEBUG
 TEST(AfxObjectDeathTest, FailedAssertNamesFileAndLine) {
-    EXPECT_DEATH(ASSERT(1 == 2), "Assertion Failed: core_test.cpp, line [0-9]+");
-}
+    // The report of a failed assertion, which every build has.
+    EXPECT_DEATH(AfxAssertFailedLine("C:\\SRC\\core_test.cpp", 42),
+                 "Assertion Failed: core_test\\.cpp, line 42");
+    EXPECT_DEATH(AfxAssertValidObject(nullptr, "afx/wnd.cpp", 7),
+                 "Assertion Failed: wnd\\.cpp, line 7");
+#ifdef _DEBUG
+    EXPECT_DEATH(ASSERT(1 == 2), "Assertion Failed: core_test\\.cpp, line [0-9]+");
+#else
+    int evaluated = 0;
+    ASSERT(++evaluated == 2); // compiled out of a release build, as the framework's is
+    EXPECT_EQ(evaluated, 0);
 #endif
+}
 
 TEST(AfxString, ExtractionAndSearchClipToTheString) {
     const CString s("Hello, World");

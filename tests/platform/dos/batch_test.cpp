@@ -112,3 +112,32 @@ TEST(Batch, RunAllTestsLeavesEveryFileAndTheMarker) {
     }
     EXPECT_TRUE(m.Exists("C:\\TQORVANE\\Reports\\halt.tst"));
 }
+
+TEST(Batch, RunawayBatchesStopWithAnError) {
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* args;
+        const char* shown;
+    } cases[] = {
+        // The argument doubles on every entry until the line would pass 1024 characters.
+        {"a growing argument", "@%0 %1%1\r\n", "x", "Batch line too long\r\n"},
+        {"a line longer than a batch line", "@ECHO %1%1%1%1%1%1%1%1%1%1%1%1\r\n",
+         "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghij",
+         "Batch line too long\r\n"},
+        {"entering itself without CALL", "@ECHO OFF\r\n%0\r\n", "",
+         "Too many batch files chained\r\n"},
+        {"nesting CALLs", "@ECHO OFF\r\nCALL %0\r\n", "", "Too many nested batch files\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DosMachine m;
+        EXPECT_EQ(RunBatch(m, c.text, c.args), c.shown);
+    }
+}
+
+TEST(Batch, IfExpandsItsCommandOnce) {
+    DosMachine m;
+    EXPECT_EQ(RunBatch(m, "@if a==a echo %%1 is %1\r\n@if %1==first echo 100%%\r\n", "first"),
+              "%1 is first\r\n100%\r\n");
+}

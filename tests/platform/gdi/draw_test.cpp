@@ -1,4 +1,5 @@
 #include "gdi_fixture.h"
+#include "file_size_limit.h"
 
 #include <cstring>
 
@@ -214,6 +215,38 @@ TEST(Draw, StretchBltScalesAndMonochromeTakesTheColours) {
     SelectObject(mem, old);
     EXPECT_TRUE(DeleteObject(mono));
     DeleteDC(mem);
+}
+
+// A stretch far beyond the surface (as a metafile's record may ask) works only on the part that
+// shows: run with a memory limit no copy of the whole stretch could stay under.
+TEST(Draw, StretchFarPastTheSurfaceDrawsWhatShows) {
+    auto body = [] {
+        Canvas d(8, 8);
+        HDC mem = CreateCompatibleDC(d.dc());
+        const uint8_t bits[] = {0x40, 0x00, 0x40, 0x00}; // 2x2: the left column black
+        HBITMAP mono = CreateBitmap(2, 2, 1, 1, bits);
+        HGDIOBJ old = SelectObject(mem, mono);
+        SetTextColor(d.dc(), RGB(255, 0, 0));
+        SetBkColor(d.dc(), RGB(0, 0, 255));
+        const COLORREF left = RGB(255, 0, 0), right = RGB(0, 0, 255);
+        bool ok = StretchBlt(d.dc(), 0, 0, 32000, 32000, mem, 0, 0, 2, 2, SRCCOPY) &&
+                  d.At(0, 0) == left && d.At(7, 7) == left;
+        // The far end of the stretch shows the source's right column ...
+        ok = ok && StretchBlt(d.dc(), -31992, 0, 32000, 8, mem, 0, 0, 2, 2, SRCCOPY) &&
+             d.At(0, 0) == right && d.At(7, 7) == right;
+        // ... and mirrored, its left one.
+        ok = ok && StretchBlt(d.dc(), 8, 0, -32000, 8, mem, 0, 0, 2, 2, SRCCOPY) &&
+             d.At(0, 0) == left && d.At(7, 7) == left;
+        SelectObject(mem, old);
+        DeleteObject(mono);
+        DeleteDC(mem);
+        return ok ? 0 : 1;
+    };
+#if defined(__SANITIZE_ADDRESS__)
+    EXPECT_EQ(body(), 0); // the sanitizer's own reservations take any address-space limit
+#else
+    EXPECT_EQ(RunWithMemoryLimit(1024u << 20, body), 0);
+#endif
 }
 
 TEST(Draw, BitmapsFromBmpData) {

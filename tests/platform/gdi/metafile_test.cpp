@@ -119,6 +119,138 @@ TEST(Metafile, RoundTripRecordsTheSameCalls) {
     DeleteMetaFile(page);
 }
 
+namespace {
+
+// A 4 x 3 memory bitmap to blit from: white, a red pixel at 0,0 and a blue one at corner.
+class SourceBitmap {
+public:
+    explicit SourceBitmap(POINT blue)
+        : screenLike_(TqCreateSurfaceDC(8, 8)), dc_(CreateCompatibleDC(screenLike_)),
+          bitmap_(CreateCompatibleBitmap(screenLike_, 4, 3)), old_(SelectObject(dc_, bitmap_)) {
+        PatBlt(dc_, 0, 0, 4, 3, WHITENESS);
+        SetPixel(dc_, 0, 0, RGB(255, 0, 0));
+        SetPixel(dc_, blue.x, blue.y, RGB(0, 0, 255));
+    }
+    ~SourceBitmap() {
+        SelectObject(dc_, old_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+        DeleteDC(screenLike_);
+    }
+    HDC dc() const { return dc_; }
+
+private:
+    HDC screenLike_, dc_;
+    HBITMAP bitmap_;
+    HGDIOBJ old_;
+};
+
+// Every record kind the player draws, each call with arguments that differ from one another so
+// that a player taking them in another order draws something else.
+void DrawEveryRecordKind(HDC dc, HDC bitmapSource) {
+    SetBkColor(dc, RGB(200, 220, 240));
+    SetBkMode(dc, OPAQUE);
+    SetTextColor(dc, RGB(10, 20, 30));
+    SetROP2(dc, R2_COPYPEN);
+    SetPolyFillMode(dc, WINDING);
+    SetStretchBltMode(dc, COLORONCOLOR);
+    LOGPEN lp{PS_SOLID, POINT{1, 0}, RGB(0, 0, 160)};
+    HPEN pen = CreatePenIndirect(&lp);
+    LOGBRUSH lb{BS_SOLID, RGB(0, 150, 0), 0};
+    HBRUSH brush = CreateBrushIndirect(&lb);
+    LOGFONT lf{};
+    lf.lfHeight = 14;
+    lf.lfWeight = FW_BOLD;
+    std::strcpy(lf.lfFaceName, "Arial");
+    HFONT font = CreateFontIndirect(&lf);
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    SaveDC(dc);
+    IntersectClipRect(dc, 2, 3, 150, 90);
+    ExcludeClipRect(dc, 20, 14, 31, 52);
+    RoundRect(dc, 4, 6, 70, 44, 18, 7);
+    Ellipse(dc, 74, 5, 120, 29);
+    Rectangle(dc, 80, 33, 141, 47);
+    RestoreDC(dc, -1);
+    MoveTo(dc, 3, 60);
+    LineTo(dc, 57, 51);
+    const POINT line[] = {{60, 50}, {72, 58}, {66, 70}};
+    Polyline(dc, line, 3);
+    const POINT shape[] = {{90, 52}, {120, 55}, {110, 75}, {95, 69}};
+    Polygon(dc, shape, 4);
+    SetPixel(dc, 145, 3, RGB(250, 0, 0));
+    SetPixel(dc, 3, 145, RGB(0, 250, 0));
+    PatBlt(dc, 125, 60, 20, 7, PATCOPY);
+    SetTextAlign(dc, TA_RIGHT);
+    TextOut(dc, 140, 78, "Right", 5);
+    SetTextAlign(dc, TA_LEFT);
+    RECT box{5, 80, 60, 97};
+    const int dx[] = {9, 7, 8, 10};
+    ExtTextOut(dc, 7, 81, ETO_OPAQUE | ETO_CLIPPED, &box, "Wide", 4, dx);
+    StretchBlt(dc, 150, 20, 6, 9, bitmapSource, 0, 0, 4, 3, SRCCOPY);
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(font);
+    DeleteObject(brush);
+    DeleteObject(pen);
+}
+
+} // namespace
+
+TEST(Metafile, EveryRecordKindPlaysBackAsDrawn) {
+    SourceBitmap source(POINT{3, 1});
+    const HDC mem = source.dc();
+
+    HDC rec = CreateMetaFile(nullptr);
+    DrawEveryRecordKind(rec, mem);
+    HMETAFILE mf = CloseMetaFile(rec);
+    const std::vector<Rec> recorded = Records(mf);
+    // The kinds of records the player draws, by their function numbers.
+    const struct {
+        WORD function;
+        const char* name;
+    } kinds[] = {
+        {0x0201, "SetBkColor"},      {0x0102, "SetBkMode"},
+        {0x0209, "SetTextColor"},    {0x0104, "SetROP2"},
+        {0x0106, "SetPolyFillMode"}, {0x0107, "SetStretchBltMode"},
+        {0x02FA, "CreatePen"},       {0x02FC, "CreateBrush"},
+        {0x02FB, "CreateFont"},      {0x012D, "SelectObject"},
+        {0x01F0, "DeleteObject"},    {0x001E, "SaveDC"},
+        {0x0127, "RestoreDC"},       {0x0416, "IntersectClipRect"},
+        {0x0415, "ExcludeClipRect"}, {0x061C, "RoundRect"},
+        {0x0418, "Ellipse"},         {0x041B, "Rectangle"},
+        {0x0214, "MoveTo"},          {0x0213, "LineTo"},
+        {0x0325, "Polyline"},        {0x0324, "Polygon"},
+        {0x041F, "SetPixel"},        {0x061D, "PatBlt"},
+        {0x012E, "SetTextAlign"},    {0x0521, "TextOut"},
+        {0x0A32, "ExtTextOut"},      {0x0B41, "DibStretchBlt"},
+    };
+    for (const auto& k : kinds) {
+        bool found = false;
+        for (const Rec& r : recorded)
+            found = found || r.function == k.function;
+        EXPECT_TRUE(found) << k.name;
+    }
+
+    // Played into a recorder it records the same calls with the same arguments...
+    HDC again = CreateMetaFile(nullptr);
+    EXPECT_TRUE(PlayMetaFile(again, mf));
+    HMETAFILE copy = CloseMetaFile(again);
+    EXPECT_EQ(Records(copy), recorded);
+    DeleteMetaFile(copy);
+    // ...and played onto pixels it draws what the calls drew.
+    Canvas direct(160, 150), played(160, 150);
+    DrawEveryRecordKind(direct.dc(), mem);
+    EXPECT_TRUE(PlayMetaFile(played.dc(), mf));
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 160; ++x)
+            ASSERT_EQ(played.At(x, y), direct.At(x, y)) << x << "," << y;
+    EXPECT_EQ(direct.At(145, 3), RGB(250, 0, 0));
+    DeleteMetaFile(mf);
+}
+
 TEST(Metafile, ShadowStateAnswersLikeADC) {
     HDC dc = CreateMetaFile(nullptr);
     EXPECT_EQ(SetTextColor(dc, RGB(1, 1, 1)), RGB(0, 0, 0));
@@ -173,12 +305,19 @@ TEST(Metafile, DamagedFilesDrawNothing) {
         std::vector<uint8_t> patch;
         bool opens;
     };
+    const uint32_t words = uint32_t(bytes.size() / 2);
+    auto le32 = [](uint32_t v) {
+        return std::vector<uint8_t>{uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16),
+                                    uint8_t(v >> 24)};
+    };
     const Case cases[] = {
-        {"record size 0", rectangle, {0, 0, 0, 0}, true},
-        {"record past the end", rectangle, {0xFF, 0x00, 0, 0}, true},
-        {"huge record size", rectangle, {0xFF, 0xFF, 0xFF, 0xFF}, true},
+        {"record size 0", rectangle, {0, 0, 0, 0}, false},
+        {"record past the end", rectangle, {0xFF, 0x00, 0, 0}, false},
+        {"huge record size", rectangle, {0xFF, 0xFF, 0xFF, 0xFF}, false},
         {"not a metafile", 0, {'M', 'Z'}, false},
         {"header size wrong", 2, {0x0A}, false},
+        {"end record past the size in the header", 6, le32(words - 3), false},
+        {"size in the header past the end", 6, le32(words + 100), true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -192,16 +331,18 @@ TEST(Metafile, DamagedFilesDrawNothing) {
         EXPECT_EQ(mf != nullptr, k.opens);
         if (!mf) continue;
         Canvas c(12, 12);
-        EXPECT_FALSE(PlayMetaFile(c.dc(), mf));
-        EXPECT_EQ(c.Ink().right, -1); // nothing drawn, not even the records before the damage
+        EXPECT_TRUE(PlayMetaFile(c.dc(), mf)); // the end record comes before the file's end
         DeleteMetaFile(mf);
     }
-    // A file cut short inside the header does not open.
-    std::string cut = home.File("cut.wmf");
-    FILE* f = std::fopen(cut.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, 10, f);
-    std::fclose(f);
-    EXPECT_EQ(GetMetaFile(cut.c_str()), nullptr);
+    // A file cut short before its end record, or inside the header, does not open.
+    for (size_t length : {bytes.size() - 6, bytes.size() - 1, size_t(10)}) {
+        SCOPED_TRACE(length);
+        std::string cut = home.File("cut.wmf");
+        FILE* f = std::fopen(cut.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, length, f);
+        std::fclose(f);
+        EXPECT_EQ(GetMetaFile(cut.c_str()), nullptr);
+    }
     EXPECT_EQ(GetMetaFile(home.File("missing.wmf").c_str()), nullptr);
 }
 
@@ -251,13 +392,8 @@ TEST(Metafile, ReadableByWmf2svg) {
 
 // Pictures travel as DIBs: a blit recorded and played matches the blit drawn directly.
 TEST(Metafile, BlitsCarryTheirPixels) {
-    HDC screenLike = TqCreateSurfaceDC(8, 8);
-    HDC mem = CreateCompatibleDC(screenLike);
-    HBITMAP bm = CreateCompatibleBitmap(screenLike, 4, 3);
-    HGDIOBJ oldBm = SelectObject(mem, bm);
-    PatBlt(mem, 0, 0, 4, 3, WHITENESS);
-    SetPixel(mem, 0, 0, RGB(255, 0, 0));
-    SetPixel(mem, 3, 2, RGB(0, 0, 255));
+    SourceBitmap source(POINT{3, 2});
+    const HDC mem = source.dc();
     auto draw = [&](HDC dc) {
         BitBlt(dc, 1, 1, 4, 3, mem, 0, 0, SRCCOPY);
         StretchBlt(dc, 8, 0, -4, 6, mem, 0, 0, 4, 3, SRCCOPY); // mirrored, doubled in height
@@ -277,8 +413,47 @@ TEST(Metafile, BlitsCarryTheirPixels) {
     EXPECT_EQ(direct.At(1, 1), RGB(255, 0, 0));
     EXPECT_EQ(direct.At(7, 0), RGB(255, 0, 0)); // the mirror puts the red corner on the right
     DeleteMetaFile(mf);
+}
+
+// A picture whose height cannot be turned over (INT32_MIN rows, bottom up or top down) is refused
+// wherever a DIB is read.
+TEST(Metafile, DibWithTheLowestHeightIsRefused) {
+    TempHome home;
+    HDC screenLike = TqCreateSurfaceDC(4, 4);
+    HDC mem = CreateCompatibleDC(screenLike);
+    HBITMAP bm = CreateCompatibleBitmap(screenLike, 2, 2);
+    HGDIOBJ oldBm = SelectObject(mem, bm);
+    PatBlt(mem, 0, 0, 2, 2, BLACKNESS);
+    std::string path = home.File("dib.wmf");
+    HDC rec = CreateMetaFile(path.c_str());
+    BitBlt(rec, 0, 0, 2, 2, mem, 0, 0, SRCCOPY);
+    DeleteMetaFile(CloseMetaFile(rec));
     SelectObject(mem, oldBm);
     DeleteObject(bm);
     DeleteDC(mem);
     DeleteDC(screenLike);
+
+    std::vector<uint8_t> bytes = ReadBytes(path);
+    // The header, the record's size and function, its ten words, then the DIB's own header.
+    const size_t height = 18 + 6 + 20 + 8;
+    ASSERT_GT(bytes.size(), height + 4);
+    const uint8_t lowest[4] = {0x00, 0x00, 0x00, 0x80};
+    std::copy(lowest, lowest + 4, bytes.begin() + static_cast<long>(height));
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    HMETAFILE mf = GetMetaFile(path.c_str());
+    ASSERT_NE(mf, nullptr);
+    Canvas c(4, 4);
+    EXPECT_TRUE(PlayMetaFile(c.dc(), mf));
+    EXPECT_EQ(c.Ink().right, -1); // nothing drawn
+    DeleteMetaFile(mf);
+
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof header;
+    header.biWidth = 2;
+    header.biHeight = INT32_MIN;
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    EXPECT_EQ(CreateDIBitmap(nullptr, &header, 0, nullptr, nullptr, 0), nullptr);
 }

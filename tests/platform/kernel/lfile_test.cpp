@@ -7,11 +7,13 @@
 #include "win/kernel.h"
 
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 TEST(LFile, HandlesReadWriteSeek) {
     TempMachine m(TempMachine::Layout::Drives);
@@ -144,4 +146,40 @@ TEST(LFile, ReadOnlyFilesRefuseWritersWhoeverRuns) {
     crt::FILE* f = crt::fopen("C:\\RO.TXT", "r");
     EXPECT_NE(f, nullptr);
     crt::fclose(f);
+}
+
+TEST(WholeFile, ReplacesOnlyWhatItMay) {
+    TempMachine m(TempMachine::Layout::Drives);
+    ASSERT_TRUE(m.WriteDosFile("C:\\DIR\\REAL.TXT", "old"));
+    int error = 0;
+    EXPECT_TRUE(tq::WriteWholeFile("c:\\dir\\real.txt", "new bytes", &error));
+    EXPECT_EQ(m.ReadDosFile("C:\\DIR\\REAL.TXT"), "new bytes");
+
+    // Through a link the file it leads to is rewritten, and the link stays.
+    std::string link = m.HostPath("C:\\DIR") + "/LINK.TXT";
+    ASSERT_EQ(symlink("REAL.TXT", link.c_str()), 0);
+    EXPECT_TRUE(tq::WriteWholeFile("C:\\DIR\\LINK.TXT", "linked", &error));
+    EXPECT_EQ(m.ReadDosFile("C:\\DIR\\REAL.TXT"), "linked");
+    struct stat st;
+    ASSERT_EQ(lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+
+    // A read-only file is not replaced, as DOS writes none.
+    ASSERT_EQ(chmod(m.HostPath("C:\\DIR\\REAL.TXT").c_str(), 0444), 0);
+    EXPECT_FALSE(tq::WriteWholeFile("C:\\DIR\\REAL.TXT", "x", &error));
+    EXPECT_EQ(error, EACCES);
+    EXPECT_EQ(m.ReadDosFile("C:\\DIR\\REAL.TXT"), "linked");
+
+    // A writer dropped before its commit leaves the old file and nothing beside it.
+    {
+        tq::WholeFileWriter writer("C:\\DIR\\NEW.TXT");
+        ASSERT_GE(writer.Handle(), 0);
+        EXPECT_EQ(_lwrite(writer.Handle(), "abc", 3), 3u);
+    }
+    EXPECT_FALSE(m.DosFileExists("C:\\DIR\\NEW.TXT"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m.HostPath("C:\\DIR")),
+                            std::filesystem::directory_iterator()),
+              2);
+    EXPECT_FALSE(tq::WriteWholeFile("C:\\NO\\SUCH\\X.TXT", "x", &error));
+    EXPECT_EQ(error, ENOENT);
 }

@@ -1,11 +1,16 @@
 // Profile files as Windows 3.1 reads and writes them.
+#include "file_size_limit.h"
 #include "temp_machine.h"
 
 #include "win/kernel.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <sys/stat.h>
+#include <vector>
 
 using namespace std::string_literals;
 
@@ -140,4 +145,55 @@ TEST(Profile, WritesAreSeenAtOnceAndPathsAreDos) {
 
     EXPECT_FALSE(WritePrivateProfileString("S", "K", "v", "C:\\NO\\SUCH\\DIR.INI"));
     EXPECT_FALSE(WritePrivateProfileString("S", "K", "v", "Q:\\X.INI"));
+}
+
+// Names of files in a host folder, dot-files too.
+static std::vector<std::string> HostNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(Profile, FailedWriteLeavesTheFileWhole) {
+    TempMachine m(TempMachine::Layout::Drives);
+    std::string before;
+    for (int i = 1; i <= 12; ++i)
+        before += "[Section" + std::to_string(i) + "]\r\nKey=" + std::string(40, 'a' + i) + "\r\n";
+    ASSERT_TRUE(m.WriteDosFile("C:\\WINDOWS\\T.INI", before));
+    std::string folder = m.HostPath("C:\\WINDOWS");
+    std::vector<std::string> names = HostNames(folder);
+    // A disk that takes fewer bytes than the new file needs.
+    int status = RunWithFileSizeLimit(before.size() / 3, [] {
+        return WritePrivateProfileString("Section12", "More", "value", "T.INI") ? 1 : 0;
+    });
+    EXPECT_EQ(status, 0) << "the write must report its failure";
+    EXPECT_EQ(m.ReadDosFile("C:\\WINDOWS\\T.INI"), before);
+    EXPECT_EQ(HostNames(folder), names) << "nothing left beside it";
+
+    // Without the limit the same write lands, and the file keeps its permissions.
+    std::string host = m.HostPath("C:\\WINDOWS\\T.INI");
+    ASSERT_EQ(chmod(host.c_str(), 0640), 0);
+    EXPECT_TRUE(WritePrivateProfileString("Section12", "More", "value", "T.INI"));
+    EXPECT_EQ(m.ReadDosFile("C:\\WINDOWS\\T.INI"), before + "More=value\r\n");
+    struct stat st;
+    ASSERT_EQ(stat(host.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(HostNames(folder), names);
+}
+
+TEST(Profile, CallersNamesAreTrimmed) {
+    TempMachine m(TempMachine::Layout::Drives);
+    ASSERT_TRUE(m.WriteDosFile("C:\\WINDOWS\\T.INI", "[Dirs]\r\nReports=C:\\REP\r\n"));
+    char value[32];
+    EXPECT_EQ(GetPrivateProfileString("  Dirs\t", " Reports  ", "", value, sizeof value, "T.INI"),
+              6);
+    EXPECT_STREQ(value, "C:\\REP");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(WritePrivateProfileString(" Dirs ", " Help ", "C:\\HELP", "T.INI"));
+    EXPECT_TRUE(WritePrivateProfileString(" New ", "\tKey ", "v", "T.INI"));
+    EXPECT_EQ(m.ReadDosFile("C:\\WINDOWS\\T.INI"),
+              "[Dirs]\r\nReports=C:\\REP\r\nHelp=C:\\HELP\r\n\r\n[New]\r\nKey=v\r\n");
+    EXPECT_EQ(GetPrivateProfileString("Dirs", "Help", "", value, sizeof value, "T.INI"), 7);
 }

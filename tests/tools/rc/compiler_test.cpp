@@ -103,6 +103,36 @@ TEST(RcPreprocessor, DefinesIncludesConditionalsAndComments) {
     EXPECT_EQ(s.files, (std::vector<std::string>{"t.rc", "inc/ids.h"}));
 }
 
+TEST(RcPreprocessor, IfArithmeticWrapsAndRefusesWhatItCannotDo) {
+    struct Case {
+        std::string condition;
+        const char* want; // "1", "0" or the error
+    } cases[] = {
+        {"(1 << 63) * 2 == 0", "1"},
+        {"-(1 << 63) == (1 << 63)", "1"},
+        {"0x7FFFFFFF * 0x7FFFFFFF * 0x7FFFFFFF * 0x7FFFFFFF != 0", "1"},
+        {"(1 << 63) - 1 > 0", "1"},
+        {"(1 << 63) / -1", "t.rc:2: error: division overflows in #if"},
+        {"(1 << 63) % -1", "t.rc:2: error: division overflows in #if"},
+        {"7 / (3 - 3)", "t.rc:2: error: division by zero in #if"},
+        {"-7 / 2 == -3 && -7 % 2 == -1", "1"},
+        {std::string(200000, '(') + "1" + std::string(200000, ')'),
+         "t.rc:2: error: #if expression nested too deeply"},
+        {std::string(100000, '-') + "1", "t.rc:2: error: #if expression nested too deeply"},
+        {std::string(100, '(') + "1" + std::string(100, ')') + " == 1", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.condition.substr(0, 40));
+        rc::Script s;
+        std::string got = CompileOk("\n#if " + c.condition +
+                                        "\nSTRINGTABLE { 1 \"yes\" }\n#else\nSTRINGTABLE { 1 "
+                                        "\"no\" }\n#endif\n",
+                                    &s);
+        if (got.empty()) got = s.strings.at(1).text == "yes" ? "1" : "0";
+        EXPECT_EQ(got, c.want);
+    }
+}
+
 TEST(RcPreprocessor, CrLfLineEnds) {
     rc::Script s;
     ASSERT_EQ(CompileOk("#define A 4\r\n#ifdef A\r\nSTRINGTABLE\r\nBEGIN\r\n A \"x\"\r\nEND\r\n"
