@@ -14,10 +14,12 @@
 #include "crt/io.h"
 #include "crt/stdio.h"
 #include "resource.h"
+#include "tq/kernel.h"
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 const char CollectionTemporaryName[] = "~COLLECT.TMP";
 
@@ -174,22 +176,18 @@ void CCollectionInfoDlg::OnOK() {
 // ---- The collection ----
 
 BOOL ReplaceFileWith(const char* source, const char* target) {
-    if (!FileExists(target)) return crt::rename(source, target) == 0;
-    // DOS renames only onto a free name: the old file steps aside until the new one is in place.
-    char backup[300];
-    lstrcpyn(backup, target, sizeof backup);
-    char* slash = std::strrchr(backup, '\\');
-    char* name = slash ? slash + 1 : backup;
-    *name = '\0';
-    if (std::strlen(backup) + sizeof "~REPLACE.TMP" > sizeof backup) return FALSE;
-    std::strcat(backup, "~REPLACE.TMP");
-    crt::_unlink(backup);
-    if (crt::rename(target, backup) != 0) return FALSE;
-    if (crt::rename(source, target) != 0) {
-        crt::rename(backup, target);
-        return FALSE;
-    }
-    crt::_unlink(backup);
+    HFILE in = _lopen(source, OF_READ);
+    if (in == HFILE_ERROR) return FALSE;
+    std::string bytes;
+    char block[4096];
+    UINT got;
+    while ((got = _lread(in, block, sizeof block)) != UINT(HFILE_ERROR) && got > 0)
+        bytes.append(block, got);
+    _lclose(in);
+    if (got == UINT(HFILE_ERROR)) return FALSE;
+    // The old file's bytes stay until every new byte is written beside it.
+    if (!tq::WriteWholeFile(target, bytes)) return FALSE;
+    crt::_unlink(source);
     return TRUE;
 }
 

@@ -54,6 +54,6 @@ int CollectData(int interactive, CMainFrame* frame);
 // The temporary name the collector writes under, in the data directory.
 extern const char CollectionTemporaryName[];
 
-// Replaces target by source (a file beside it): target's old bytes stay until source is in its
-// place. FALSE when source could not be put in its place (target is then as it was).
+// Replaces target by source, which is then removed: target's old bytes stay until all of
+// source's are written beside it. FALSE when that failed (target is then as it was).
 BOOL ReplaceFileWith(const char* source, const char* target);

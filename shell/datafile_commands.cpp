@@ -1,5 +1,4 @@
 // The File menu's Load Data and Save Data As.
-#include "collection.h"
 #include "datacmds.h"
 #include "datafile_commands.h"
 #include "descfiledlg.h"
@@ -14,6 +13,7 @@
 #include "crt/io.h"
 #include "crt/stdlib.h"
 #include "resource.h"
+#include "tq/kernel.h"
 
 #include <cstdio>
 #include <cstring>
@@ -30,14 +30,14 @@ private:
     HCURSOR previous_;
 };
 
-// Copies source into target in 512-byte blocks through a movable global block; FALSE when a
-// file could not be opened, read or written whole.
+// Copies source into target in 512-byte blocks through a movable global block, beside the old
+// target until every byte is written; FALSE when a file could not be read or written whole.
 BOOL CopyDataFile(const char* source, const char* target) {
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 512);
     if (!block) return FALSE;
     HFILE in = _lopen(source, OF_READ);
-    HFILE out = in == HFILE_ERROR ? HFILE_ERROR : _lcreat(target, 0);
-    BOOL ok = in != HFILE_ERROR && out != HFILE_ERROR;
+    tq::WholeFileWriter out(target);
+    BOOL ok = in != HFILE_ERROR && out.Handle() != -1;
     if (ok) {
         auto* buffer = static_cast<char*>(GlobalLock(block));
         for (;;) {
@@ -47,7 +47,7 @@ BOOL CopyDataFile(const char* source, const char* target) {
                 break;
             }
             if (got < 1) break;
-            if (_lwrite(out, buffer, got) != got) {
+            if (_lwrite(HFILE(out.Handle()), buffer, got) != got) {
                 ok = FALSE;
                 break;
             }
@@ -55,9 +55,8 @@ BOOL CopyDataFile(const char* source, const char* target) {
         GlobalUnlock(block);
     }
     if (in != HFILE_ERROR) _lclose(in);
-    if (out != HFILE_ERROR && _lclose(out) == HFILE_ERROR) ok = FALSE;
     GlobalFree(block);
-    return ok;
+    return ok && out.Commit();
 }
 
 bool SamePath(const char* a, const char* b) {
@@ -72,15 +71,7 @@ bool SamePath(const char* a, const char* b) {
 BOOL SaveDataFileAs(const char* target, const char* description, CMainFrame* frame) {
     // Onto the loaded file itself only the description changes.
     if (!SamePath(target, CurrentDataFilePath)) {
-        char temporary[300];
-        lstrcpyn(temporary, target, sizeof temporary);
-        char* slash = std::strrchr(temporary, '\\');
-        char* name = slash ? slash + 1 : temporary;
-        *name = '\0';
-        std::strcat(temporary, "~SAVEAS.TMP");
-        crt::_unlink(temporary);
-        if (!CopyDataFile(CurrentDataFilePath, temporary) || !ReplaceFileWith(temporary, target)) {
-            crt::_unlink(temporary);
+        if (!CopyDataFile(CurrentDataFilePath, target)) {
             char format[256];
             LoadString(ResourceHandle, IDS_SAVE_DATA_FAILED, format, sizeof format);
             char text[512];

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -57,7 +58,11 @@ TEST_F(DataFileCommands, SaveAsCopiesTheLoadedFileWholeWithTheNewDescription) {
     EXPECT_STRCASEEQ(CurrentDataFilePath, target.c_str());
     EXPECT_EQ(machine->ReadDosFile(SamplePath("DESK486.TQD")), source);
     EXPECT_EQ(DescriptionIn(target), "A copy");
-    EXPECT_FALSE(machine->DosFileExists(SamplePath("~SAVEAS.TMP")));
+    size_t files = 0; // the samples and the copy, nothing left beside them
+    for (const auto& entry :
+         std::filesystem::directory_iterator(machine->HostPath("C:\\TQORVANE\\DATA")))
+        files += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 5u);
 
     // The same bytes as the source with its section 1 stored anew.
     machine->WriteDosFile("C:\\EXPECT.TQD", source);
