@@ -150,15 +150,18 @@ TEST_F(Collection, RealCollectionOfThisMachineAddsTheWindowsSections) {
         const char* exclude;
         const char* name;
         std::vector<int> windowsSections;
+        bool replaces = false; // the file exists: the user agrees to replace it
     } cases[] = {
         {"", "HERE", {50, 53, 54, 55, 58, 59}},
         {"dev gen", "NOWIN", {54, 55}},
+        {"FIL", "NOWIN", {50, 53, 58, 59}, true}, // the loaded file itself
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.exclude);
         WritePrivateProfileString("Exclude", "Win", c.exclude, SettingsFileName);
         tq::dialogs::QueueAnswer(
             FillAndOk(IDC_COLLECT_FILE_NAME, c.name, IDC_COLLECT_DESCRIPTION, "This machine"));
+        if (c.replaces) tq::dialogs::QueueAnswer(tq::dialogs::PressButton(IDYES));
         tq::dialogs::QueueAnswer(tq::dialogs::PressButton(IDOK)); // dialog 127
         EXPECT_EQ(CollectData(1, frame), 1);
         std::string path = std::string("C:\\TQORVANE\\DATA\\") + c.name + ".TQD";
@@ -172,7 +175,8 @@ TEST_F(Collection, RealCollectionOfThisMachineAddsTheWindowsSections) {
             machine->DosFileExists(std::string("C:\\TQORVANE\\DATA\\") + CollectionTemporaryName));
         EXPECT_EQ(tq::dialogs::PendingAnswers(), 0u);
     }
-    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(BoxTexts(),
+              std::vector<std::string>{"NOWIN.TQD already exists.\nDo you want to replace it?"});
 }
 
 TEST_F(Collection, FailedCollectionLeavesTheLoadedAndTheOldFileAlone) {
