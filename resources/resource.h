@@ -662,3 +662,62 @@
 #define IDS_COLLECT_REPLACE                               52106
 #define IDS_COLLECT_NO_NUMBER                             52107
 #define IDS_SAVE_DATA_FAILED                              52108
+
+// The framework's file and edit commands, as the report viewers and the System File Editor use them
+#define ID_FILE_NEW                                       0xE100
+#define ID_FILE_OPEN                                      0xE101
+#define ID_FILE_CLOSE                                     0xE102
+#define ID_FILE_SAVE                                      0xE103
+#define ID_FILE_PRINT                                     0xE107
+#define ID_EDIT_COPY                                      0xE122
+#define ID_EDIT_CUT                                       0xE123
+#define ID_EDIT_FIND                                      0xE124
+#define ID_EDIT_PASTE                                     0xE125
+#define ID_EDIT_UNDO                                      0xE12B
+#define ID_FILE_SAVE_COPY_AS                              32908
+#define ID_EDIT_DELETE                                    32920
+
+// The report viewers: menu 123 and their controls
+#define IDR_REPORT_VIEWER                                 123
+#define ID_FILE_PRINT_ALL                                 3000
+#define IDC_REPORT_LABEL                                  1001
+#define IDC_REPORT_LIST                                   1002
+#define IDC_SEARCH_LABEL                                  1003
+#define IDC_SEARCH_EDIT                                   1004
+#define IDC_REPORT_EDIT                                   1005
+#define IDC_PRINT_EDIT                                    1006
+
+// The System File Editor: menu 122, its buttons and its Section items
+#define IDR_SYSTEM_FILE_EDITOR                            122
+#define IDC_EDITOR_TEXT                                   1000
+#define ID_SHOW_AUTOEXEC                                  32972
+#define ID_SHOW_CONFIG_SYS                                32973
+#define ID_SHOW_WIN_INI                                   32974
+#define ID_SHOW_SYSTEM_INI                                32975
+#define ID_SECTION_FIRST                                  129
+#define ID_SECTION_LAST                                   200
+
+// Dialog 1012 "Veldrin Reports"
+#define IDD_VELDRIN_REPORTS                               1012
+#define IDC_VR_BASIC_GROUP                                1015
+#define IDC_VR_SETUP_GROUP                                1016
+#define IDC_VR_DETAIL_GROUP                               1017
+#define IDC_VR_FIRST_SECTION                              1018
+#define IDC_VR_SYSTEM_SUMMARY                             1018
+#define IDC_VR_HARDWARE_DETAILS                           1019
+#define IDC_VR_NETWORK                                    1020
+#define IDC_VR_MEMORY                                     1021
+#define IDC_VR_SUMMARIES                                  1022
+#define IDC_VR_ENVIRONMENT                                1023
+#define IDC_VR_CMOS                                       1024
+#define IDC_VR_IRQ                                        1025
+#define IDC_VR_BIOS_DATA                                  1026
+#define IDC_VR_IO_MAP                                     1027
+#define IDC_VR_HARD_DRIVE_TABLE                           1028
+#define IDC_VR_TSR                                        1029
+#define IDC_VR_VECTORS                                    1030
+#define IDC_VR_DEVICE_CAPS                                1031
+#define IDC_VR_DRIVERS                                    1032
+#define IDC_VR_DRIVES                                     1033
+#define IDC_VR_LAST_SECTION                               1033
+#define IDC_VR_ALL_REPORTS                                1034

@@ -3,6 +3,7 @@
 #include "aboutdlg.h"
 #include "creators.h"
 #include "mainfrm.h"
+#include "report_windows.h"
 #include "utility.h"
 
 #include "render/globals.h"
@@ -63,13 +64,7 @@ BOOL WriteVeldrinReportsInReportsDirectory(CMainFrame* frame) {
 
 void CMainFrame::OnVeldrinReports() {
     WaitCursor wait;
-    if (CWnd* open = ChildWindowSlots[SLOT_VELDRIN_REPORTS]) {
-        open->BringWindowToTop();
-        return;
-    }
-    // The Veldrin Reports dialog and the report list viewer come with their own windows; the
-    // command then runs the dialog, WriteVeldrinReportsInReportsDirectory and opens the viewer.
-    ShowNotAvailable("Veldrin Reports");
+    OpenVeldrinReports(this);
 }
 
 void CMainFrame::OnExit() {
@@ -86,7 +81,7 @@ void CMainFrame::OnChildWindowCommand(UINT id) {
 }
 
 void ShowTestResults(const char* reportName, CMainFrame* frame) {
-    (void)reportName;
+    TestResultsReportName = reportName;
     if (CWnd* open = ChildWindowSlots[SLOT_TEST_RESULTS]) {
         open->BringWindowToTop();
         return;

@@ -1,12 +1,16 @@
 #include "creators.h"
 
 #include "mainfrm.h"
+#include "report_windows.h"
 
+#include "analyses/diffwnd.h"
+#include "analyses/wnosdiff.h"
 #include "analyses/setadvwn.h"
 #include "infowindows/cmos_wnd.h"
 #include "infowindows/device_caps_wnd.h"
 #include "infowindows/hardware_detail_wnd.h"
 #include "infowindows/memory_wnd.h"
+#include "infowindows/rptwnd.h"
 #include "infowindows/simplewn.h"
 #include "infowindows/table_wnds.h"
 #include "render/page_kinds.h"
@@ -38,6 +42,43 @@ template <class Window> CWnd* MakeTableWindow(const char* title, CMainFrame* fra
 template <class Window> CWnd* MakeFrameWindow(const char* title, CMainFrame* frame) {
     return new Window(title, frame);
 }
+
+// A Differences window that gave up (no file compared) has cleaned up after itself.
+template <class Window> CWnd* MakeDiffWindow(const char* title, CMainFrame* frame) {
+    auto* window = new Window(title, frame);
+    if (!window->IsValid()) {
+        delete window;
+        return nullptr;
+    }
+    window->ShowContents();
+    window->AddCaptions();
+    return window;
+}
+
+// The Differences windows' report viewers live in the main frame's slots.
+int DiffReportSlot(UINT item) {
+    return item == ID_WINDOW_FIND_DIFFERENCES_REPORT ? SLOT_CONFIG_DIFFERENCES_REPORT
+                                                     : SLOT_WINOS_DIFFERENCES_REPORT;
+}
+bool RaiseDiffReport(UINT item) {
+    CWnd* open = ChildWindowSlots[DiffReportSlot(item)];
+    if (!open) return false;
+    open->BringWindowToTop();
+    return true;
+}
+void OpenDiffReport(UINT item, const char* title, const char* reportName) {
+    auto* frame = dynamic_cast<CMainFrame*>(CWnd::FromHandlePermanent(MainFrameHwnd));
+    auto* viewer = new CReportViewerWnd("*.rpt", "rpt");
+    if (!frame || !viewer->CreateViewer(title, CRect(50, 120, 590, 400))) {
+        delete viewer;
+        return;
+    }
+    ChildWindowSlots[DiffReportSlot(item)] = viewer;
+    viewer->OpenReport(reportName);
+    frame->RegisterChildWindow(viewer, item, title);
+}
+const bool kDiffReportHooks =
+    (RaiseDiffReportViewer = RaiseDiffReport, OpenDiffReportViewer = OpenDiffReport, true);
 
 template <int Kind> CWnd* MakeSummaryWindow(const char* title, CMainFrame* frame) {
     auto* window = new CSimpleWnd(title, frame);
@@ -79,13 +120,15 @@ ChildWindowKind kKinds[] = {
      MakeCategoryWindow<CDeviceCapsWnd>},
     {ID_WINOS_OS2_SUMMARY, SLOT_OS2_SUMMARY, "OS/2 Summary", MakeSummaryWindow<PAGE_OS2_SUMMARY>},
     {ID_ANALYSIS_RATE_PERFORMANCE, SLOT_RATE_PERFORMANCE, "Rate Performance", nullptr},
-    {ID_ANALYSIS_CONFIG_DIFFERENCES, SLOT_CONFIG_DIFFERENCES, "Config Differences Report", nullptr},
-    {ID_ANALYSIS_WINOS_DIFFERENCES, SLOT_WINOS_DIFFERENCES, "Win/OS Differences", nullptr},
+    {ID_ANALYSIS_CONFIG_DIFFERENCES, SLOT_CONFIG_DIFFERENCES, "Config Differences Report",
+     MakeDiffWindow<CConfigDiffWnd>},
+    {ID_ANALYSIS_WINOS_DIFFERENCES, SLOT_WINOS_DIFFERENCES, "Win/OS Differences",
+     MakeDiffWindow<COsDiffWnd>},
     {ID_ANALYSIS_SETUP_ADVISOR, SLOT_SETUP_ADVISOR, "Setup Advisor",
      MakeCategoryWindow<CSetupAdvisorWnd>},
     {ID_ANALYSIS_SOFTWARE_SHOPPER, SLOT_SOFTWARE_SHOPPER, "Software Shopper", nullptr},
-    {ID_TESTS_TEST_RESULTS, SLOT_TEST_RESULTS, "Test Results", nullptr},
-    {ID_TESTS_TEST_JOURNALS, SLOT_TEST_JOURNALS, "Test Journals", nullptr},
+    {ID_TESTS_TEST_RESULTS, SLOT_TEST_RESULTS, "Test Results", MakeTestResultsWindow},
+    {ID_TESTS_TEST_JOURNALS, SLOT_TEST_JOURNALS, "Test Journals", MakeTestJournalsWindow},
 };
 
 void StatusMessage(CMainFrame* frame, UINT formatId, const char* title) {

@@ -32,7 +32,10 @@ int main(int argc, char** argv) {
         if (!tq::host::NeedsDisplayOrScript() || tq::MachineExists()) return 2;
         tq::RegisterDosProgramSetup();
         RegisterSampleBoardSetup();
-        return FirstRun() ? 0 : 1;
+        if (!FirstRun()) return 1;
+        std::printf("tqorvane: laid out a new machine in %s (drive C: is its drive_c folder)\n",
+                    tq::HomeDirectory().c_str());
+        return 0;
     }
     tq::UseProgramResources();
     tq::InstallDosWindows();

@@ -3,6 +3,7 @@
 #include "commdlg.h"
 
 #include "commdlg/filter.h"
+#include "commdlg/pictures.h"
 #include "crt/direct.h"
 #include "crt/dos.h"
 #include "crt/io.h"
@@ -36,14 +37,17 @@ const tq::DialogItemTemplate kItems[] = {
     {110, 6, 92, 9, 0xFFFF, kChild | SS_LEFT | WS_GROUP, "STATIC", "&Directories:", 0},
     {110, 18, 92, 9, stc1, kChild | SS_LEFT | SS_NOPREFIX, "STATIC", "", 0},
     {110, 32, 92, 68, lst2,
-     kChild | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_HASSTRINGS, "LISTBOX", "", 0},
+     kChild | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_HASSTRINGS |
+         LBS_OWNERDRAWFIXED,
+     "LISTBOX", "", 0},
     {6, 104, 90, 9, stc2, kChild | SS_LEFT | WS_GROUP, "STATIC", "List Files of &Type:", 0},
     {6, 114, 90, 36, cmb1,
      kChild | WS_BORDER | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_HASSTRINGS, "COMBOBOX",
      "", 0},
     {110, 104, 92, 9, stc4, kChild | SS_LEFT | WS_GROUP, "STATIC", "Dri&ves:", 0},
     {110, 114, 92, 68, cmb2,
-     kChild | WS_BORDER | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_SORT | CBS_HASSTRINGS,
+     kChild | WS_BORDER | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_SORT | CBS_HASSTRINGS |
+         CBS_OWNERDRAWFIXED,
      "COMBOBOX", "", 0},
     {208, 6, 50, 14, IDOK, kChild | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, "BUTTON", "OK", 0},
     {208, 24, 50, 14, IDCANCEL, kChild | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, "BUTTON", "Cancel",
@@ -132,16 +136,24 @@ void FillDirectories(HWND dlg) {
         parts.push_back(Lower(cwd.substr(start, end - start)));
         start = end + 1;
     }
-    for (const std::string& p : parts)
-        SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(p.c_str()));
+    // Each item's data: its depth in the tree (low word) and whether its folder is open.
+    for (size_t level = 0; level < parts.size(); ++level) {
+        LRESULT at =
+            SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(parts[level].c_str()));
+        SendMessage(list, LB_SETITEMDATA, static_cast<WPARAM>(at),
+                    MAKELONG(static_cast<WORD>(level), 1));
+    }
     std::vector<std::string> subs;
     crt::find_t f{};
     for (unsigned rc = crt::_dos_findfirst("*.*", _A_SUBDIR, &f); rc == 0;
          rc = crt::_dos_findnext(&f))
         if ((f.attrib & _A_SUBDIR) && f.name[0] != '.') subs.push_back(Lower(f.name));
     std::sort(subs.begin(), subs.end());
-    for (const std::string& d : subs)
-        SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(d.c_str()));
+    for (const std::string& d : subs) {
+        LRESULT at = SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(d.c_str()));
+        SendMessage(list, LB_SETITEMDATA, static_cast<WPARAM>(at),
+                    MAKELONG(static_cast<WORD>(parts.size()), 0));
+    }
     SendMessage(list, LB_SETCURSEL, parts.size() - 1, 0);
 }
 
@@ -152,10 +164,70 @@ void FillDrives(HWND dlg) {
     for (char d = 'a'; d <= 'z'; ++d) {
         if (!tq::DriveExists(d)) continue;
         char text[4] = {d, ':', 0};
-        SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+        LRESULT at = SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+        SendMessage(combo, CB_SETITEMDATA, static_cast<WPARAM>(at), GetDriveType(d - 'a'));
     }
     char current[3] = {static_cast<char>(tolower(static_cast<unsigned char>(cwd[0]))), ':', 0};
     SendMessage(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(current));
+}
+
+// Windows 3.1 moves each level of the directory tree this far to the right.
+constexpr int kIndent = 8;
+
+// The Directories list and the Drives box: a picture, then the text, highlighted alone.
+void DrawPictureItem(const DRAWITEMSTRUCT* d) {
+    HDC dc = d->hDC;
+    RECT r = d->rcItem;
+    HBRUSH window = CreateSolidBrush(GetSysColor(COLOR_WINDOW));
+    FillRect(dc, &r, window);
+    DeleteObject(window);
+    if (d->itemID == static_cast<UINT>(-1)) return;
+    bool combo = d->CtlType == ODT_COMBOBOX;
+    char text[160] = {};
+    UINT lenMsg = combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN;
+    if (SendMessage(d->hwndItem, lenMsg, d->itemID, 0) >= static_cast<LRESULT>(sizeof text)) return;
+    SendMessage(d->hwndItem, combo ? CB_GETLBTEXT : LB_GETTEXT, d->itemID,
+                reinterpret_cast<LPARAM>(text));
+    int x = r.left + 2, height = r.bottom - r.top;
+    int y = r.top + (height - kPictureHeight) / 2;
+    if (combo) {
+        DrawDrive(dc, x, y, static_cast<UINT>(d->itemData));
+    } else {
+        x += LOWORD(d->itemData) * kIndent;
+        DrawFolder(dc, x, y, HIWORD(d->itemData) != 0);
+    }
+    int textX = x + kPictureWidth + 4;
+    TEXTMETRIC tm;
+    GetTextMetrics(dc, &tm);
+    int width = static_cast<int>(LOWORD(GetTextExtent(dc, text, static_cast<int>(strlen(text)))));
+    RECT label{textX - 2, r.top, std::min<int>(r.right, textX + width + 2), r.bottom};
+    bool selected = (d->itemState & ODS_SELECTED) != 0;
+    if (selected) {
+        HBRUSH highlight = CreateSolidBrush(GetSysColor(COLOR_HIGHLIGHT));
+        FillRect(dc, &label, highlight);
+        DeleteObject(highlight);
+    }
+    COLORREF oldText =
+        SetTextColor(dc, GetSysColor(selected                        ? COLOR_HIGHLIGHTTEXT
+                                     : (d->itemState & ODS_DISABLED) ? COLOR_GRAYTEXT
+                                                                     : COLOR_WINDOWTEXT));
+    int oldMode = SetBkMode(dc, TRANSPARENT);
+    TextOut(dc, textX, r.top + (height - tm.tmHeight) / 2, text, static_cast<int>(strlen(text)));
+    SetBkMode(dc, oldMode);
+    SetTextColor(dc, oldText);
+    if (d->itemState & ODS_FOCUS) DrawFocusRect(dc, &label);
+}
+
+// Items tall enough for the dialog font and the pictures.
+void MeasurePictureItem(HWND dlg, MEASUREITEMSTRUCT* m) {
+    HDC dc = GetDC(dlg);
+    HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessage(dlg, WM_GETFONT, 0, 0));
+    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    TEXTMETRIC tm{};
+    GetTextMetrics(dc, &tm);
+    if (old) SelectObject(dc, old);
+    ReleaseDC(dlg, dc);
+    m->itemHeight = static_cast<UINT>(std::max<int>(tm.tmHeight, kPictureHeight + 1));
 }
 
 void Refill(HWND dlg, Session* s) {
@@ -200,6 +272,22 @@ void SetPatternFromFilter(HWND dlg, Session* s) {
     if (i >= 0 && i < static_cast<int>(s->filters.size()))
         s->pattern = s->filters[static_cast<size_t>(i)].pattern;
     SetDlgItemText(dlg, edt1, s->pattern.c_str());
+}
+
+// After a refusal the name is selected again, so that what the user types next replaces it.
+void SelectNameAgain(HWND dlg) {
+    HWND edit = GetDlgItem(dlg, edt1);
+    SetFocus(edit);
+    SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
+}
+
+bool TryFinish(HWND dlg, Session* s);
+
+// OK as TryFinish, the file name text selected again whenever the dialog stays.
+bool Finish(HWND dlg, Session* s) {
+    bool ended = TryFinish(dlg, s);
+    if (!ended && IsWindow(dlg)) SelectNameAgain(dlg);
+    return ended;
 }
 
 // OK with the text of the file name box: a pattern or a directory changes the view; a file
@@ -321,6 +409,12 @@ bool TryFinish(HWND dlg, Session* s) {
 
 BOOL CALLBACK FileDlgProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
     Session* s = reinterpret_cast<Session*>(GetProp(dlg, "tqFileDialog"));
+    // The pictured lists are measured while they are made, before WM_INITDIALOG.
+    if (msg == WM_MEASUREITEM && (wParam == lst2 || wParam == cmb2)) {
+        MeasurePictureItem(dlg, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+        return TRUE;
+    }
+
     if (msg == WM_INITDIALOG) {
         s = reinterpret_cast<Session*>(lParam);
         SetProp(dlg, "tqFileDialog", reinterpret_cast<HANDLE>(s));
@@ -361,13 +455,17 @@ BOOL CALLBACK FileDlgProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     if (!s) return FALSE;
     if (CallHook(s, dlg, msg, wParam, lParam)) return TRUE;
+    if (msg == WM_DRAWITEM && (wParam == lst2 || wParam == cmb2)) {
+        DrawPictureItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+    }
     switch (msg) {
     case WM_COMMAND: {
         int id = static_cast<int>(LOWORD(wParam));
         int code = HIWORD(lParam);
         switch (id) {
         case IDOK:
-            TryFinish(dlg, s);
+            Finish(dlg, s);
             return TRUE;
         case IDCANCEL:
             EndDialog(dlg, FALSE);
@@ -389,7 +487,7 @@ BOOL CALLBACK FileDlgProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
                 CallHook(s, dlg, s->selChangeMsg, lst1,
                          MAKELPARAM(static_cast<WORD>(i), CD_LBSELCHANGE));
             } else if (code == LBN_DBLCLK) {
-                TryFinish(dlg, s);
+                Finish(dlg, s);
             }
             return TRUE;
         case lst2:

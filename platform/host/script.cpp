@@ -271,6 +271,17 @@ bool ScriptStep() {
         tq::ForceQuit(errors ? 1 : 0);
         return true;
     }
+    if (quitIssued && tq::ClockIsVirtual()) {
+        // The run is over, but the program waits in a loop of its own that no quit ends (a
+        // splash waiting for its timer): time moves on to its next timer, so that it gets there.
+        bool any;
+        DWORD due = user::NextTimerDue(any);
+        if (any) {
+            tq::AdvanceClock(static_cast<uint32_t>(
+                std::max<int32_t>(1, static_cast<int32_t>(due - user::Now()))));
+            return true;
+        }
+    }
     return false;
 }
 

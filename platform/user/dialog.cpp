@@ -174,9 +174,9 @@ static bool NothingCanArrive() {
     if (u.host && !tq::ClockIsVirtual()) return false;
     if (u.host && u.host->OnIdle()) return false;
     if (!u.posted.empty() || !u.input.empty() || u.quitPosted || u.quitSticky) return false;
-    bool any = false;
-    user::NextTimerDue(any);
-    if (any) return false;
+    // The system's own timers (the caret's blink) never bring an answer; the program's may.
+    for (const user::Timer& t : u.timers)
+        if (!t.system) return false;
     // Paint still to come counts as something to do.
     return user::NextPaintWindow(nullptr) == nullptr;
 }

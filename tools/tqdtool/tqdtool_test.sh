@@ -82,6 +82,11 @@ for command in list info dump report "render 1" "png 1"; do
     refuses "folder.tqd: Is a directory" $command folder.tqd $out
 done
 refuses "no/x.bin: No such file or directory" store a.tqd 3 no/x.bin
+if [ "$(id -u)" -ne 0 ]; then # root reads any file
+    cp a.tqd locked.tqd && chmod 000 locked.tqd
+    refuses "locked.tqd: Permission denied" list locked.tqd
+    chmod 600 locked.tqd
+fi
 refuses "0: a page kind is a number from 1 to 25" render 0 "$desk" o.wmf
 refuses "26: a page kind is a number from 1 to 25" png 26 "$desk" o.png
 refuses "255: a page kind is a number from 1 to 25" render 255 "$desk" o.wmf

@@ -61,6 +61,12 @@ UINT _lwrite(HFILE file, const void* buffer, UINT count);
 LONG _llseek(HFILE file, LONG offset, int origin);
 HFILE _lclose(HFILE file);
 
+// What kind of drive a drive number (0 = A:) is; 0 when it cannot be told (no such drive).
+#define DRIVE_REMOVABLE 2
+#define DRIVE_FIXED 3
+#define DRIVE_REMOTE 4
+UINT GetDriveType(int drive);
+
 #define TF_FORCEDRIVE ((BYTE)0x80)
 UINT GetTempFileName(BYTE driveLetter, LPCSTR prefix, UINT unique, LPSTR tempFileName);
 BYTE GetTempDrive(char driveLetter);

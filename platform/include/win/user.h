@@ -733,6 +733,8 @@ DWORD GetCurrentTime();
 HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint);
 BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint);
 HDC GetDC(HWND hWnd);
+// The dotted rectangle of the focus, drawn by inverting: drawn twice it is gone.
+void DrawFocusRect(HDC hdc, const RECT* rect);
 HDC GetWindowDC(HWND hWnd);
 int ReleaseDC(HWND hWnd, HDC hDC);
 void InvalidateRect(HWND hWnd, LPCRECT lpRect, BOOL bErase);

@@ -344,3 +344,81 @@ TEST_F(FileDialogTest, DirectoryListAndDrivesNavigate) {
     EXPECT_STREQ(file, "c:\\list\\b.tqd");
     EXPECT_EQ(Cwd(), "C:\\LIST");
 }
+
+// After every refusal the file name is selected again: what the user types next replaces it.
+TEST_F(FileDialogTest, RefusedNameIsSelectedForTheNextTry) {
+    struct Case {
+        bool save;
+        DWORD flags;
+        const char* refused;
+        const char* refusal; // the box's words
+        int button;          // the box is answered with it
+        const char* retyped;
+        const char* want;
+    } cases[] = {
+        {false, OFN_FILEMUSTEXIST, "nothere.tqd", "File not found", IDOK, "a.tqd",
+         "c:\\list\\a.tqd"},
+        {false, OFN_PATHMUSTEXIST, "nodir\\x.tqd", "Path does not exist", IDOK, "b.tqd",
+         "c:\\list\\b.tqd"},
+        {false, OFN_FILEMUSTEXIST, "q:\\x.tqd", "file name is invalid", IDOK, "sub\\x.tqd",
+         "c:\\list\\sub\\x.tqd"},
+        {true, OFN_OVERWRITEPROMPT, "a.tqd", "already exists", IDNO, "new.tqd",
+         "c:\\list\\new.tqd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        tq::dialogs::ClearMessageBoxes();
+        crt::_chdir("C:\\LIST");
+        memset(file, 0, sizeof file);
+        ofn.Flags = c.flags | OFN_HIDEREADONLY;
+        tq::dialogs::QueueAnswer(Choose(c.refused));
+        std::string retyped = c.retyped;
+        int button = c.button;
+        tq::dialogs::QueueAnswer([retyped, button](HWND box, tq::ModalKind kind) {
+            EXPECT_EQ(kind, tq::ModalKind::MessageBox);
+            tq::dialogs::ClickControl(tq::dialogs::FindControl(box, button));
+            // Typed as a user would, into whatever has the focus once the box is gone.
+            tq::host::QueueCommands({"type " + retyped, "key enter"});
+        });
+        BOOL chosen = c.save ? GetSaveFileName(&ofn) : GetOpenFileName(&ofn);
+        EXPECT_TRUE(chosen);
+        EXPECT_STREQ(file, c.want);
+        ASSERT_EQ(tq::dialogs::MessageBoxes().size(), 1u);
+        EXPECT_NE(tq::dialogs::MessageBoxes()[0].text.find(c.refusal), std::string::npos)
+            << tq::dialogs::MessageBoxes()[0].text;
+    }
+}
+
+// The Directories list draws open folders down to the current directory, indented by depth, and
+// closed ones below it; the Drives box a picture of each drive's kind.
+TEST_F(FileDialogTest, FoldersAndDrivesArePictured) {
+    std::vector<DWORD> folders, drives;
+    COLORREF subFolder = 0, beforeSub = 0;
+    tq::dialogs::QueueAnswer([&](HWND dlg, tq::ModalKind) {
+        for (int i = 0; i < 3; ++i)
+            folders.push_back(static_cast<DWORD>(
+                SendDlgItemMessage(dlg, 1121, LB_GETITEMDATA, static_cast<WPARAM>(i), 0)));
+        for (int i = 0; i < 2; ++i)
+            drives.push_back(static_cast<DWORD>(
+                SendDlgItemMessage(dlg, 1137, CB_GETITEMDATA, static_cast<WPARAM>(i), 0)));
+        // The closed folder of "sub" lies two levels in, nothing drawn before it.
+        HWND list = GetDlgItem(dlg, 1121);
+        UpdateWindow(list);
+        int height = static_cast<int>(SendMessage(list, LB_GETITEMHEIGHT, 0, 0));
+        HDC dc = GetDC(list);
+        int x = 2 + 2 * 8 + 6, y = (height - 12) / 2 + 6;
+        subFolder = GetPixel(dc, x, 2 * height + y);
+        beforeSub = GetPixel(dc, x - 2 * 8, 2 * height + y);
+        ReleaseDC(list, dc);
+        tq::dialogs::ClickControl(GetDlgItem(dlg, IDCANCEL));
+    });
+    GetOpenFileName(&ofn);
+    EXPECT_EQ(subFolder, RGB(255, 255, 0));
+    EXPECT_EQ(beforeSub, RGB(255, 255, 255));
+    // c:\ and list open at depths 0 and 1; sub closed at depth 2.
+    EXPECT_EQ(folders, (std::vector<DWORD>{MAKELONG(0, 1), MAKELONG(1, 1), MAKELONG(2, 0)}));
+    EXPECT_EQ(drives, (std::vector<DWORD>{DRIVE_FIXED, DRIVE_REMOTE}));
+    EXPECT_EQ(GetDriveType(0), 0u);
+    EXPECT_EQ(GetDriveType(2), UINT(DRIVE_FIXED));
+    EXPECT_EQ(GetDriveType(25), UINT(DRIVE_REMOTE));
+}

@@ -200,6 +200,26 @@ TEST_F(HostTest, ScriptErrorsEndTheRunWithAFailure) {
     EXPECT_EQ(state.typed, "");
 }
 
+// After the script's quit, a loop of the program's own that waits for its timer (as a splash
+// does) still gets it: the run ends instead of waiting for ever.
+TEST_F(HostTest, QuitReachesAProgramWaitingForItsTimer) {
+    tq::host::Options o;
+    o.headless = true;
+    o.script = Write("quit.txt", "quit\n");
+    ASSERT_TRUE(tq::host::Start(o));
+    HWND w = CreateWindow("STATIC", "splash", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr,
+                          nullptr, nullptr);
+    SetTimer(w, 1, 3000, nullptr);
+    MSG m;
+    bool timer = false;
+    for (int guard = 0; guard < 100 && !timer; ++guard)
+        timer = PeekMessage(&m, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE);
+    KillTimer(w, 1);
+    EXPECT_TRUE(timer);
+    EXPECT_FALSE(GetMessage(&m, nullptr, 0, 0)); // then the quit
+    DestroyWindow(w);
+}
+
 TEST_F(HostTest, ModalLoopHookAnswersThroughQueuedCommands) {
     HWND seen = nullptr;
     tq::SetModalLoopHook(

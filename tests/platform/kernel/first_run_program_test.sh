@@ -17,6 +17,7 @@ run "$work/no/such/parents/tqorvane"
 [ $status -eq 0 ] || fail "missing parents: status $status"
 [ -d "$work/no/such/parents/tqorvane/drive_c/TQORVANE/DATA" ] || fail "missing parents: no machine"
 [ -f "$work/no/such/parents/tqorvane/drive_c/WINDOWS/TQORVANE.INI" ] || fail "missing parents: no settings"
+grep -qF "$work/no/such/parents/tqorvane" "$work/out.txt" || fail "missing parents: not said where"
 
 # Where the machine cannot be laid out: what failed, where and why; nothing listed; non-zero.
 mkdir "$work/readonly" && chmod 0555 "$work/readonly"
