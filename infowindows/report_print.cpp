@@ -44,6 +44,8 @@ public:
         if (status_) {
             status_->SendMessage(WM_CLOSE);
             delete status_;
+            // The window the print started from is active again, as when a popup goes away.
+            if (previousActive_ && ::IsWindow(previousActive_)) ::SetActiveWindow(previousActive_);
         }
         if (dc_) Printer.deleteDC(dc_);
     }
@@ -53,6 +55,7 @@ public:
         const int lines = static_cast<int>(::SendMessage(edit, EM_GETLINECOUNT, 0, 0));
         const int total = PrintedPageCount(lines);
         if (options_.progress) {
+            previousActive_ = ::GetActiveWindow();
             status_ = new CPrintStatusWnd;
             std::snprintf(status_->DocumentName, sizeof status_->DocumentName, "%s",
                           CurrentReportName);
@@ -144,6 +147,7 @@ private:
     int lineHeight_ = 0;
     int horzRes_ = 0;
     CPrintStatusWnd* status_ = nullptr;
+    HWND previousActive_ = nullptr;
 };
 
 } // namespace

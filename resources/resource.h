@@ -721,3 +721,12 @@
 #define IDC_VR_DRIVES                                     1033
 #define IDC_VR_LAST_SECTION                               1033
 #define IDC_VR_ALL_REPORTS                                1034
+
+// Software Shopper vendor dialog
+#define IDD_SHOPPER_INFO                                  1036
+#define IDC_SHOP_INFO_COMPANY                             1035
+#define IDC_SHOP_INFO_CATEGORY                            1043
+#define IDC_SHOP_INFO_PRICE                               1044
+#define IDC_SHOP_INFO_DATE                                1045
+#define IDC_SHOP_INFO_PHONE                               1046
+#define IDC_SHOP_INFO_SUPPORT                             1047

@@ -6,6 +6,7 @@
 #include "analyses/diffwnd.h"
 #include "analyses/wnosdiff.h"
 #include "analyses/setadvwn.h"
+#include "analyses/sftwrewn.h"
 #include "infowindows/cmos_wnd.h"
 #include "infowindows/device_caps_wnd.h"
 #include "infowindows/hardware_detail_wnd.h"
@@ -107,7 +108,8 @@ ChildWindowKind kKinds[] = {
     {ID_CONFIG_HARD_DRIVE_TABLE, SLOT_HARD_DRIVE_TABLE, "Hard Drive Table",
      MakeTableWindow<CHardDriveTableWnd>},
     {ID_CONFIG_DRIVE_LIST, SLOT_DRIVE_LIST, "Drive List", MakeTableWindow<CDriveListWnd>},
-    {ID_WINOS_SYSTEM_FILE_EDITOR, SLOT_SYSTEM_FILE_EDITOR, "System File Editor", nullptr},
+    {ID_WINOS_SYSTEM_FILE_EDITOR, SLOT_SYSTEM_FILE_EDITOR, "System File Editor",
+     MakeSystemFileEditor},
     {ID_WINOS_DOS_SUMMARY, SLOT_DOS_SUMMARY, "DOS Summary", MakeSummaryWindow<PAGE_DOS_SUMMARY>},
     {ID_WINOS_DEVICE_DRIVERS, SLOT_DEVICE_DRIVERS, "Device Drivers",
      MakeTableWindow<CDeviceDriversWnd>},
@@ -126,7 +128,8 @@ ChildWindowKind kKinds[] = {
      MakeDiffWindow<COsDiffWnd>},
     {ID_ANALYSIS_SETUP_ADVISOR, SLOT_SETUP_ADVISOR, "Setup Advisor",
      MakeCategoryWindow<CSetupAdvisorWnd>},
-    {ID_ANALYSIS_SOFTWARE_SHOPPER, SLOT_SOFTWARE_SHOPPER, "Software Shopper", nullptr},
+    {ID_ANALYSIS_SOFTWARE_SHOPPER, SLOT_SOFTWARE_SHOPPER, "Software Shopper",
+     MakeCategoryWindow<CShopperWnd>},
     {ID_TESTS_TEST_RESULTS, SLOT_TEST_RESULTS, "Test Results", MakeTestResultsWindow},
     {ID_TESTS_TEST_JOURNALS, SLOT_TEST_JOURNALS, "Test Journals", MakeTestJournalsWindow},
 };

@@ -2,6 +2,7 @@
 
 #include "mainfrm.h"
 #include "utility.h"
+#include "editwnd.h"
 #include "veldrin_dlg.h"
 
 #include "infowindows/report_files.h"
@@ -89,9 +90,8 @@ void OpenVeldrinReports(CMainFrame* frame) {
     }
     CVeldrinReportsDlg dialog(frame, &frame->ReportSelection);
     if (dialog.DoModal() != IDOK) return;
+    if (!WriteVeldrinReportsInReportsDirectory(frame)) return;
     KeepDirectory keep;
-    MakeReportsCurrent();
-    WriteVeldrinReports(frame->ReportSelection);
     MakeReportsCurrent();
     CReportListViewerWnd* viewer =
         MakeListViewer("*.rpt", "rpt", "Veldrin Reports", CRect(30, 120, 610, 450));
@@ -133,4 +133,13 @@ CWnd* MakeTestJournalsWindow(const char* title, CMainFrame*) {
     }
     viewer->UpdatePrintAll();
     return viewer;
+}
+
+CWnd* MakeSystemFileEditor(const char*, CMainFrame*) {
+    auto* editor = new CEditWnd("*.*", "*");
+    if (!editor->CreateEditor()) {
+        delete editor;
+        return nullptr;
+    }
+    return editor;
 }

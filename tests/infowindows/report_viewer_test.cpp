@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -342,7 +343,9 @@ TEST_F(RecordedPrinting, PagesHold61LinesAndNoEmptyPageTrails) {
         Machine().WriteDosFile(std::string(kReports) + "tqsys.rpt", Lines(c.lines));
         CReportViewerWnd* v = NewViewer("tqsys.rpt");
         rec = Recorder{};
+        ::SetActiveWindow(v->m_hWnd);
         v->OnFilePrint();
+        EXPECT_EQ(::GetActiveWindow(), v->m_hWnd); // the progress window gives it back
         Pages p = ReadPages(rec.events);
         ASSERT_EQ(p.tops.size(), c.perPage.size());
         std::vector<std::string> footers;
@@ -503,6 +506,24 @@ TEST_F(ReportViewers, PrintAllWritesOneTwoPagePdfPerListedFile) {
     EXPECT_EQ(squeezed.find("-3-"), std::string::npos);
     EXPECT_LT(squeezed.find("-1-"), squeezed.find('\f'));
     EXPECT_LT(text.find("line 61"), text.find('\f'));
+    // Both pages in the one font: "Courier New" one line high (1/66 of 11 inches = 12 points).
+    std::string boxes = RunText("pdftotext -bbox '" + first + "' -");
+    auto wordHeight = [&](const std::string& word) {
+        size_t at = boxes.find(">" + word + "</word>");
+        size_t start = boxes.rfind("<word", at);
+        if (at == std::string::npos || start == std::string::npos) return 0.0;
+        std::string tag = boxes.substr(start, at - start);
+        auto attr = [&](const char* name) {
+            size_t p = tag.find(std::string(name) + "=\"");
+            return p == std::string::npos ? 0.0
+                                          : std::atof(tag.c_str() + p + std::strlen(name) + 2);
+        };
+        return attr("yMax") - attr("yMin");
+    };
+    const double first1 = wordHeight("1"), second62 = wordHeight("62");
+    EXPECT_GT(first1, 9.0);
+    EXPECT_LT(first1, 14.0);
+    EXPECT_DOUBLE_EQ(first1, second62);
     EXPECT_GT(text.find("line 62"), text.find('\f'));
     v->SendMessage(WM_CLOSE);
 }
