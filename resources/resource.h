@@ -652,6 +652,30 @@
 #define IDS_SHELL_NO_REPORTS_DIRECTORY                    52005
 #define IDS_SHELL_NO_DEVICE_CAPS                          52006
 
+// Data collection: dialog 104 asks for the new file, dialog 127 follows a collection
+#define IDD_DATA_FILE_INFO                                104
+#define IDC_COLLECT_FILE_NAME                             201
+#define IDC_COLLECT_DESCRIPTION                           202
+#define IDD_COLLECTION_INFO                               127
+#define IDC_COLLECTION_INFO_DISABLE                       118
+// The data-file dialog's description controls, added to the file dialog at run time
+#define IDC_DESCRIPTION_LABEL                             127
+#define IDC_DESCRIPTION_EDIT                              128
+// The DOS tests' warnings
+#define IDD_EXIT_WINDOWS_WARNING                          126
+#define IDD_NO_EMS_WARNING                                129
+#define IDD_FLOPPY_TEST                                   130
+
+// Messages of the data-file commands, the collection and the DOS tests
+#define IDS_DOS_STOP_WAITING                              52101
+#define IDS_DOS_CANNOT_START                              52102
+#define IDS_DOS_NO_WINDOW                                 52103
+#define IDS_COLLECT_NO_FILE                               52104
+#define IDS_COLLECT_CANNOT_REPLACE                        52105
+#define IDS_COLLECT_REPLACE                               52106
+#define IDS_COLLECT_NO_NUMBER                             52107
+#define IDS_SAVE_DATA_FAILED                              52108
+
 // The framework's file and edit commands, as the report viewers and the System File Editor use them
 #define ID_FILE_NEW                                       0xE100
 #define ID_FILE_OPEN                                      0xE101

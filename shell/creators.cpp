@@ -7,6 +7,8 @@
 #include "analyses/perforwn.h"
 #include "analyses/wnosdiff.h"
 #include "analyses/setadvwn.h"
+#include "analyses/setup_analysis_wnd.h"
+#include "analyses/shopper_analysis_wnd.h"
 #include "analyses/sftwrewn.h"
 #include "infowindows/cmos_wnd.h"
 #include "infowindows/device_caps_wnd.h"
@@ -82,23 +84,44 @@ void OpenDiffReport(UINT item, const char* title, const char* reportName) {
 const bool kDiffReportHooks =
     (RaiseDiffReportViewer = RaiseDiffReport, OpenDiffReportViewer = OpenDiffReport, true);
 
-// Rate Performance's report viewer lives in its slot and on the open-window list.
-void ShowPerformanceReportViewer(CPerformanceWnd* window) {
-    CWnd*& slot = ChildWindowSlots[SLOT_PERFORMANCE_REPORT];
-    if (slot) {
-        slot->BringWindowToTop();
-        return;
-    }
-    window->WriteReport(); // the viewer opens even when the report could not be written
+// The analysis result windows' report viewers: kept in the frame's slot and its list of open
+// windows, with no Window-menu item, and searched for the word that marks what needs doing.
+bool RaiseSlotViewer(int slot) {
+    CWnd* open = ChildWindowSlots[slot];
+    if (!open) return false;
+    open->BringWindowToTop();
+    return true;
+}
+void OpenSlotViewer(int slot, const char* title, const char* reportName, const char* search) {
     auto* viewer = new CReportViewerWnd("*.rpt", "rpt");
-    if (!viewer->CreateViewer("Rate Performance Reports", CRect(30, 120, 610, 450))) {
+    if (!viewer->CreateViewer(title, CRect(30, 120, 610, 450))) {
         delete viewer;
         return;
     }
-    slot = viewer;
-    viewer->OpenReport("perform.rpt");
-    if (CEdit* search = viewer->SearchEdit()) search->SetWindowText("Current");
+    ChildWindowSlots[slot] = viewer;
+    viewer->OpenReport(reportName);
+    if (CEdit* edit = viewer->SearchEdit()) edit->SetWindowText(search);
     OpenChildWindowList.AddTail(viewer);
+}
+const bool kAnalysisReportHooks = (
+    RaiseSetupReportViewer = [] { return RaiseSlotViewer(SLOT_ADVISOR_REPORT); },
+    OpenSetupReportViewer =
+        [](const char* name) {
+            OpenSlotViewer(SLOT_ADVISOR_REPORT, "Setup Analysis Report", name, "Problem");
+        },
+    RaiseShopperReportViewer = [] { return RaiseSlotViewer(SLOT_SHOPPER_REPORT); },
+    OpenShopperReportViewer =
+        [](const char* name) {
+            OpenSlotViewer(SLOT_SHOPPER_REPORT, "Software Shopper Report", name, "Upgrade");
+        },
+    true);
+
+// Rate Performance's viewer: raised when open, else the report is written first (the viewer
+// opens even when it could not be).
+void ShowPerformanceReportViewer(CPerformanceWnd* window) {
+    if (RaiseSlotViewer(SLOT_PERFORMANCE_REPORT)) return;
+    window->WriteReport();
+    OpenSlotViewer(SLOT_PERFORMANCE_REPORT, "Rate Performance Reports", "perform.rpt", "Current");
 }
 const bool kPerformanceReportHook = (ShowPerformanceReport = ShowPerformanceReportViewer, true);
 

@@ -1,5 +1,6 @@
 // The Software Shopper window: the title list and its name index, the record in the controls,
 // the changed flag and the save prompt, Save As, the vendor dialog, Tab, and the analysis window.
+#include "shell/mainfrm.h"
 #include "analyses/sample_software.h"
 #include "analyses/sftwrean.h"
 #include "analyses/sftwrewn.h"
@@ -469,10 +470,19 @@ TEST_F(SoftwareShopperTest, ReportOpensTheViewer) {
     Idle();
     HWND viewer = ::FindWindow(nullptr, "Software Shopper Report");
     ASSERT_NE(viewer, nullptr);
+    // The program keeps it in the frame's slot and list of open windows, without a Window item.
+    CWnd* slot = ChildWindowSlots[SLOT_SHOPPER_REPORT];
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->m_hWnd, viewer);
+    EXPECT_NE(OpenChildWindowList.Find(slot), nullptr);
     ::SendMessage(analysis, WM_COMMAND, IDC_SHOP_REPORT, 0); // raised, not a second one
     Idle();
     EXPECT_EQ(::FindWindow(nullptr, "Software Shopper Report"), viewer);
     Screenshot("software-shopper-report");
+    // This fixture's stand-in frame does not keep the registry: forget the viewer as the
+    // program's frame does when it hears WM_CHILDCLOSED.
+    ForgetChildWindow(viewer);
+    OpenChildWindowList.RemoveAt(OpenChildWindowList.Find(slot));
     ::SendMessage(viewer, WM_CLOSE, 0, 0);
     Idle();
     (void)w;

@@ -605,6 +605,19 @@ const StringCase kStrings[] = {
     {IDS_SHELL_NO_REPORTS_DIRECTORY,
      "The Reports directory %s could not be made current.  No report was written."},
     {IDS_SHELL_NO_DEVICE_CAPS, "The data file holds no device capabilities."},
+    // The data-file commands, the collection and the DOS tests
+    {IDS_DOS_STOP_WAITING,
+     "The program in the window \"%s\" is still running.\n\nStop waiting for it?"},
+    {IDS_DOS_CANNOT_START, "The program of \"%s\" could not be started.  Check the PROGRAM and "
+                           "PIF FILES paths in the TQORVANE.INI file."},
+    {IDS_DOS_NO_WINDOW, "The window \"%s\" did not appear.  The program did not run."},
+    {IDS_COLLECT_NO_FILE, "The data collection did not produce a data file.  %s was not written "
+                          "and the data loaded before stays loaded."},
+    {IDS_COLLECT_CANNOT_REPLACE,
+     "The collected data could not be saved as %s.  The data loaded before stays loaded."},
+    {IDS_COLLECT_REPLACE, "%s already exists.\nDo you want to replace it?"},
+    {IDS_COLLECT_NO_NUMBER, "No numbered file name is left for %s.\nPlease try again."},
+    {IDS_SAVE_DATA_FAILED, "The data could not be saved as %s.  Nothing was changed."},
 };
 
 } // namespace
