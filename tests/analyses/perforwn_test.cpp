@@ -151,6 +151,34 @@ TEST_F(PerformanceWindowTest, EnterClosesAndTheMainFrameIsTold) {
     EXPECT_EQ(TestFrame()->ClosedTitles[0], "Rate Performance");
 }
 
+TEST_F(PerformanceWindowTest, ClosingLeavesNothingBehind) {
+    ProgramResources before;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 1) before = CountResources(); // the first round fills the caches
+        Open();
+        Command(IDC_PERF_SYSTEM_FIRST + 2, window_->NumberButtons[2]->m_hWnd);
+        Command(IDC_INFO_OK);
+        EXPECT_FALSE(::IsWindow(hwnd_));
+        if (round > 0) {
+            EXPECT_EQ(CountResources(), before);
+        }
+    }
+}
+
+TEST_F(PerformanceWindowTest, WithoutAPrfDirectoryItOpensWithNoComparisons) {
+    WritePrivateProfileString("Directories", "PRF", nullptr, SettingsFileName);
+    tq::dialogs::ClearMessageBoxes();
+    CPerformanceWnd* w = Open();
+    ASSERT_EQ(tq::dialogs::MessageBoxes().size(), 2u); // the file list, then the loading
+    EXPECT_EQ(tq::dialogs::MessageBoxes()[0].text,
+              "Could not find PRF directory!  Please check your TQORVANE.INI file in the "
+              "WINDOWS directory.");
+    EXPECT_EQ(w->ValidCount, 1);
+    EXPECT_EQ(w->Ranks[0], 1);
+    EXPECT_EQ(w->Data.fileNames[1], "");
+}
+
 TEST_F(PerformanceWindowTest, SaveWritesTheLoadedSystemAndReloadsASelectedFile) {
     CPerformanceWnd* w = Open();
     AskBenchmarkFile = SaveAnswer::Ask;
