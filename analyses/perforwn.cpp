@@ -3,7 +3,7 @@
 #include "analyses/benchmark_file.h"
 #include "analyses/compares.h"
 #include "infowindows/drawing_helpers.h"
-#include "infowindows/ext_file_dialog.h"
+#include "infowindows/descfiledlg.h"
 #include "infowindows/frame_globals.h"
 #include "sysdata/system_record.h"
 #include "sysdata/text_helpers.h"
@@ -20,12 +20,12 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 const char* const kCategories[] = {"System", "Hard Drive 0", "Hard Drive 1", "Video"};
 
 bool AskWithFileDialog(CWnd* owner, std::string* path, std::string* description) {
-    CExtFileDlg dialog(FALSE, "prf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                       "Perf Files (*.prf) | *.prf ||", owner);
+    char typed[31] = "";
+    CDescFileDlg dialog(FALSE, "prf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                        "Perf Files (*.prf) | *.prf ||", owner, typed, sizeof typed);
     if (dialog.DoModal() != IDOK) return false;
     *path = (LPCSTR)dialog.GetPathName();
-    const char* typed = UserInformationRecord.description;
-    *description = std::string(typed, strnlen(typed, 30));
+    *description = typed;
     return true;
 }
 

@@ -2,7 +2,7 @@
 #include "collection.h"
 
 #include "datacmds.h"
-#include "descfiledlg.h"
+#include "infowindows/descfiledlg.h"
 #include "mainfrm.h"
 #include "startup.h"
 #include "utility.h"

@@ -1,7 +1,7 @@
 // The File menu's Load Data and Save Data As.
 #include "datacmds.h"
 #include "datafile_commands.h"
-#include "descfiledlg.h"
+#include "infowindows/descfiledlg.h"
 #include "mainfrm.h"
 #include "utility.h"
 

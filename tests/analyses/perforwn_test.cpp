@@ -198,6 +198,23 @@ TEST_F(PerformanceWindowTest, SaveWritesTheLoadedSystemAndReloadsASelectedFile) 
               "Benchmark file could not be written!  Any old file of that name is kept.");
 }
 
+// Save asks with the data-file dialog: the description typed under the file list is stored,
+// with the loaded file's platform before it.
+TEST_F(PerformanceWindowTest, SaveStoresTheDescriptionTypedInTheDialog) {
+    Open();
+    tq::dialogs::QueueAnswer(tq::dialogs::Then(
+        [](HWND dlg) {
+            ::SetDlgItemText(dlg, 128, "bench machine");
+            ::SetDlgItemText(dlg, 1152, "BENCH.PRF");
+        },
+        IDOK));
+    Command(IDC_PERF_SAVE);
+    EXPECT_EQ(tq::dialogs::PendingAnswers(), 0);
+    char text[128] = "";
+    ASSERT_EQ(ReadPrfDescription("C:\\TQORVANE\\PRF\\BENCH.PRF", text, sizeof text), 0);
+    EXPECT_STREQ(text, "WIN: bench machine");
+}
+
 TEST_F(PerformanceWindowTest, SelectDialogMovesFilesAndStoresTheSlots) {
     CPerformanceWnd* w = Open();
     bool seen = false;

@@ -4,7 +4,7 @@
 
 #include "shell/datacmds.h"
 #include "shell/datafile_commands.h"
-#include "shell/descfiledlg.h"
+#include "infowindows/descfiledlg.h"
 
 #include "render/globals.h"
 #include "sysdata/datafile.h"
