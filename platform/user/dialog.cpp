@@ -150,6 +150,8 @@ HWND CreateDialogFrom(HINSTANCE instance, const tq::DialogTemplate& t, HWND owne
     LRESULT focusIt = SendMessage(dlg, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
     if (!IsWindow(dlg)) return nullptr;
     if (DialogState* s = DialogStateOf(dlg); s && !s->ended) {
+        // WM_INITDIALOG may have disabled or hidden the control it was offered.
+        if (focusIt && first && !IsTabStop(first)) first = FirstTabStop(dlg);
         if (focusIt && first) {
             if (t.style & WS_VISIBLE || !(style & WS_CHILD)) DialogSetFocus(dlg, first);
             if (DialogState* s2 = DialogStateOf(dlg)) s2->focusSave = first;

@@ -135,4 +135,20 @@ TEST_F(VeldrinDialog, OkOnlyWhileABoxThatWritesSomethingIsChecked) {
               std::vector<uint8_t>(before.flag, before.flag + 16));
 }
 
+TEST_F(VeldrinDialog, WithOkGreyTheFocusStartsOnAnEnabledControl) {
+    CMainFrame* f = StartFrame("DESK486.TQD");
+    ASSERT_TRUE(f);
+    f->ReportSelection = VeldrinReportSelection{};
+    int result = RunDialog(
+        f,
+        [&](HWND dlg) {
+            HWND focus = ::GetFocus();
+            ASSERT_TRUE(focus);
+            EXPECT_NE(focus, ::GetDlgItem(dlg, IDOK));
+            EXPECT_TRUE(::IsWindowEnabled(focus)); // Space there cannot run the grey OK
+        },
+        IDCANCEL);
+    EXPECT_EQ(result, IDCANCEL);
+}
+
 } // namespace
