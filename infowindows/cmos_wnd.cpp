@@ -12,6 +12,7 @@
 
 #include "resources/resource.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -123,8 +124,13 @@ void CCmosWnd::PaintContents(HDC dc) {
     int y = ClockRect.top + (35 - m) / 2;
     DrawResStringAt(dc, ClockRect.left + 20, y, IDS_CMOS_DATE, kLeftTop);
     DrawTextAt(dc, ClockRect.left + 60, y, field(cmos.clockDate, sizeof cmos.clockDate), kLeftTop);
-    DrawResStringAt(dc, ClockRect.left + 120, y, IDS_CMOS_TIME, kLeftTop);
-    DrawTextAt(dc, ClockRect.left + 160, y, field(cmos.clockTime, sizeof cmos.clockTime), kLeftTop);
+    // A four-digit year is wider than the column: the time moves right rather than overprint it.
+    SIZE date{};
+    ::GetTextExtentPoint(dc, text, lstrlen(text), &date);
+    const int shift = std::max(0, ClockRect.left + 60 + int(date.cx) + 4 - (ClockRect.left + 120));
+    DrawResStringAt(dc, ClockRect.left + 120 + shift, y, IDS_CMOS_TIME, kLeftTop);
+    DrawTextAt(dc, ClockRect.left + 160 + shift, y, field(cmos.clockTime, sizeof cmos.clockTime),
+               kLeftTop);
 
     y = FloppyRect.top + (55 - 2 * m) / 2;
     DrawResStringAt(dc, FloppyRect.left + 20, y, IDS_CMOS_DRIVE_A, kLeftTop);
@@ -176,7 +182,9 @@ void CCmosWnd::PaintContents(HDC dc) {
     }
     y += m;
     DrawResStringAt(dc, lx, y, IDS_CMOS_CMOS_TYPE, kLeftTop);
-    DrawTextAt(dc, vx, y, field(cmos.cmosTypeText, sizeof cmos.cmosTypeText), kLeftTop);
+    // A long type text is cut at the frame's edge instead of running out of the window.
+    DrawTextBox(dc, field(cmos.cmosTypeText, sizeof cmos.cmosTypeText),
+                RECT{vx, y, HardDriveRect.right + kRight - 2, y + m}, 0);
     y += m;
     DrawResStringAt(dc, lx, y, IDS_CMOS_SIZE, kLeftTop);
     std::snprintf(text, sizeof text, "%d", cmos.cmosByteCount);

@@ -83,6 +83,28 @@ TEST_F(CmosWindow, EverySampleShowsItsRecord) {
     }
 }
 
+TEST_F(CmosWindow, TheTimeStandsClearOfAFourDigitYear) {
+    ASSERT_TRUE(LoadSample("DESK486.TQD"));
+    std::snprintf(CmosSettingsRecord.clockDate, sizeof CmosSettingsRecord.clockDate, "%s",
+                  "12/31/1999");
+    CCmosWnd* w = Open();
+    RecordingDC rec;
+    Paint(w, rec);
+    const RecordedText* date = rec.Text("12/31/1999");
+    const RecordedText* time = rec.Text("Time:");
+    ASSERT_TRUE(date && time);
+    HDC measure = ::CreateCompatibleDC(nullptr);
+    SIZE width{};
+    ::GetTextExtentPoint(measure, date->text.c_str(), int(date->text.size()), &width);
+    ::DeleteDC(measure);
+    EXPECT_GT(width.cx, 0);
+    EXPECT_LT(date->x + width.cx, time->x);
+    const RecordedText* clock = rec.Text(CmosSettingsRecord.clockTime);
+    ASSERT_TRUE(clock);
+    EXPECT_EQ(clock->x - time->x, 40); // the time keeps its place beside its label
+    Close(w);
+}
+
 TEST_F(CmosWindow, DriveFloppyVideoAndStatusTexts) {
     auto& table = CmosDriveTableRecord.entries;
     auto set = [&](int t, int cylinders, int heads, int sectors, int park) {
