@@ -63,6 +63,7 @@ BEGIN_MESSAGE_MAP(CEditWnd, CFrameWnd)
     ON_WM_PAINT()
     ON_WM_SIZE()
     ON_WM_CLOSE()
+    ON_WM_SETFOCUS()
     ON_COMMAND(ID_FILE_NEW, OnFileNew)
     ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
     ON_COMMAND(ID_FILE_SAVE, OnFileSave)
@@ -292,6 +293,14 @@ void CEditWnd::JumpToSection(UINT id) {
     int line = static_cast<int>(::SendMessage(textEdit_, EM_LINEFROMCHAR, p, 0));
     int first = static_cast<int>(::SendMessage(textEdit_, EM_GETFIRSTVISIBLELINE, 0, 0));
     if (line > first) ::SendMessage(textEdit_, EM_LINESCROLL, 0, MAKELPARAM(line - first, 0));
+}
+
+// The frame gets the focus back after every dialog and box; typing goes on in the text.
+void CEditWnd::OnSetFocus(CWnd* old) {
+    if (textEdit_ && ::IsWindow(textEdit_))
+        ::SetFocus(textEdit_);
+    else
+        CFrameWnd::OnSetFocus(old);
 }
 
 BOOL CEditWnd::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -52,6 +52,7 @@ protected:
     afx_msg void OnPaint();
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg void OnClose();
+    afx_msg void OnSetFocus(CWnd* old);
     afx_msg void OnEditUndo();
     afx_msg void OnEditCut();
     afx_msg void OnEditCopy();

@@ -341,6 +341,24 @@ TEST_F(Editor, WithoutADataFileTheCopyButtonsAreGreyAndNothingIsShown) {
     EXPECT_TRUE(SaveGrey(e));
 }
 
+TEST_F(Editor, TheTextHasTheFocusAgainAfterABoxOrDialog) {
+    CEditWnd* e = Open();
+    ASSERT_TRUE(e);
+    ::SendMessage(e->TextEdit(), EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("edited "));
+    ::SetFocus(e->m_hWnd); // as activation does when a box or dialog ends
+    EXPECT_EQ(::GetFocus(), e->TextEdit());
+    // The save question cancelled, then the Open dialog cancelled.
+    tq::dialogs::QueueAnswer(Press(IDCANCEL));
+    e->OnFileNew();
+    tq::host::RunUntilIdle();
+    EXPECT_EQ(::GetFocus(), e->TextEdit());
+    ::SendMessage(e->TextEdit(), EM_SETMODIFY, FALSE, 0);
+    tq::dialogs::QueueAnswer(Press(IDCANCEL));
+    e->OnFileOpen();
+    tq::host::RunUntilIdle();
+    EXPECT_EQ(::GetFocus(), e->TextEdit());
+}
+
 TEST_F(Editor, AnUnchangedTextIsReplacedWithoutAQuestion) {
     CEditWnd* e = Open();
     ASSERT_TRUE(e);
