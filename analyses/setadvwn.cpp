@@ -233,7 +233,8 @@ void CSetupAdvisorWnd::OnBoardSelChange() {
     }
     if (!QuerySave()) {
         // The edited board stays, and so does its item.
-        BoardList.SetCurSel(NoBoard ? -1 : ItemOf(FieldText(CurrentBoard.boardName), CurrentFile));
+        BoardList.SetCurSel(NoBoard ? -1
+                                    : ItemOf(BoundedText(CurrentBoard.boardName), CurrentFile));
         return;
     }
     // After Save As the same item is found again by its name and file.
@@ -372,7 +373,7 @@ int CSetupAdvisorWnd::SaveBoardAs() {
     if (lstrcmpi(listed.c_str(), path) == 0) {
         RemoveIndexEntry(name);
         const int position =
-            BoardIndex.Add(BoardList, FieldText(CurrentBoard.boardName).c_str(), name);
+            BoardIndex.Add(BoardList, BoundedText(CurrentBoard.boardName).c_str(), name);
         BoardList.SetCurSel(position);
         CopyString(CurrentFile, name, sizeof CurrentFile);
         RepaintFileBand();
