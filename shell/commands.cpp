@@ -3,6 +3,7 @@
 #include "aboutdlg.h"
 #include "creators.h"
 #include "mainfrm.h"
+#include "wait_cursor.h"
 #include "report_windows.h"
 #include "utility.h"
 
@@ -17,17 +18,6 @@
 
 #include <cstdio>
 #include <cstring>
-
-namespace {
-class WaitCursor {
-public:
-    WaitCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
-    ~WaitCursor() { SetCursor(previous_); }
-
-private:
-    HCURSOR previous_;
-};
-} // namespace
 
 void CMainFrame::ShowNotAvailable(const char* what) {
     char format[256];

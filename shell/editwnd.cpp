@@ -1,6 +1,7 @@
 #include "editwnd.h"
 
 #include "mainfrm.h"
+#include "wait_cursor.h"
 
 #include "infowindows/drawing_helpers.h"
 #include "infowindows/ext_file_dialog.h"
@@ -41,15 +42,6 @@ const StoredCopy kCopies[4] = {
     {ID_SHOW_CONFIG_SYS, 57, "CONFIG.SYS", "CONFIG"},
     {ID_SHOW_WIN_INI, 54, "WIN.INI", "WIN.INI"},
     {ID_SHOW_SYSTEM_INI, 55, "SYSTEM.INI", "SYSTEM.INI"},
-};
-
-class WaitCursor {
-public:
-    WaitCursor() : previous_(::SetCursor(::LoadCursor(nullptr, IDC_WAIT))) {}
-    ~WaitCursor() { ::SetCursor(previous_); }
-
-private:
-    HCURSOR previous_;
 };
 
 void SetName(const char* name) {

@@ -2,6 +2,7 @@
 
 #include "creators.h"
 #include "datacmds.h"
+#include "wait_cursor.h"
 #include "utility.h"
 
 #include "render/globals.h"
@@ -114,16 +115,6 @@ const UINT kToolBarButtons[] = {
 };
 
 const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
-
-// The wait cursor for one handler's duration.
-class WaitCursor {
-public:
-    WaitCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
-    ~WaitCursor() { SetCursor(previous_); }
-
-private:
-    HCURSOR previous_;
-};
 
 // A two-pixel sunken frame around a rectangle.
 void DrawSunkenFrame(CDC* dc, const CRect& r) {
