@@ -40,7 +40,8 @@ const struct {
     {"Software", "Software"}, {"DATA", "DATA"}, {"Setup Advisor", "Advisor"},
 };
 
-void WriteDerivedDirectory(const char* key, const char* subdirectory) {
+// Writes the program directory, a backslash and subdirectory as the key's value.
+void WriteDirectorySetting(const char* section, const char* key, const char* subdirectory) {
     char program[236];
     char windows[256];
     GetWindowsDirectoryText(windows, sizeof windows);
@@ -48,7 +49,7 @@ void WriteDerivedDirectory(const char* key, const char* subdirectory) {
                             SettingsFileName);
     char value[300];
     std::snprintf(value, sizeof value, "%s\\%s", program, subdirectory);
-    WritePrivateProfileString("Directories", key, value, SettingsFileName);
+    WritePrivateProfileString(section, key, value, SettingsFileName);
 }
 
 // The messages promise a default configuration: the program directory and every key derived from
@@ -60,7 +61,8 @@ void CreateDefaultConfiguration() {
         WritePrivateProfileString("Directories", "Program", program, SettingsFileName);
     }
     for (const auto& d : kDerivedDirectories)
-        if (!IsSettingPresent("Directories", d.key)) WriteDerivedDirectory(d.key, d.subdirectory);
+        if (!IsSettingPresent("Directories", d.key))
+            WriteDirectorySetting("Directories", d.key, d.subdirectory);
     if (!IsSettingPresent("Directories", "PIF Files")) {
         char windows[256];
         GetWindowsDirectoryText(windows, sizeof windows);
@@ -97,14 +99,7 @@ void AddDirectorySetting(const char* section, const char* key, const char* subdi
                   "added",
                   SettingsFileName, key, section);
     MessageBox(MessageOwner(), text, nullptr, MB_OK);
-    char program[236];
-    char windows[256];
-    GetWindowsDirectoryText(windows, sizeof windows);
-    GetPrivateProfileString("Directories", "Program", windows, program, sizeof program,
-                            SettingsFileName);
-    char value[300];
-    std::snprintf(value, sizeof value, "%s\\%s", program, subdirectory);
-    WritePrivateProfileString(section, key, value, SettingsFileName);
+    WriteDirectorySetting(section, key, subdirectory);
 }
 
 BOOL ChangeDriveAndDirectory(char* path) {
