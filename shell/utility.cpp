@@ -77,6 +77,18 @@ CWnd* MainWindow() {
     return app ? app->m_pMainWnd : nullptr;
 }
 
+void DrawPictureOverClient(CWnd& window, CDC& dc, CBitmap& picture) {
+    CRect client;
+    window.GetClientRect(&client);
+    CDC memory;
+    memory.CreateCompatibleDC(&dc);
+    HGDIOBJ old = picture.m_hObject ? SelectObject(memory.m_hDC, picture.m_hObject) : nullptr;
+    if (old) {
+        dc.BitBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, SRCCOPY);
+        SelectObject(memory.m_hDC, old);
+    }
+}
+
 int CompareIgnoringCase(const char* a, const char* b) {
     for (;; ++a, ++b) {
         int x = (unsigned char)*a, y = (unsigned char)*b;
