@@ -179,11 +179,7 @@ void CSetupAdvisorWnd::RemoveIndexEntry(const char* fileName) {
 // ---- The advisor directory and the list ----
 
 void CSetupAdvisorWnd::Box(UINT stringId, UINT type) {
-    char text[StringBufferSize] = "";
-    LoadString(ResourceHandle, stringId, text, sizeof text);
-    char caption[64] = "";
-    GetWindowText(caption, sizeof caption);
-    ::MessageBox(m_hWnd, text, caption, type);
+    MessageBoxWithTitle(*this, stringId, type);
 }
 
 bool CSetupAdvisorWnd::EnterAdvisorDirectory(char (&directory)[128]) {

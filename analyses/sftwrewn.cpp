@@ -200,11 +200,7 @@ void CShopperWnd::OnCloseHook() {
 // ---- The Software directory and the list ----
 
 void CShopperWnd::Box(UINT stringId, UINT type) {
-    char text[StringBufferSize] = "";
-    LoadString(ResourceHandle, stringId, text, sizeof text);
-    char caption[64] = "";
-    GetWindowText(caption, sizeof caption);
-    ::MessageBox(m_hWnd, text, caption, type);
+    MessageBoxWithTitle(*this, stringId, type);
 }
 
 bool CShopperWnd::EnterSoftwareDirectory(char (&directory)[256]) {

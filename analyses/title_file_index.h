@@ -62,6 +62,9 @@ bool FindRecordByTitle(DBObject& file, uint16_t recordSize, const char* title, v
 // message missingId is shown over owner with owner's title, and the result is false.
 bool EnterRecordDirectory(CWnd& owner, const char* key, UINT missingId, char* directory, int size);
 
+// Shows string id in a message box over owner, captioned with owner's title.
+int MessageBoxWithTitle(CWnd& owner, UINT id, UINT type);
+
 // The directory without trailing backslashes (a root keeps its one).
 std::string WithoutTrailingBackslash(const char* directory);
 
