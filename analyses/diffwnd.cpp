@@ -6,6 +6,7 @@
 #include "infowindows/drawing_helpers.h"
 #include "infowindows/ext_file_dialog.h"
 #include "infowindows/frame_globals.h"
+#include "infowindows/info_window_class.h"
 #include "render/globals.h"
 #include "render/voutput.h"
 #include "resources/resource.h"
@@ -68,9 +69,7 @@ bool ChooseComparedFile(CWnd* parent, std::string* path, std::string* name) {
 }
 
 void CDiffWnd::CreateDiffWindow(LPCSTR title, CWnd* parent) {
-    LPCSTR cls = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursor(nullptr, IDC_ARROW),
-                                     (HBRUSH)::GetStockObject(LTGRAY_BRUSH), InfoWindowIcon);
-    Create(cls, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, kPlace, parent, 0);
+    Create(InfoWindowClass(), title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, kPlace, parent, 0);
 }
 
 void CDiffWnd::AddCaptions() {

@@ -3,6 +3,7 @@
 #include "infowindows/ext_file_dialog.h"
 #include "infowindows/frame_globals.h"
 #include "infowindows/info_messages.h"
+#include "infowindows/info_window_class.h"
 #include "infowindows/report_files.h"
 #include "render/globals.h"
 
@@ -89,10 +90,7 @@ CReportViewerWnd::~CReportViewerWnd() {
 }
 
 BOOL CReportViewerWnd::CreateViewer(const char* title, const RECT& rect) {
-    LPCSTR cls =
-        AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursor(nullptr, IDC_ARROW),
-                            static_cast<HBRUSH>(::GetStockObject(LTGRAY_BRUSH)), InfoWindowIcon);
-    return Create(cls, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, rect, nullptr,
+    return Create(InfoWindowClass(), title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, rect, nullptr,
                   MAKEINTRESOURCE(IDR_REPORT_VIEWER));
 }
 
