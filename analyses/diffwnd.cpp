@@ -280,10 +280,7 @@ void CDiffWnd::OnPaint() {
 }
 
 HBRUSH CDiffWnd::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (ctlColor == CTLCOLOR_BTN) {
-        dc->SetBkMode(TRANSPARENT);
-        return (HBRUSH)::GetStockObject(LTGRAY_BRUSH);
-    }
+    if (HBRUSH brush = GreyButtonBrush(dc->m_hDC, ctlColor)) return brush;
     return CSimpleWnd::OnCtlColor(dc, wnd, ctlColor);
 }
 

@@ -441,10 +441,7 @@ void CSetupAdvisorWnd::OnSetFocus(CWnd*) {
 }
 
 HBRUSH CSetupAdvisorWnd::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (ctlColor == CTLCOLOR_BTN) {
-        dc->SetBkMode(TRANSPARENT);
-        return (HBRUSH)::GetStockObject(LTGRAY_BRUSH);
-    }
+    if (HBRUSH brush = GreyButtonBrush(dc->m_hDC, ctlColor)) return brush;
     return CInfoFrameWnd::OnCtlColor(dc, wnd, ctlColor);
 }
 

@@ -439,10 +439,7 @@ void CShopperWnd::OnSetFocus(CWnd*) {
 void CShopperWnd::OnChar(UINT, UINT, UINT) {}
 
 HBRUSH CShopperWnd::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (ctlColor == CTLCOLOR_BTN) {
-        dc->SetBkMode(TRANSPARENT);
-        return (HBRUSH)::GetStockObject(LTGRAY_BRUSH);
-    }
+    if (HBRUSH brush = GreyButtonBrush(dc->m_hDC, ctlColor)) return brush;
     return CInfoFrameWnd::OnCtlColor(dc, wnd, ctlColor);
 }
 
