@@ -9,7 +9,6 @@
 #include "sysdata/text_helpers.h"
 
 #include "resources/resource.h"
-#include "tq/kernel.h"
 
 #include <cstring>
 #include <string>
@@ -356,11 +355,7 @@ int CSetupAdvisorWnd::SaveBoardAs() {
     const CString name = dialog.GetFileName();
 
     // The new file first: until it is on the disk whole, the list and the old file stay.
-    std::string bytes(sizeof(DBObjectHeader) + sizeof(BoardRecord), '\0');
-    const DBObjectHeader header{BOARD_FILE_KIND, uint16_t(sizeof(BoardRecord))};
-    std::memcpy(bytes.data(), &header, sizeof header);
-    std::memcpy(bytes.data() + sizeof header, &CurrentBoard, sizeof CurrentBoard);
-    if (!tq::WriteWholeFile((LPCSTR)path, bytes)) {
+    if (!WriteSingleRecordFile(path, BOARD_FILE_KIND, &CurrentBoard, sizeof CurrentBoard)) {
         Box(IDS_SHOP_FILE_CREATION_WAS_UNSUCCESSFUL, MB_OK);
         return 0;
     }
