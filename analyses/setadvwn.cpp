@@ -319,15 +319,7 @@ int CSetupAdvisorWnd::CheckBoardName() {
 }
 
 int CSetupAdvisorWnd::QuerySave() {
-    if (!Modified) return 1;
-    switch (AskToSaveChanges(*this)) {
-    case IDYES:
-        return SaveBoardAs() ? 1 : 0;
-    case IDNO:
-        return 1;
-    default:
-        return 0;
-    }
+    return SaveOrDiscardChanges(*this, Modified, [this] { return SaveBoardAs(); });
 }
 
 BOOL CSetupAdvisorWnd::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -327,15 +327,7 @@ BOOL CShopperWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 int CShopperWnd::SaveIfChanged() {
-    if (!Changed) return 1;
-    switch (AskToSaveChanges(*this)) {
-    case IDYES:
-        return SaveAs() ? 1 : 0;
-    case IDNO:
-        return 1;
-    default:
-        return 0;
-    }
+    return SaveOrDiscardChanges(*this, Changed, [this] { return SaveAs(); });
 }
 
 // ---- Commands ----

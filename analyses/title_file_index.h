@@ -70,3 +70,17 @@ std::string WithoutTrailingBackslash(const char* directory);
 
 // "File has been changed.  Do you want to save it?": IDYES, IDNO or IDCANCEL.
 int AskToSaveChanges(CWnd& owner);
+
+// 1 when what owner holds may be dropped: nothing changed, the user chose No, or Yes and save()
+// succeeded; 0 on Cancel or a failed save.
+template <class Save> int SaveOrDiscardChanges(CWnd& owner, bool changed, Save save) {
+    if (!changed) return 1;
+    switch (AskToSaveChanges(owner)) {
+    case IDYES:
+        return save() ? 1 : 0;
+    case IDNO:
+        return 1;
+    default:
+        return 0;
+    }
+}
