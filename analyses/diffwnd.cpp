@@ -105,10 +105,7 @@ void CDiffWnd::LayOutControls(int cw, int ch) {
 
 int CDiffWnd::OnCreate(LPCREATESTRUCT cs) {
     // The base makes the pane and OK; they are placed in this window's layout below.
-    if (CSimpleWnd::OnCreate(cs) == -1) {
-        ValidFlag = 0;
-        return -1;
-    }
+    if (CSimpleWnd::OnCreate(cs) == -1) return -1;
     SetShrinkable(0, 1);
     SetShrinkable(1, 1);
     CRect c;

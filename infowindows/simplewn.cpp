@@ -37,10 +37,7 @@ BOOL CSimpleWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, const 
 }
 
 int CSimpleWnd::OnCreate(LPCREATESTRUCT cs) {
-    if (CInfoChildWnd::OnCreate(cs) == -1) {
-        ValidFlag = 0;
-        return -1;
-    }
+    if (CInfoChildWnd::OnCreate(cs) == -1) return -1;
     WidthShrinkable = 1;
     HeightShrinkable = 1;
     CRect r;
