@@ -42,11 +42,7 @@ BOOL WriteVeldrinReportsInReportsDirectory(CMainFrame* frame) {
     char directory[144];
     lstrcpyn(directory, reports, sizeof directory);
     if (!ChangeDriveAndDirectory(directory)) {
-        char format[256];
-        LoadString(ResourceHandle, IDS_SHELL_NO_REPORTS_DIRECTORY, format, sizeof format);
-        char text[400];
-        std::snprintf(text, sizeof text, format, reports);
-        ::MessageBox(frame ? frame->m_hWnd : nullptr, text, nullptr, MB_OK | MB_ICONEXCLAMATION);
+        WarnAboutPath(frame, IDS_SHELL_NO_REPORTS_DIRECTORY, reports);
         return FALSE;
     }
     for (const char* name : {"tqbasic.rpt", "tqsetup.rpt", "tqdetail.rpt"})

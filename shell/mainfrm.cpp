@@ -427,11 +427,7 @@ BOOL OnDataLoaded(const char* path, CMainFrame* frame) {
     // The new file is read beside the loaded one; only a file that loads becomes current.
     auto next = std::make_unique<SystemData>();
     if (!LoadSystemData(*next, path)) {
-        char format[256];
-        LoadString(ResourceHandle, IDS_SHELL_LOAD_FAILED, format, sizeof format);
-        char text[400];
-        std::snprintf(text, sizeof text, format, path);
-        ::MessageBox(frame ? frame->m_hWnd : nullptr, text, nullptr, MB_OK | MB_ICONEXCLAMATION);
+        WarnAboutPath(frame, IDS_SHELL_LOAD_FAILED, path);
         return FALSE;
     }
     FreeWindowsSections();

@@ -1,6 +1,7 @@
 #include "utility.h"
 
 #include "render/globals.h"
+#include "sysdata/text_helpers.h"
 
 #include <afxwin.h>
 #include "crt/direct.h"
@@ -75,6 +76,14 @@ void CreateDefaultConfiguration() {
 CWnd* MainWindow() {
     CWinApp* app = AfxGetApp();
     return app ? app->m_pMainWnd : nullptr;
+}
+
+void WarnAboutPath(CWnd* owner, UINT formatId, const char* path) {
+    char format[256];
+    LoadString(ResourceHandle, formatId, format, sizeof format);
+    char text[400];
+    std::snprintf(text, sizeof text, format, path);
+    ::MessageBox(owner ? owner->m_hWnd : nullptr, text, nullptr, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void DrawPictureOverClient(CWnd& window, CDC& dc, CBitmap& picture) {
