@@ -408,7 +408,7 @@ TEST_F(SoftwareShopperTest, AnalysisWindowOnceWithItsResultAndReport) {
     EXPECT_TRUE(PageFiles().empty());
 }
 
-// The report viewer of the module's own opens on the report, searching for "Upgrade".
+// The program's report viewer opens on the report, searching for "Upgrade".
 TEST_F(SoftwareShopperTest, ReportOpensTheViewer) {
     CShopperWnd* w = Open();
     Select(4); // the game
