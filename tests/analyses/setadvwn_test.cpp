@@ -321,7 +321,6 @@ TEST_F(SetupAdvisorTest, RomRangeChecks) {
         Type(32, c.start);
         Type(33, c.end);
         tq::dialogs::ClearMessageBoxes();
-        HWND before = ::GetFocus();
         ::SendMessage(hwnd_, WM_COMMAND, IDC_ADV_ANALYZE, 0);
         Idle();
         if (c.message) {
@@ -338,7 +337,6 @@ TEST_F(SetupAdvisorTest, RomRangeChecks) {
             Idle();
             EXPECT_EQ(w->AnalysisOpen, 0);
         }
-        (void)before;
     }
 }
 
