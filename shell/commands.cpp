@@ -3,10 +3,10 @@
 #include "aboutdlg.h"
 #include "creators.h"
 #include "mainfrm.h"
-#include "wait_cursor.h"
 #include "report_windows.h"
 #include "utility.h"
 
+#include "infowindows/wait_cursor.h"
 #include "render/globals.h"
 #include "sysdata/system_record.h"
 #include "sysdata/text_helpers.h"

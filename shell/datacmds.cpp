@@ -3,6 +3,7 @@
 #include "mainfrm.h"
 #include "utility.h"
 
+#include "infowindows/wait_cursor.h"
 #include "sysdata/datafile.h"
 #include "sysdata/load_data.h"
 
@@ -40,7 +41,7 @@ void CMainFrame::OnLoadData() {
     lstrcpyn(directory, DataDirectory, sizeof directory);
     ChangeDriveAndDirectory(directory);
     if (dialog.DoModal() != IDOK) return;
-    HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
+    WaitCursor wait;
     char path[260];
     lstrcpyn(path, dialog.GetPathName(), sizeof path - 4);
     if (!std::strchr(path, '.')) std::strcat(path, ".TQD");
@@ -49,7 +50,6 @@ void CMainFrame::OnLoadData() {
         OnCloseAll();
         LoadDataFile(path, this, TRUE);
     }
-    SetCursor(previous);
 }
 
 void CMainFrame::OnSaveDataAs() {

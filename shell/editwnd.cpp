@@ -1,13 +1,13 @@
 #include "editwnd.h"
 
 #include "mainfrm.h"
-#include "wait_cursor.h"
 
 #include "infowindows/drawing_helpers.h"
 #include "infowindows/ext_file_dialog.h"
 #include "infowindows/frame_globals.h"
 #include "infowindows/report_files.h"
 #include "infowindows/report_print.h"
+#include "infowindows/wait_cursor.h"
 #include "render/globals.h"
 #include "sysdata/datafile.h"
 

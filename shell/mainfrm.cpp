@@ -2,9 +2,9 @@
 
 #include "creators.h"
 #include "datacmds.h"
-#include "wait_cursor.h"
 #include "utility.h"
 
+#include "infowindows/wait_cursor.h"
 #include "render/globals.h"
 #include "sysdata/load_data.h"
 #include "sysdata/text_helpers.h"

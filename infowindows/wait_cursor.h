@@ -1,4 +1,4 @@
-// The wait cursor for one handler's duration.
+// The wait cursor for one scope: set when made, the previous cursor back when it goes.
 #pragma once
 
 #include <windows.h>
