@@ -4,7 +4,7 @@
 #include "analyses/diff_items.h"
 #include "analyses/diff_report.h"
 #include "infowindows/drawing_helpers.h"
-#include "infowindows/ext_file_dialog.h"
+#include "infowindows/descfiledlg.h"
 #include "infowindows/frame_globals.h"
 #include "infowindows/info_window_class.h"
 #include "render/globals.h"
@@ -56,9 +56,9 @@ void RemoveFile(CString& path) {
 } // namespace
 
 bool ChooseComparedFile(CWnd* parent, std::string* path, std::string* name) {
-    CExtFileDlg dialog(TRUE, "tqd", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                       "TQD Files (*.tqd) | *.tqd ||", parent);
-    if (!CExtFileDlg::ChangeToDirectory(DataDirectory)) {
+    CDescFileDlg dialog(TRUE, "tqd", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                        "TQD Files (*.tqd) | *.tqd ||", parent, nullptr, 40);
+    if (!CDescFileDlg::ChangeToDirectory(DataDirectory)) {
         MessageBoxById(IDS_CMOS_COULD_NOT_FIND_DATA_DIRECTORY, MB_ICONERROR, nullptr);
         return false;
     }

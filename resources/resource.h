@@ -411,6 +411,7 @@
 #define IDS_PERF_TRACK_SEEK                               51675
 #define IDS_PERF_BIOS                                     51676
 #define IDS_PERF_DIRECT                                   51677
+#define IDS_PERF_NOT_WRITTEN                              51594
 
 // Benchmark files
 #define IDS_PRF_VIDEO                                     51351
@@ -614,6 +615,18 @@
 #define IDS_IDLE_MESSAGE                                  0xE001
 
 // Dialog 125 "Select Configuration File", shown at start-up
+// Select Comparison Systems
+#define IDD_COMPARE_SYSTEMS                               1001
+#define IDC_COMPARE_ADD                                   1002
+#define IDC_COMPARE_REMOVE                                1003
+#define IDC_COMPARE_SELECTED_LIST                         1004
+#define IDC_COMPARE_SELECTED_LABEL                        1005
+#define IDC_COMPARE_UNSELECTED_LIST                       1006
+#define IDC_COMPARE_UNSELECTED_LABEL                      1007
+#define IDC_COMPARE_UNSELECTED_DESC_LABEL                 1008
+#define IDC_COMPARE_UNSELECTED_DESCRIPTION                1009
+#define IDC_COMPARE_SELECTED_DESC_LABEL                   1013
+#define IDC_COMPARE_SELECTED_DESCRIPTION                  1014
 #define IDD_SELECT_CONFIG                                 125
 #define IDC_STARTUP_LAST_FILE                             113
 #define IDC_STARTUP_OTHER_FILE                            114
@@ -638,6 +651,30 @@
 #define IDS_SHELL_REFUSED_CLOSE                           52004
 #define IDS_SHELL_NO_REPORTS_DIRECTORY                    52005
 #define IDS_SHELL_NO_DEVICE_CAPS                          52006
+
+// Data collection: dialog 104 asks for the new file, dialog 127 follows a collection
+#define IDD_DATA_FILE_INFO                                104
+#define IDC_COLLECT_FILE_NAME                             201
+#define IDC_COLLECT_DESCRIPTION                           202
+#define IDD_COLLECTION_INFO                               127
+#define IDC_COLLECTION_INFO_DISABLE                       118
+// The data-file dialog's description controls, added to the file dialog at run time
+#define IDC_DESCRIPTION_LABEL                             127
+#define IDC_DESCRIPTION_EDIT                              128
+// The DOS tests' warnings
+#define IDD_EXIT_WINDOWS_WARNING                          126
+#define IDD_NO_EMS_WARNING                                129
+#define IDD_FLOPPY_TEST                                   130
+
+// Messages of the data-file commands, the collection and the DOS tests
+#define IDS_DOS_STOP_WAITING                              52101
+#define IDS_DOS_CANNOT_START                              52102
+#define IDS_DOS_NO_WINDOW                                 52103
+#define IDS_COLLECT_NO_FILE                               52104
+#define IDS_COLLECT_CANNOT_REPLACE                        52105
+#define IDS_COLLECT_REPLACE                               52106
+#define IDS_COLLECT_NO_NUMBER                             52107
+#define IDS_SAVE_DATA_FAILED                              52108
 
 // The framework's file and edit commands, as the report viewers and the System File Editor use them
 #define ID_FILE_NEW                                       0xE100

@@ -27,10 +27,6 @@ void CMainFrame::ShowNotAvailable(const char* what) {
     ShowStatus(text);
 }
 
-void CMainFrame::OnCollectData() {
-    ShowNotAvailable("Collect Data");
-}
-
 BOOL WriteVeldrinReportsInReportsDirectory(CMainFrame* frame) {
     char remembered[144] = "";
     crt::_getcwd(remembered, sizeof remembered);
@@ -68,22 +64,6 @@ void CMainFrame::OnChildWindowCommand(UINT id) {
     // Device Capabilities opens only on a file with device records.
     if (id == ID_WINOS_DEVICE_CAPABILITIES && CurrentWindowsBlocks.deviceCapsCount <= 0) return;
     OpenChildWindow(*kind, this);
-}
-
-void CMainFrame::OnDosTest(UINT id) {
-    char name[64] = "";
-    CMenu* menu = GetMenu();
-    CMenu* tests = menu ? menu->GetSubMenu(4) : nullptr;
-    if (tests) tests->GetMenuString(id, name, sizeof name, MF_BYCOMMAND);
-    // The menu text without its mnemonic mark names the test.
-    char clean[64];
-    int n = 0;
-    for (const char* p = name; *p && n < 63; ++p)
-        if (*p != '&') clean[n++] = *p;
-    clean[n] = '\0';
-    char what[96];
-    std::snprintf(what, sizeof what, "The %s test", clean);
-    ShowNotAvailable(what);
 }
 
 void ShowTestResults(const char* reportName, CMainFrame* frame) {

@@ -4,6 +4,7 @@
 #include "report_windows.h"
 
 #include "analyses/diffwnd.h"
+#include "analyses/perforwn.h"
 #include "analyses/wnosdiff.h"
 #include "analyses/setadvwn.h"
 #include "analyses/setup_analysis_wnd.h"
@@ -102,18 +103,27 @@ void OpenSlotViewer(int slot, const char* title, const char* reportName, const c
     if (CEdit* edit = viewer->SearchEdit()) edit->SetWindowText(search);
     OpenChildWindowList.AddTail(viewer);
 }
-const bool kAnalysisReportHooks =
-    (RaiseSetupReportViewer = [] { return RaiseSlotViewer(SLOT_ADVISOR_REPORT); },
-     OpenSetupReportViewer =
-         [](const char* name) {
-             OpenSlotViewer(SLOT_ADVISOR_REPORT, "Setup Analysis Report", name, "Problem");
-         },
-     RaiseShopperReportViewer = [] { return RaiseSlotViewer(SLOT_SHOPPER_REPORT); },
-     OpenShopperReportViewer =
-         [](const char* name) {
-             OpenSlotViewer(SLOT_SHOPPER_REPORT, "Software Shopper Report", name, "Upgrade");
-         },
-     true);
+const bool kAnalysisReportHooks = (
+    RaiseSetupReportViewer = [] { return RaiseSlotViewer(SLOT_ADVISOR_REPORT); },
+    OpenSetupReportViewer =
+        [](const char* name) {
+            OpenSlotViewer(SLOT_ADVISOR_REPORT, "Setup Analysis Report", name, "Problem");
+        },
+    RaiseShopperReportViewer = [] { return RaiseSlotViewer(SLOT_SHOPPER_REPORT); },
+    OpenShopperReportViewer =
+        [](const char* name) {
+            OpenSlotViewer(SLOT_SHOPPER_REPORT, "Software Shopper Report", name, "Upgrade");
+        },
+    true);
+
+// Rate Performance's viewer: raised when open, else the report is written first (the viewer
+// opens even when it could not be).
+void ShowPerformanceReportViewer(CPerformanceWnd* window) {
+    if (RaiseSlotViewer(SLOT_PERFORMANCE_REPORT)) return;
+    window->WriteReport();
+    OpenSlotViewer(SLOT_PERFORMANCE_REPORT, "Rate Performance Reports", "perform.rpt", "Current");
+}
+const bool kPerformanceReportHook = (ShowPerformanceReport = ShowPerformanceReportViewer, true);
 
 template <int Kind> CWnd* MakeSummaryWindow(const char* title, CMainFrame* frame) {
     auto* window = new CSimpleWnd(title, frame);
@@ -155,7 +165,8 @@ ChildWindowKind kKinds[] = {
     {ID_WINOS_DEVICE_CAPABILITIES, SLOT_DEVICE_CAPABILITIES, "Device Capabilities",
      MakeCategoryWindow<CDeviceCapsWnd>},
     {ID_WINOS_OS2_SUMMARY, SLOT_OS2_SUMMARY, "OS/2 Summary", MakeSummaryWindow<PAGE_OS2_SUMMARY>},
-    {ID_ANALYSIS_RATE_PERFORMANCE, SLOT_RATE_PERFORMANCE, "Rate Performance", nullptr},
+    {ID_ANALYSIS_RATE_PERFORMANCE, SLOT_RATE_PERFORMANCE, "Rate Performance",
+     MakeFrameWindow<CPerformanceWnd>},
     {ID_ANALYSIS_CONFIG_DIFFERENCES, SLOT_CONFIG_DIFFERENCES, "Config Differences Report",
      MakeDiffWindow<CConfigDiffWnd>},
     {ID_ANALYSIS_WINOS_DIFFERENCES, SLOT_WINOS_DIFFERENCES, "Win/OS Differences",

@@ -3,6 +3,7 @@
 #include "application.h"
 
 #include "analyses/sample_boards.h"
+#include "analyses/sample_prf_files.h"
 #include "analyses/sample_software.h"
 #include "render/page_messages.h"
 
@@ -21,6 +22,7 @@ void RegisterSetupSteps() {
     tq::RegisterDosProgramSetup();
     RegisterSampleBoardSetup();
     RegisterSampleSoftwareSetup();
+    RegisterSampleBenchmarkSetup();
 }
 
 // Lays out a missing machine; what could not be laid out is named with its reason.
@@ -38,6 +40,7 @@ int main(int argc, char** argv) {
     if (!tq::host::StartFromCommandLine(argc, argv)) {
         // With nothing to show on, a first run still lays out the machine.
         if (!tq::host::NeedsDisplayOrScript() || tq::MachineExists()) return 2;
+        tq::UseProgramResources(); // the set-up steps write files from the program's texts
         RegisterSetupSteps();
         if (!FirstRun()) return 1;
         std::printf("tqorvane: laid out a new machine in %s (drive C: is its drive_c folder)\n",
