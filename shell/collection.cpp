@@ -4,6 +4,7 @@
 #include "pif_files.h"
 #include "utility.h"
 
+#include "infowindows/wait_cursor.h"
 #include "render/globals.h"
 #include "sysdata/load_data.h"
 #include "sysdata/system_record.h"
@@ -27,15 +28,6 @@ namespace {
 
 const char kInvalidName[] = "Invalid file name entered.\nPlease try again.";
 const char kCollectorTitle[] = "Collect System Data";
-
-class WaitCursor {
-public:
-    WaitCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
-    ~WaitCursor() { SetCursor(previous_); }
-
-private:
-    HCURSOR previous_;
-};
 
 // Letters, digits and the punctuation DOS allows in a name, but quotes: the name becomes a
 // command-line argument and a path.

@@ -5,6 +5,7 @@
 #include "mainfrm.h"
 #include "utility.h"
 
+#include "infowindows/wait_cursor.h"
 #include "render/globals.h"
 #include "sysdata/load_data.h"
 #include "sysdata/system_record.h"
@@ -20,15 +21,6 @@
 #include <memory>
 
 namespace {
-
-class WaitCursor {
-public:
-    WaitCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
-    ~WaitCursor() { SetCursor(previous_); }
-
-private:
-    HCURSOR previous_;
-};
 
 // Copies source into target in 512-byte blocks through a movable global block, beside the old
 // target until every byte is written; FALSE when a file could not be read or written whole.

@@ -4,6 +4,7 @@
 #include "pif_files.h"
 #include "utility.h"
 
+#include "infowindows/wait_cursor.h"
 #include "render/globals.h"
 #include "sysdata/text_helpers.h"
 
@@ -25,15 +26,6 @@ const DosTest kTests[] = {
 };
 
 const char kTestPlacement[] = " 100 200 500 340";
-
-class WaitCursor {
-public:
-    WaitCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
-    ~WaitCursor() { SetCursor(previous_); }
-
-private:
-    HCURSOR previous_;
-};
 
 void PifPath(const char* pifName, char* out, size_t size) {
     char windows[144];

@@ -3,6 +3,7 @@
 #include "mainfrm.h"
 #include "utility.h"
 
+#include "infowindows/wait_cursor.h"
 #include "render/globals.h"
 #include "sysdata/text_helpers.h"
 
@@ -20,15 +21,6 @@ constexpr UINT kPifProgramRoom = 62;
 constexpr UINT kPifTextRoom = 63;
 
 DWORD AppearTimeoutMs = 30000;
-
-class WaitCursor {
-public:
-    WaitCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
-    ~WaitCursor() { SetCursor(previous_); }
-
-private:
-    HCURSOR previous_;
-};
 
 // A field is blank-filled and the text copied with its zero; a text longer than the room is
 // refused before anything is written.
