@@ -111,11 +111,8 @@ void CDataFileInfoDlg::OnOK() {
     char target[260];
     JoinPath(target, sizeof target, directory, name_);
     if (FileExists(target)) {
-        char format[256];
-        LoadString(ResourceHandle, IDS_COLLECT_REPLACE, format, sizeof format);
-        char text[400];
-        std::snprintf(text, sizeof text, format, name_);
-        if (::MessageBox(m_hWnd, text, MainWindowTitle, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        if (FormattedMessageBox(m_hWnd, IDS_COLLECT_REPLACE, name_, MainWindowTitle,
+                                MB_YESNO | MB_ICONQUESTION) != IDYES)
             return;
     }
     CDialog::OnOK();

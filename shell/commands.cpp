@@ -38,7 +38,8 @@ BOOL WriteVeldrinReportsInReportsDirectory(CMainFrame* frame) {
     char directory[144];
     lstrcpyn(directory, reports, sizeof directory);
     if (!ChangeDriveAndDirectory(directory)) {
-        WarnAboutPath(frame, IDS_SHELL_NO_REPORTS_DIRECTORY, reports);
+        FormattedMessageBox(frame ? frame->m_hWnd : nullptr, IDS_SHELL_NO_REPORTS_DIRECTORY,
+                            reports, nullptr, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     for (const char* name : {"tqbasic.rpt", "tqsetup.rpt", "tqdetail.rpt"})

@@ -64,12 +64,8 @@ BOOL SaveDataFileAs(const char* target, const char* description, CMainFrame* fra
     // Onto the loaded file itself only the description changes.
     if (!SamePath(target, CurrentDataFilePath)) {
         if (!CopyDataFile(CurrentDataFilePath, target)) {
-            char format[256];
-            LoadString(ResourceHandle, IDS_SAVE_DATA_FAILED, format, sizeof format);
-            char text[512];
-            std::snprintf(text, sizeof text, format, target);
-            ::MessageBox(frame ? frame->m_hWnd : nullptr, text, MainWindowTitle,
-                         MB_OK | MB_ICONSTOP);
+            FormattedMessageBox(frame ? frame->m_hWnd : nullptr, IDS_SAVE_DATA_FAILED, target,
+                                MainWindowTitle, MB_OK | MB_ICONSTOP);
             return FALSE;
         }
         if (!LoadDataFile(target, frame, TRUE)) return FALSE;

@@ -37,11 +37,8 @@ void PifPath(const char* pifName, char* out, size_t size) {
 }
 
 void ShowMessage(CMainFrame* frame, UINT id, const char* argument) {
-    char format[256];
-    LoadString(ResourceHandle, id, format, sizeof format);
-    char text[512];
-    std::snprintf(text, sizeof text, format, argument);
-    ::MessageBox(frame ? frame->m_hWnd : nullptr, text, MainWindowTitle, MB_OK | MB_ICONSTOP);
+    FormattedMessageBox(frame ? frame->m_hWnd : nullptr, id, argument, MainWindowTitle,
+                        MB_OK | MB_ICONSTOP);
 }
 
 // Starts the PIF and waits for its window to come and go; FALSE (after saying why) when the

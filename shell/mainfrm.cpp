@@ -427,7 +427,8 @@ BOOL OnDataLoaded(const char* path, CMainFrame* frame) {
     // The new file is read beside the loaded one; only a file that loads becomes current.
     auto next = std::make_unique<SystemData>();
     if (!LoadSystemData(*next, path)) {
-        WarnAboutPath(frame, IDS_SHELL_LOAD_FAILED, path);
+        FormattedMessageBox(frame ? frame->m_hWnd : nullptr, IDS_SHELL_LOAD_FAILED, path, nullptr,
+                            MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     FreeWindowsSections();

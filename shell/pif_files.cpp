@@ -243,11 +243,8 @@ int WaitForDosWindow(const char* title, HWND frame) {
         PeekMessage(&msg, nullptr, msg.message, msg.message, PM_REMOVE);
         if (enter && msg.message == WM_KEYUP) BringWindowToTop(dos);
         if (escape && msg.message == WM_KEYDOWN) {
-            char format[256];
-            LoadString(ResourceHandle, IDS_DOS_STOP_WAITING, format, sizeof format);
-            char text[320];
-            std::snprintf(text, sizeof text, format, title);
-            if (::MessageBox(frame, text, MainWindowTitle, MB_YESNO | MB_ICONQUESTION) == IDYES)
+            if (FormattedMessageBox(frame, IDS_DOS_STOP_WAITING, title, MainWindowTitle,
+                                    MB_YESNO | MB_ICONQUESTION) == IDYES)
                 return DOS_WAIT_ABANDONED;
         }
     }

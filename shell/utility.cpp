@@ -78,12 +78,13 @@ CWnd* MainWindow() {
     return app ? app->m_pMainWnd : nullptr;
 }
 
-void WarnAboutPath(CWnd* owner, UINT formatId, const char* path) {
+int FormattedMessageBox(HWND owner, UINT formatId, const char* argument, LPCSTR caption,
+                        UINT type) {
     char format[256];
     LoadString(ResourceHandle, formatId, format, sizeof format);
-    char text[400];
-    std::snprintf(text, sizeof text, format, path);
-    ::MessageBox(owner ? owner->m_hWnd : nullptr, text, nullptr, MB_OK | MB_ICONEXCLAMATION);
+    char text[512];
+    std::snprintf(text, sizeof text, format, argument);
+    return ::MessageBox(owner, text, caption, type);
 }
 
 void DrawPictureOverClient(CWnd& window, CDC& dc, CBitmap& picture) {
