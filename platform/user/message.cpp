@@ -110,6 +110,22 @@ DWORD NextTimerDue(bool& any) {
     return best;
 }
 
+// Moves the virtual clock to the earliest program timer (not the caret's or a scroll bar's) that
+// is not due yet; false when there is none.
+static bool AdvanceToNextProgramTimer() {
+    DWORD now = Now();
+    bool any = false;
+    int32_t best = 0;
+    for (const Timer& t : UserModuleState().timers) {
+        int32_t left = static_cast<int32_t>(t.due - now);
+        if (t.system || left <= 0) continue;
+        if (!any || left < best) best = left;
+        any = true;
+    }
+    if (any) tq::AdvanceClock(static_cast<uint32_t>(best));
+    return any;
+}
+
 static bool TakeTimer(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
     DWORD now = Now();
     UserState& u = UserModuleState();
@@ -296,16 +312,21 @@ BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT first, UINT last, UINT flags) {
     bool found = PeekInternal(&m, hwnd, first, last, flags);
     // The host (a script's next step) acts only after the program has seen the queue empty
     // twice running, so an idle loop does its idle-time work before the next input arrives.
-    if (!found && u.emptyPeeks >= 2 && u.host && u.host->OnIdle()) {
+    bool hostActed = false;
+    if (!found && u.emptyPeeks >= 2 && u.host && (hostActed = u.host->OnIdle())) {
         Pump();
         found = PeekInternal(&m, hwnd, first, last, flags);
     }
     if (!found) {
-        // A loop that only peeks must not spin a core.
         if (++u.emptyPeeks > 2) {
-            if (u.host)
+            // A loop that only peeks, unattended on the virtual clock, waits as long as real
+            // time would: the clock moves on to the program's next timer. Otherwise it must not
+            // spin a core.
+            bool advanced = clockVirtual && !hostActed && u.input.empty() && !u.quitPosted &&
+                            AdvanceToNextProgramTimer();
+            if (!advanced && u.host)
                 u.host->WaitEvents(2);
-            else
+            else if (!advanced)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return FALSE;

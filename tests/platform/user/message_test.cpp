@@ -122,6 +122,45 @@ TEST_F(UserTest, TimerWaitsForTheQueueToEmpty) {
     EXPECT_EQ(m.message, static_cast<UINT>(WM_TIMER));
 }
 
+// A loop that only peeks, as a splash that waits for a key, a click or its timer, gets its timer
+// on the virtual clock when nobody attends; queued input or a quit is taken first.
+TEST_F(UserTest, PeekOnlyLoopGetsItsTimerOnTheVirtualClock) {
+    struct Case {
+        const char* name;
+        int pending; // 0 nothing, 1 a key, 2 a quit
+        UINT ending; // the message that ends the wait
+        DWORD waited;
+    };
+    const Case cases[] = {
+        {"unattended: the clock moves to the timer", 0, WM_TIMER, 3000},
+        {"a key comes first", 1, WM_KEYDOWN, 0},
+        {"a quit comes first", 2, WM_QUIT, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND h = Top("peek");
+        tq::host::RunUntilIdle();
+        SetTimer(h, 1, 3000, nullptr);
+        if (c.pending == 1) tq::InjectKey(VK_SPACE, true);
+        if (c.pending == 2) PostQuitMessage(0);
+        DWORD start = GetTickCount();
+        MSG m{};
+        UINT ending = 0;
+        for (int n = 0; n < 1000 && !ending; ++n) {
+            if (PeekMessage(&m, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE) ||
+                PeekMessage(&m, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE) ||
+                PeekMessage(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))
+                ending = m.message;
+        }
+        EXPECT_EQ(ending, c.ending);
+        EXPECT_EQ(GetTickCount() - start, c.waited);
+        KillTimer(h, 1);
+        if (c.pending == 1) tq::InjectKey(VK_SPACE, false);
+        DestroyWindow(h);
+        tq::host::RunUntilIdle();
+    }
+}
+
 TEST_F(UserTest, TranslateMessageMakesCharacters) {
     HWND h = Top("keys");
     tq::host::RunUntilIdle();
