@@ -26,5 +26,3 @@ BOOL ChangeDriveAndDirectory(char* path);
 
 // The application's main window (nullptr before it exists), owner of the program's boxes.
 CWnd* MainWindow();
-// Compares two texts ignoring the case of ASCII letters: <0, 0 or >0.
-int CompareIgnoringCase(const char* a, const char* b);
