@@ -531,4 +531,26 @@ void ForceQuit(int exitCode) {
     u.quitCode = exitCode;
 }
 
+void CloseProgramWindows(int exitCode, bool sessionEnding) {
+    ForceQuit(exitCode);
+    std::vector<HWND> topLevels;
+    for (user::Window* t : user::DesktopWindow()->children)
+        if (!t->destroyed && !t->destroying) topLevels.push_back(t->hwnd);
+    if (sessionEnding)
+        for (HWND h : topLevels)
+            SendMessage(h, WM_ENDSESSION, TRUE, 0);
+    for (HWND h : topLevels) {
+        DWORD style = static_cast<DWORD>(GetWindowLong(h, GWL_STYLE));
+        if (!IsWindow(h) || GetWindow(h, GW_OWNER) || !IsWindowVisible(h) || (style & WS_POPUP) ||
+            (style & WS_CAPTION) != WS_CAPTION)
+            continue;
+        // A window that keeps itself open (a prompt cannot be answered now) is destroyed.
+        SendMessage(h, WM_CLOSE, 0, 0);
+        if (IsWindow(h)) DestroyWindow(h);
+        break;
+    }
+    user::EmptyGraveyard();
+    ForceQuit(exitCode); // the main window's own quit does not change the run's status
+}
+
 } // namespace tq
