@@ -18,6 +18,7 @@ struct Program {
     int clicks = 0;
     int timers = 0;
     int closes = 0;
+    int endSessions = 0;
     bool refusesClose = false; // as a window whose save prompt is cancelled
 };
 Program* program;
@@ -37,6 +38,9 @@ LRESULT CALLBACK ProgramProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         ++program->timers;
         KillTimer(h, 1);
         SetWindowText(h, "Timer fired");
+        return 0;
+    case WM_ENDSESSION:
+        ++program->endSessions;
         return 0;
     case WM_CLOSE:
         ++program->closes;
@@ -220,8 +224,26 @@ TEST_F(HostTest, QuitClosesTheMainWindow) {
         ASSERT_TRUE(tq::host::Start(o));
         EXPECT_EQ(RunProgram(), 0);
         EXPECT_EQ(state.closes, 1);
+        EXPECT_EQ(state.endSessions, 0);
         EXPECT_EQ(FindWindow("ScriptProgram", nullptr), nullptr);
     }
+    // A lost display ends the session: WM_ENDSESSION, then the same close, and a failure.
+    tq::host::StartForTest();
+    state = Program{};
+    state.refusesClose = true;
+    WNDCLASS wc{};
+    wc.lpfnWndProc = ProgramProc;
+    wc.lpszClassName = "ScriptProgram";
+    RegisterClass(&wc);
+    HWND main = CreateWindow("ScriptProgram", "Program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                             200, 100, nullptr, nullptr, nullptr, nullptr);
+    tq::CloseProgramWindows(1, true);
+    EXPECT_EQ(state.endSessions, 1);
+    EXPECT_EQ(state.closes, 1);
+    EXPECT_FALSE(IsWindow(main));
+    MSG m;
+    EXPECT_FALSE(GetMessage(&m, nullptr, 0, 0));
+    EXPECT_EQ(m.wParam, 1u);
 }
 
 // After the script's quit, a loop of the program's own that waits for its timer (as a splash
