@@ -657,6 +657,14 @@ BOOL IsDialogMessage(HWND dlg, LPMSG m) {
     if (!m || !IsWindow(dlg)) return FALSE;
     if (m->hwnd != dlg && !IsChild(dlg, m->hwnd)) return FALSE;
     HWND target = m->hwnd;
+    if ((m->message == WM_SYSKEYDOWN || m->message == WM_SYSCHAR) && !(m->lParam & (1 << 29)) &&
+        m->wParam != VK_F10 && m->wParam != VK_MENU) {
+        // Without Alt this came to the dialog because nothing in it has the focus: it is taken
+        // as the plain key, so Tab, Enter, Esc and mnemonics still work.
+        MSG plain = *m;
+        plain.message = m->message == WM_SYSKEYDOWN ? WM_KEYDOWN : WM_CHAR;
+        return IsDialogMessage(dlg, &plain);
+    }
     auto dispatch = [&]() {
         TranslateMessage(m);
         DispatchMessage(m);

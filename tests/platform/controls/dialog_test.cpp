@@ -143,6 +143,34 @@ TEST_F(DialogTest, TemplateInDialogUnits) {
     }
 }
 
+// A dialog in which nothing has the focus still takes Tab, Enter and Esc: they come to it as
+// system keys without Alt and are taken as the plain keys.
+TEST_F(DialogTest, KeysReachADialogWithoutAFocus) {
+    struct Case {
+        const char* key;
+        int focus;   // the control focused afterwards (0: none)
+        int command; // the command sent (0: none)
+    };
+    const Case cases[] = {{"tab", kName, 0}, {"enter", 0, IDOK}, {"esc", 0, IDCANCEL}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        log.commands.clear();
+        HWND dlg = Modeless();
+        ASSERT_TRUE(dlg);
+        SetFocus(nullptr);
+        ASSERT_EQ(GetActiveWindow(), dlg);
+        Press(dlg, c.key);
+        if (c.focus) {
+            EXPECT_EQ(FocusId(), c.focus);
+        }
+        std::vector<int> buttons; // the edit's focus notices are left out
+        for (const auto& [id, code] : log.commands)
+            if (id == IDOK || id == IDCANCEL) buttons.push_back(id);
+        EXPECT_EQ(buttons, c.command ? std::vector<int>{c.command} : std::vector<int>{});
+        if (IsWindow(dlg)) DestroyWindow(dlg);
+    }
+}
+
 TEST_F(DialogTest, TabAndArrowNavigation) {
     HWND dlg = Modeless();
     EXPECT_EQ(FocusId(), kName);

@@ -215,6 +215,44 @@ TEST_F(UserTest, AltKeysGoToTheSystem) {
     EXPECT_FALSE(IsWindow(h)); // WM_CLOSE from the system command destroyed it
 }
 
+// With nothing focused, keys go to the active window as system keys without the Alt bit; a
+// plain letter then opens no menu (it beeps), while Alt+letter still does.
+TEST_F(UserTest, KeysWithoutAFocusGoToTheActiveWindow) {
+    HWND h = Top("nofocus");
+    tq::host::RunUntilIdle();
+    SetFocus(nullptr);
+    ASSERT_EQ(GetActiveWindow(), h);
+    std::vector<WPARAM> menus;
+    handler = [&](HWND, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) -> LRESULT {
+        if (msg == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_KEYMENU) {
+            menus.push_back(lParam);
+            handled = true;
+        }
+        return 0;
+    };
+    log.clear();
+    int beeps = tq::BeepCount();
+    tq::host::PressKey("a");
+    tq::InjectChar('b'); // text input without a key of its own
+    tq::host::RunUntilIdle();
+    std::vector<std::pair<UINT, WPARAM>> keys;
+    for (const auto& m : log)
+        if (m.msg >= WM_KEYFIRST && m.msg <= WM_KEYLAST) {
+            keys.push_back({m.msg, m.wParam});
+            EXPECT_EQ(m.hwnd, h);
+            EXPECT_EQ(m.lParam & (1 << 29), 0);
+        }
+    std::vector<std::pair<UINT, WPARAM>> want = {
+        {WM_SYSKEYDOWN, 'A'}, {WM_SYSCHAR, 'a'}, {WM_SYSKEYUP, 'A'}, {WM_SYSCHAR, 'b'}};
+    EXPECT_EQ(keys, want);
+    EXPECT_TRUE(menus.empty());
+    EXPECT_EQ(tq::BeepCount(), beeps + 2);
+    tq::host::PressKey("alt+f");
+    tq::host::RunUntilIdle();
+    EXPECT_EQ(menus, std::vector<WPARAM>{'f'});
+    DestroyWindow(h);
+}
+
 TEST_F(UserTest, KeyStateFollowsRetrievedMessages) {
     HWND h = Top("k");
     tq::host::RunUntilIdle();
