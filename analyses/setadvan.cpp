@@ -1,5 +1,6 @@
 #include "analyses/setadvan.h"
 
+#include "analyses/analysis_report.h"
 #include "render/voutput.h"
 #include "sysdata/system_record.h"
 #include "sysdata/text_helpers.h"
@@ -409,16 +410,9 @@ void WriteSetupReportHeading(const BoardRecord& board, CTextOutput& out, int16_t
 }
 
 int WriteSetupReportFile(const char* path, const BoardRecord& board, int16_t verdict) {
-    tq::WholeFileWriter writer(path ? path : "");
-    if (writer.Handle() == HFILE_ERROR) return writer.Error() ? writer.Error() : EIO;
-    {
-        CFileOutput out;
-        out.AttachFile(writer.Handle());
+    return WriteAnalysisReport(path, [&](CFileOutput& out) {
         WriteSetupReportHeading(board, out, verdict);
         int16_t ignored = 0;
         RunSetupAnalysis(board, out, &ignored);
-        out.Flush();
-    }
-    if (!writer.Commit()) return writer.Error() ? writer.Error() : EIO;
-    return 0;
+    });
 }

@@ -8,7 +8,6 @@
 #include "sysdata/dbobject.h"
 #include "sysdata/text_helpers.h"
 
-#include "crt/dos.h"
 #include "resources/resource.h"
 #include "tq/kernel.h"
 
@@ -58,30 +57,11 @@ int FieldSize(int i) {
     return i < 2 ? 64 : i < 18 ? 5 : 11;
 }
 
-// The first record whose name, as the list shows it, is name ignoring case. As DBObject::Find,
-// but a name that fills its whole field (no NUL) is compared as listed, to 63 characters.
-bool FindBoard(DBObject& file, const char* name, BoardRecord* found) {
-    BoardRecord record;
-    for (int ok = file.GetFirst(&record); ok; ok = file.GetNext(&record)) {
-        if (lstrcmpi(FieldText(record.boardName).c_str(), name) == 0) {
-            *found = record;
-            return true;
-        }
-    }
-    return false;
-}
-
-std::string WithoutTrailingBackslash(std::string path) {
-    while (path.size() > 3 && path.back() == '\\')
-        path.pop_back();
-    return path;
-}
-
 } // namespace
 
 CSetupAdvisorWnd::CSetupAdvisorWnd(LPCSTR title, CWnd* mainFrame)
     : Modified(0), NoBoard(1), RequestArea(0, 0, 0, 0), LineHeight(16), CharWidth(8),
-      BoardFileIndex(nullptr), BoardFileIndexHandle(nullptr), AnalysisOpen(0) {
+      AnalysisOpen(0) {
     std::memset(&CurrentBoard, 0, sizeof CurrentBoard);
     CurrentFile[0] = '\0';
     for (HWND& h : TabOrder)
@@ -167,12 +147,7 @@ int CSetupAdvisorWnd::OnCreate(LPCREATESTRUCT cs) {
     Modified = 0;
     NoBoard = 1;
 
-    BoardFileIndexHandle = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, BOARD_INDEX_BYTES);
-    BoardFileIndex =
-        BoardFileIndexHandle ? static_cast<uint8_t*>(GlobalLock(BoardFileIndexHandle)) : nullptr;
-    if (!BoardFileIndex) {
-        if (BoardFileIndexHandle) GlobalFree(BoardFileIndexHandle);
-        BoardFileIndexHandle = nullptr;
+    if (!BoardIndex.Allocate()) {
         ::MessageBox(m_hWnd, "OnCreate", nullptr, MB_OK);
         return -1;
     }
@@ -188,66 +163,17 @@ int CSetupAdvisorWnd::OnCreate(LPCREATESTRUCT cs) {
 }
 
 void CSetupAdvisorWnd::OnCloseHook() {
-    if (BoardFileIndexHandle) {
-        GlobalUnlock(BoardFileIndexHandle);
-        GlobalFree(BoardFileIndexHandle);
-    }
-    BoardFileIndexHandle = nullptr;
-    BoardFileIndex = nullptr;
+    BoardIndex.Free();
     if (SetupAdvisorHwnd == m_hWnd) SetupAdvisorHwnd = nullptr;
     CInfoFrameWnd::OnCloseHook();
 }
 
 // ---- The board index ----
 
-int CSetupAdvisorWnd::IndexCount() const {
-    if (!BoardFileIndex) return 0;
-    int16_t count;
-    std::memcpy(&count, BoardFileIndex, sizeof count);
-    return count < 0 ? 0 : count > MAX_ADVISOR_BOARDS ? MAX_ADVISOR_BOARDS : count;
-}
-
-void CSetupAdvisorWnd::SetIndexCount(int count) {
-    int16_t c = int16_t(count);
-    std::memcpy(BoardFileIndex, &c, sizeof c);
-}
-
-const char* CSetupAdvisorWnd::IndexSlot(int i) const {
-    if (i < 0 || i >= IndexCount()) return "";
-    return reinterpret_cast<const char*>(BoardFileIndex + 2 + i * BOARD_INDEX_SLOT);
-}
-
-int CSetupAdvisorWnd::AddIndexEntry(const char* boardName, const char* fileName) {
-    const int count = IndexCount();
-    if (!BoardFileIndex || count >= MAX_ADVISOR_BOARDS) return -1;
-    const int position = BoardList.AddString(boardName);
-    if (position < 0) return -1; // refused: in neither the list nor the index
-    if (position > count) {      // cannot happen while the two stay paired; keep them so
-        BoardList.DeleteString(position);
-        return -1;
-    }
-    uint8_t* slot = BoardFileIndex + 2 + position * BOARD_INDEX_SLOT;
-    std::memmove(slot + BOARD_INDEX_SLOT, slot, size_t(count - position) * BOARD_INDEX_SLOT);
-    std::memset(slot, 0, BOARD_INDEX_SLOT);
-    CopyString(reinterpret_cast<char*>(slot), fileName, BOARD_INDEX_SLOT);
-    SetIndexCount(count + 1);
-    return position;
-}
-
-void CSetupAdvisorWnd::RemoveIndexAt(int position) {
-    const int count = IndexCount();
-    if (position < 0 || position >= count) return;
-    uint8_t* slot = BoardFileIndex + 2 + position * BOARD_INDEX_SLOT;
-    std::memmove(slot, slot + BOARD_INDEX_SLOT, size_t(count - position - 1) * BOARD_INDEX_SLOT);
-    std::memset(BoardFileIndex + 2 + (count - 1) * BOARD_INDEX_SLOT, 0, BOARD_INDEX_SLOT);
-    SetIndexCount(count - 1);
-    BoardList.DeleteString(position);
-}
-
 // The file now holds one board only: every entry that came from it goes.
 void CSetupAdvisorWnd::RemoveIndexEntry(const char* fileName) {
     for (int i = IndexCount() - 1; i >= 0; --i)
-        if (lstrcmpi(IndexSlot(i), fileName) == 0) RemoveIndexAt(i);
+        if (lstrcmpi(IndexSlot(i), fileName) == 0) BoardIndex.RemoveAt(BoardList, i);
 }
 
 // ---- The advisor directory and the list ----
@@ -261,37 +187,15 @@ void CSetupAdvisorWnd::Box(UINT stringId, UINT type) {
 }
 
 bool CSetupAdvisorWnd::EnterAdvisorDirectory(char (&directory)[128]) {
-    GetPrivateProfileString("Directories", "Setup Advisor", "", directory, sizeof directory,
-                            SettingsFileName);
-    if (!directory[0]) {
-        Box(IDS_ADV_COULD_NOT_FIND_ADVISOR_DIRECTORY, MB_OK | MB_ICONEXCLAMATION);
-        return false;
-    }
-    if (!CExtFileDlg::ChangeToDirectory(directory)) {
-        Box(IDS_ADV_COULD_NOT_FIND_ADVISOR_DIRECTORY, MB_OK | MB_ICONSTOP);
-        return false;
-    }
-    return true;
+    return EnterRecordDirectory(*this, "Setup Advisor", IDS_ADV_COULD_NOT_FIND_ADVISOR_DIRECTORY,
+                                directory, sizeof directory);
 }
 
 void CSetupAdvisorWnd::LoadBoardList() {
     char directory[128];
     if (!EnterAdvisorDirectory(directory)) return;
-    const std::string folder = WithoutTrailingBackslash(directory);
-    crt::find_t found;
-    for (unsigned rc = crt::_dos_findfirst("*.adv", _A_NORMAL, &found); rc == 0;
-         rc = crt::_dos_findnext(&found)) {
-        char name[13];
-        CopyString(name, found.name, sizeof name);
-        DBObject file;
-        if (!file.Open((folder + "\\" + name).c_str(), BOARD_FILE_KIND, sizeof(BoardRecord)))
-            continue;
-        BoardRecord record;
-        for (int ok = file.GetFirst(&record); ok && IndexCount() < MAX_ADVISOR_BOARDS;
-             ok = file.GetNext(&record))
-            AddIndexEntry(FieldText(record.boardName).c_str(), name);
-        file.Close();
-    }
+    LoadTitleFiles(BoardIndex, BoardList, WithoutTrailingBackslash(directory).c_str(), "*.adv",
+                   BOARD_FILE_KIND, sizeof(BoardRecord));
 }
 
 int CSetupAdvisorWnd::ItemOf(const std::string& boardName, const char* fileName) {
@@ -352,7 +256,7 @@ void CSetupAdvisorWnd::OnBoardSelChange() {
     DBObject file;
     if (file.Open(path.c_str(), BOARD_FILE_KIND, sizeof(BoardRecord))) {
         BoardRecord record;
-        if (FindBoard(file, chosen, &record)) {
+        if (FindRecordByTitle(file, sizeof record, chosen, &record)) {
             CurrentBoard = record;
             ShowRecord();
             Modified = 0;
@@ -420,8 +324,7 @@ int CSetupAdvisorWnd::CheckBoardName() {
 
 int CSetupAdvisorWnd::QuerySave() {
     if (!Modified) return 1;
-    switch (::MessageBox(m_hWnd, "File has been changed.  Do you want to save it?", "Error",
-                         MB_YESNOCANCEL)) {
+    switch (AskToSaveChanges(*this)) {
     case IDYES:
         return SaveBoardAs() ? 1 : 0;
     case IDNO:
@@ -468,7 +371,8 @@ int CSetupAdvisorWnd::SaveBoardAs() {
     const std::string listed = WithoutTrailingBackslash(directory) + "\\" + (LPCSTR)name;
     if (lstrcmpi(listed.c_str(), path) == 0) {
         RemoveIndexEntry(name);
-        const int position = AddIndexEntry(FieldText(CurrentBoard.boardName).c_str(), name);
+        const int position =
+            BoardIndex.Add(BoardList, FieldText(CurrentBoard.boardName).c_str(), name);
         BoardList.SetCurSel(position);
         CopyString(CurrentFile, name, sizeof CurrentFile);
         RepaintFileBand();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "analyses/board_record.h"
+#include "analyses/title_file_index.h"
 #include "infowindows/csignon.h"
 #include "infowindows/filtering_controls.h"
 #include "infowindows/info_messages.h"
@@ -26,8 +27,6 @@
 #define IDC_ADV_LAST_FIELD 2650
 
 constexpr int ADV_TAB_ENTRIES = 41;
-constexpr int BOARD_INDEX_SLOT = 13;
-constexpr int BOARD_INDEX_BYTES = 2 + MAX_ADVISOR_BOARDS * BOARD_INDEX_SLOT; // 39002
 
 // The Setup Advisor window while it exists; the analysis window sends it WM_ANALYSISCLOSED.
 extern HWND SetupAdvisorHwnd;
@@ -49,9 +48,7 @@ public:
     CHexEdit AddressEdits[18];
     int16_t LineHeight;
     int16_t CharWidth;
-    // BoardFileIndex: a count, then slot i naming the file of list item i.
-    uint8_t* BoardFileIndex;
-    HGLOBAL BoardFileIndexHandle;
+    TitleFileIndex BoardIndex; // slot i names the file of list item i
     char CurrentFile[13];
     int16_t AnalysisOpen;
     HWND TabOrder[ADV_TAB_ENTRIES];
@@ -72,8 +69,8 @@ public:
     // 1 saved (or nothing to save), 0 not.
     int SaveBoardAs();
     // The number of boards in the index and the file name of slot i ("" outside the count).
-    int IndexCount() const;
-    const char* IndexSlot(int i) const;
+    int IndexCount() const { return BoardIndex.Count(); }
+    const char* IndexSlot(int i) const { return BoardIndex.Slot(i); }
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnCloseHook() override;
@@ -92,10 +89,6 @@ protected:
     CEdit* FieldEdit(int i);
     // Makes the advisor directory current (with its messages); false when it cannot be.
     bool EnterAdvisorDirectory(char (&directory)[128]);
-    // Adds a board to the sorted list and its file to the index; the list position or -1.
-    int AddIndexEntry(const char* boardName, const char* fileName);
-    void RemoveIndexAt(int position);
-    void SetIndexCount(int count);
     // The first list item of that board from that file, or -1.
     int ItemOf(const std::string& boardName, const char* fileName);
     void RepaintFileBand();

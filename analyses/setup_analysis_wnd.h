@@ -5,11 +5,12 @@
 #pragma once
 
 #include "analyses/board_record.h"
-#include "infowindows/simplewn.h"
+#include "analyses/analysis_result_wnd.h"
 
 #include <cstdint>
+#include <string>
 
-#define IDC_SETUP_REPORT 2212
+#define IDC_SETUP_REPORT IDC_ANALYSIS_REPORT
 
 // The report viewer, set by whoever provides the viewers. RaiseSetupReportViewer brings an open
 // "Setup Analysis Report" viewer to the top (true) or finds none (false); OpenSetupReportViewer
@@ -17,26 +18,23 @@
 extern bool (*RaiseSetupReportViewer)();
 extern void (*OpenSetupReportViewer)(const char* reportName);
 
-class CSetupAnalysisWnd : public CSimpleWnd {
+class CSetupAnalysisWnd : public CAnalysisResultWnd {
 public:
     CSetupAnalysisWnd(LPCSTR title, CWnd* owner);
     ~CSetupAnalysisWnd() override;
 
     // Runs the analysis of board against the current system once and shows its page.
     virtual void ShowContents(const BoardRecord& board);
-    virtual void AddCaptions() {}
 
-    CTabButton ReportButton;
     BoardRecord Board;
     int16_t Verdict;
 
-    afx_msg int OnCreate(LPCREATESTRUCT cs);
-    afx_msg void OnPaint();
-    afx_msg void OnSize(UINT type, int cx, int cy);
-    afx_msg void OnSetFocus(CWnd* old);
-    afx_msg void OnDestroy();
-    afx_msg void OnReport();
-
 protected:
-    DECLARE_MESSAGE_MAP()
+    std::string ShownTitle() const override;
+    UINT ResultTextId() const override;
+    bool ResultColor(COLORREF* color) const override;
+    const char* ReportName() const override { return "advisor.rpt"; }
+    int WriteReport(const char* path) override;
+    bool RaiseReportViewer() override;
+    void OpenReportViewer(const char* reportName) override;
 };

@@ -411,6 +411,7 @@
 #define IDS_PERF_TRACK_SEEK                               51675
 #define IDS_PERF_BIOS                                     51676
 #define IDS_PERF_DIRECT                                   51677
+#define IDS_PERF_NOT_WRITTEN                              51594
 
 // Benchmark files
 #define IDS_PRF_VIDEO                                     51351
@@ -614,6 +615,18 @@
 #define IDS_IDLE_MESSAGE                                  0xE001
 
 // Dialog 125 "Select Configuration File", shown at start-up
+// Select Comparison Systems
+#define IDD_COMPARE_SYSTEMS                               1001
+#define IDC_COMPARE_ADD                                   1002
+#define IDC_COMPARE_REMOVE                                1003
+#define IDC_COMPARE_SELECTED_LIST                         1004
+#define IDC_COMPARE_SELECTED_LABEL                        1005
+#define IDC_COMPARE_UNSELECTED_LIST                       1006
+#define IDC_COMPARE_UNSELECTED_LABEL                      1007
+#define IDC_COMPARE_UNSELECTED_DESC_LABEL                 1008
+#define IDC_COMPARE_UNSELECTED_DESCRIPTION                1009
+#define IDC_COMPARE_SELECTED_DESC_LABEL                   1013
+#define IDC_COMPARE_SELECTED_DESCRIPTION                  1014
 #define IDD_SELECT_CONFIG                                 125
 #define IDC_STARTUP_LAST_FILE                             113
 #define IDC_STARTUP_OTHER_FILE                            114
@@ -638,3 +651,95 @@
 #define IDS_SHELL_REFUSED_CLOSE                           52004
 #define IDS_SHELL_NO_REPORTS_DIRECTORY                    52005
 #define IDS_SHELL_NO_DEVICE_CAPS                          52006
+
+// Data collection: dialog 104 asks for the new file, dialog 127 follows a collection
+#define IDD_DATA_FILE_INFO                                104
+#define IDC_COLLECT_FILE_NAME                             201
+#define IDC_COLLECT_DESCRIPTION                           202
+#define IDD_COLLECTION_INFO                               127
+#define IDC_COLLECTION_INFO_DISABLE                       118
+// The data-file dialog's description controls, added to the file dialog at run time
+#define IDC_DESCRIPTION_LABEL                             127
+#define IDC_DESCRIPTION_EDIT                              128
+// The DOS tests' warnings
+#define IDD_EXIT_WINDOWS_WARNING                          126
+#define IDD_NO_EMS_WARNING                                129
+#define IDD_FLOPPY_TEST                                   130
+
+// Messages of the data-file commands, the collection and the DOS tests
+#define IDS_DOS_STOP_WAITING                              52101
+#define IDS_DOS_CANNOT_START                              52102
+#define IDS_DOS_NO_WINDOW                                 52103
+#define IDS_COLLECT_NO_FILE                               52104
+#define IDS_COLLECT_CANNOT_REPLACE                        52105
+#define IDS_COLLECT_REPLACE                               52106
+#define IDS_COLLECT_NO_NUMBER                             52107
+#define IDS_SAVE_DATA_FAILED                              52108
+
+// The framework's file and edit commands, as the report viewers and the System File Editor use them
+#define ID_FILE_NEW                                       0xE100
+#define ID_FILE_OPEN                                      0xE101
+#define ID_FILE_CLOSE                                     0xE102
+#define ID_FILE_SAVE                                      0xE103
+#define ID_FILE_PRINT                                     0xE107
+#define ID_EDIT_COPY                                      0xE122
+#define ID_EDIT_CUT                                       0xE123
+#define ID_EDIT_FIND                                      0xE124
+#define ID_EDIT_PASTE                                     0xE125
+#define ID_EDIT_UNDO                                      0xE12B
+#define ID_FILE_SAVE_COPY_AS                              32908
+#define ID_EDIT_DELETE                                    32920
+
+// The report viewers: menu 123 and their controls
+#define IDR_REPORT_VIEWER                                 123
+#define ID_FILE_PRINT_ALL                                 3000
+#define IDC_REPORT_LABEL                                  1001
+#define IDC_REPORT_LIST                                   1002
+#define IDC_SEARCH_LABEL                                  1003
+#define IDC_SEARCH_EDIT                                   1004
+#define IDC_REPORT_EDIT                                   1005
+#define IDC_PRINT_EDIT                                    1006
+
+// The System File Editor: menu 122, its buttons and its Section items
+#define IDR_SYSTEM_FILE_EDITOR                            122
+#define IDC_EDITOR_TEXT                                   1000
+#define ID_SHOW_AUTOEXEC                                  32972
+#define ID_SHOW_CONFIG_SYS                                32973
+#define ID_SHOW_WIN_INI                                   32974
+#define ID_SHOW_SYSTEM_INI                                32975
+#define ID_SECTION_FIRST                                  129
+#define ID_SECTION_LAST                                   200
+
+// Dialog 1012 "Veldrin Reports"
+#define IDD_VELDRIN_REPORTS                               1012
+#define IDC_VR_BASIC_GROUP                                1015
+#define IDC_VR_SETUP_GROUP                                1016
+#define IDC_VR_DETAIL_GROUP                               1017
+#define IDC_VR_FIRST_SECTION                              1018
+#define IDC_VR_SYSTEM_SUMMARY                             1018
+#define IDC_VR_HARDWARE_DETAILS                           1019
+#define IDC_VR_NETWORK                                    1020
+#define IDC_VR_MEMORY                                     1021
+#define IDC_VR_SUMMARIES                                  1022
+#define IDC_VR_ENVIRONMENT                                1023
+#define IDC_VR_CMOS                                       1024
+#define IDC_VR_IRQ                                        1025
+#define IDC_VR_BIOS_DATA                                  1026
+#define IDC_VR_IO_MAP                                     1027
+#define IDC_VR_HARD_DRIVE_TABLE                           1028
+#define IDC_VR_TSR                                        1029
+#define IDC_VR_VECTORS                                    1030
+#define IDC_VR_DEVICE_CAPS                                1031
+#define IDC_VR_DRIVERS                                    1032
+#define IDC_VR_DRIVES                                     1033
+#define IDC_VR_LAST_SECTION                               1033
+#define IDC_VR_ALL_REPORTS                                1034
+
+// Software Shopper vendor dialog
+#define IDD_SHOPPER_INFO                                  1036
+#define IDC_SHOP_INFO_COMPANY                             1035
+#define IDC_SHOP_INFO_CATEGORY                            1043
+#define IDC_SHOP_INFO_PRICE                               1044
+#define IDC_SHOP_INFO_DATE                                1045
+#define IDC_SHOP_INFO_PHONE                               1046
+#define IDC_SHOP_INFO_SUPPORT                             1047

@@ -1,6 +1,8 @@
 #include "application.h"
+#include "collection.h"
 
 #include "datacmds.h"
+#include "infowindows/descfiledlg.h"
 #include "mainfrm.h"
 #include "startup.h"
 #include "utility.h"
@@ -91,17 +93,7 @@ BOOL CHostlensApp::InitInstance() {
         ChangeDriveAndDirectory(data);
 
         SetCursor(previous);
-        for (;;) {
-            if (choice.DoModal() == IDCANCEL) return fail();
-            if (StartupChoice != IDC_STARTUP_COLLECT) break;
-            // Collection comes with its own window; until it is there the user is told so and
-            // chooses again, rather than the program ending at its first (default) choice.
-            char format[256];
-            LoadString(ResourceHandle, IDS_SHELL_NOT_AVAILABLE, format, sizeof format);
-            char text[320];
-            std::snprintf(text, sizeof text, format, "Collect Data");
-            ::MessageBox(frame->m_hWnd, text, MainWindowTitle, MB_OK | MB_ICONINFORMATION);
-        }
+        if (choice.DoModal() == IDCANCEL) return fail();
         SetCursor(::LoadCursor(nullptr, IDC_WAIT));
         switch (StartupChoice) {
         case IDC_STARTUP_LAST_FILE:
@@ -110,14 +102,18 @@ BOOL CHostlensApp::InitInstance() {
             if (LoadDataFile(last, frame, FALSE)) DataLoadedFlag = 1;
             break;
         case IDC_STARTUP_OTHER_FILE: {
-            auto dialog =
-                std::make_unique<CFileDialog>(TRUE, "TQD", "*.TQD", 0, DataFileFilter, frame);
+            auto dialog = std::make_unique<CDescFileDlg>(TRUE, "TQD", "*.TQD", 0, DataFileFilter,
+                                                         frame, nullptr, 40);
             SetCursor(previous);
             if (dialog->DoModal() != IDOK) return fail();
             SetCursor(::LoadCursor(nullptr, IDC_WAIT));
             if (LoadDataFile(dialog->GetPathName(), frame, FALSE)) DataLoadedFlag = 1;
             break;
         }
+        case IDC_STARTUP_COLLECT:
+            SetCursor(previous);
+            if (CollectData(0, frame) != 1) return fail();
+            break;
         case 2:
             return fail();
         default:

@@ -3,6 +3,7 @@
 #include "aboutdlg.h"
 #include "creators.h"
 #include "mainfrm.h"
+#include "report_windows.h"
 #include "utility.h"
 
 #include "render/globals.h"
@@ -36,10 +37,6 @@ void CMainFrame::ShowNotAvailable(const char* what) {
     ShowStatus(text);
 }
 
-void CMainFrame::OnCollectData() {
-    ShowNotAvailable("Collect Data");
-}
-
 BOOL WriteVeldrinReportsInReportsDirectory(CMainFrame* frame) {
     char remembered[144] = "";
     crt::_getcwd(remembered, sizeof remembered);
@@ -67,13 +64,7 @@ BOOL WriteVeldrinReportsInReportsDirectory(CMainFrame* frame) {
 
 void CMainFrame::OnVeldrinReports() {
     WaitCursor wait;
-    if (CWnd* open = ChildWindowSlots[SLOT_VELDRIN_REPORTS]) {
-        open->BringWindowToTop();
-        return;
-    }
-    // The Veldrin Reports dialog and the report list viewer come with their own windows; the
-    // command then runs the dialog, WriteVeldrinReportsInReportsDirectory and opens the viewer.
-    ShowNotAvailable("Veldrin Reports");
+    OpenVeldrinReports(this);
 }
 
 void CMainFrame::OnExit() {
@@ -89,24 +80,8 @@ void CMainFrame::OnChildWindowCommand(UINT id) {
     OpenChildWindow(*kind, this);
 }
 
-void CMainFrame::OnDosTest(UINT id) {
-    char name[64] = "";
-    CMenu* menu = GetMenu();
-    CMenu* tests = menu ? menu->GetSubMenu(4) : nullptr;
-    if (tests) tests->GetMenuString(id, name, sizeof name, MF_BYCOMMAND);
-    // The menu text without its mnemonic mark names the test.
-    char clean[64];
-    int n = 0;
-    for (const char* p = name; *p && n < 63; ++p)
-        if (*p != '&') clean[n++] = *p;
-    clean[n] = '\0';
-    char what[96];
-    std::snprintf(what, sizeof what, "The %s test", clean);
-    ShowNotAvailable(what);
-}
-
 void ShowTestResults(const char* reportName, CMainFrame* frame) {
-    (void)reportName;
+    TestResultsReportName = reportName;
     if (CWnd* open = ChildWindowSlots[SLOT_TEST_RESULTS]) {
         open->BringWindowToTop();
         return;

@@ -1,12 +1,20 @@
 #include "creators.h"
 
 #include "mainfrm.h"
+#include "report_windows.h"
 
+#include "analyses/diffwnd.h"
+#include "analyses/perforwn.h"
+#include "analyses/wnosdiff.h"
 #include "analyses/setadvwn.h"
+#include "analyses/setup_analysis_wnd.h"
+#include "analyses/shopper_analysis_wnd.h"
+#include "analyses/sftwrewn.h"
 #include "infowindows/cmos_wnd.h"
 #include "infowindows/device_caps_wnd.h"
 #include "infowindows/hardware_detail_wnd.h"
 #include "infowindows/memory_wnd.h"
+#include "infowindows/rptwnd.h"
 #include "infowindows/simplewn.h"
 #include "infowindows/table_wnds.h"
 #include "render/page_kinds.h"
@@ -39,6 +47,84 @@ template <class Window> CWnd* MakeFrameWindow(const char* title, CMainFrame* fra
     return new Window(title, frame);
 }
 
+// A Differences window that gave up (no file compared) has cleaned up after itself.
+template <class Window> CWnd* MakeDiffWindow(const char* title, CMainFrame* frame) {
+    auto* window = new Window(title, frame);
+    if (!window->IsValid()) {
+        delete window;
+        return nullptr;
+    }
+    window->ShowContents();
+    window->AddCaptions();
+    return window;
+}
+
+// The Differences windows' report viewers live in the main frame's slots.
+int DiffReportSlot(UINT item) {
+    return item == ID_WINDOW_FIND_DIFFERENCES_REPORT ? SLOT_CONFIG_DIFFERENCES_REPORT
+                                                     : SLOT_WINOS_DIFFERENCES_REPORT;
+}
+bool RaiseDiffReport(UINT item) {
+    CWnd* open = ChildWindowSlots[DiffReportSlot(item)];
+    if (!open) return false;
+    open->BringWindowToTop();
+    return true;
+}
+void OpenDiffReport(UINT item, const char* title, const char* reportName) {
+    auto* frame = dynamic_cast<CMainFrame*>(CWnd::FromHandlePermanent(MainFrameHwnd));
+    auto* viewer = new CReportViewerWnd("*.rpt", "rpt");
+    if (!frame || !viewer->CreateViewer(title, CRect(50, 120, 590, 400))) {
+        delete viewer;
+        return;
+    }
+    ChildWindowSlots[DiffReportSlot(item)] = viewer;
+    viewer->OpenReport(reportName);
+    frame->RegisterChildWindow(viewer, item, title);
+}
+const bool kDiffReportHooks =
+    (RaiseDiffReportViewer = RaiseDiffReport, OpenDiffReportViewer = OpenDiffReport, true);
+
+// The analysis result windows' report viewers: kept in the frame's slot and its list of open
+// windows, with no Window-menu item, and searched for the word that marks what needs doing.
+bool RaiseSlotViewer(int slot) {
+    CWnd* open = ChildWindowSlots[slot];
+    if (!open) return false;
+    open->BringWindowToTop();
+    return true;
+}
+void OpenSlotViewer(int slot, const char* title, const char* reportName, const char* search) {
+    auto* viewer = new CReportViewerWnd("*.rpt", "rpt");
+    if (!viewer->CreateViewer(title, CRect(30, 120, 610, 450))) {
+        delete viewer;
+        return;
+    }
+    ChildWindowSlots[slot] = viewer;
+    viewer->OpenReport(reportName);
+    if (CEdit* edit = viewer->SearchEdit()) edit->SetWindowText(search);
+    OpenChildWindowList.AddTail(viewer);
+}
+const bool kAnalysisReportHooks = (
+    RaiseSetupReportViewer = [] { return RaiseSlotViewer(SLOT_ADVISOR_REPORT); },
+    OpenSetupReportViewer =
+        [](const char* name) {
+            OpenSlotViewer(SLOT_ADVISOR_REPORT, "Setup Analysis Report", name, "Problem");
+        },
+    RaiseShopperReportViewer = [] { return RaiseSlotViewer(SLOT_SHOPPER_REPORT); },
+    OpenShopperReportViewer =
+        [](const char* name) {
+            OpenSlotViewer(SLOT_SHOPPER_REPORT, "Software Shopper Report", name, "Upgrade");
+        },
+    true);
+
+// Rate Performance's viewer: raised when open, else the report is written first (the viewer
+// opens even when it could not be).
+void ShowPerformanceReportViewer(CPerformanceWnd* window) {
+    if (RaiseSlotViewer(SLOT_PERFORMANCE_REPORT)) return;
+    window->WriteReport();
+    OpenSlotViewer(SLOT_PERFORMANCE_REPORT, "Rate Performance Reports", "perform.rpt", "Current");
+}
+const bool kPerformanceReportHook = (ShowPerformanceReport = ShowPerformanceReportViewer, true);
+
 template <int Kind> CWnd* MakeSummaryWindow(const char* title, CMainFrame* frame) {
     auto* window = new CSimpleWnd(title, frame);
     if (window->m_hWnd) {
@@ -66,7 +152,8 @@ ChildWindowKind kKinds[] = {
     {ID_CONFIG_HARD_DRIVE_TABLE, SLOT_HARD_DRIVE_TABLE, "Hard Drive Table",
      MakeTableWindow<CHardDriveTableWnd>},
     {ID_CONFIG_DRIVE_LIST, SLOT_DRIVE_LIST, "Drive List", MakeTableWindow<CDriveListWnd>},
-    {ID_WINOS_SYSTEM_FILE_EDITOR, SLOT_SYSTEM_FILE_EDITOR, "System File Editor", nullptr},
+    {ID_WINOS_SYSTEM_FILE_EDITOR, SLOT_SYSTEM_FILE_EDITOR, "System File Editor",
+     MakeSystemFileEditor},
     {ID_WINOS_DOS_SUMMARY, SLOT_DOS_SUMMARY, "DOS Summary", MakeSummaryWindow<PAGE_DOS_SUMMARY>},
     {ID_WINOS_DEVICE_DRIVERS, SLOT_DEVICE_DRIVERS, "Device Drivers",
      MakeTableWindow<CDeviceDriversWnd>},
@@ -78,14 +165,18 @@ ChildWindowKind kKinds[] = {
     {ID_WINOS_DEVICE_CAPABILITIES, SLOT_DEVICE_CAPABILITIES, "Device Capabilities",
      MakeCategoryWindow<CDeviceCapsWnd>},
     {ID_WINOS_OS2_SUMMARY, SLOT_OS2_SUMMARY, "OS/2 Summary", MakeSummaryWindow<PAGE_OS2_SUMMARY>},
-    {ID_ANALYSIS_RATE_PERFORMANCE, SLOT_RATE_PERFORMANCE, "Rate Performance", nullptr},
-    {ID_ANALYSIS_CONFIG_DIFFERENCES, SLOT_CONFIG_DIFFERENCES, "Config Differences Report", nullptr},
-    {ID_ANALYSIS_WINOS_DIFFERENCES, SLOT_WINOS_DIFFERENCES, "Win/OS Differences", nullptr},
+    {ID_ANALYSIS_RATE_PERFORMANCE, SLOT_RATE_PERFORMANCE, "Rate Performance",
+     MakeFrameWindow<CPerformanceWnd>},
+    {ID_ANALYSIS_CONFIG_DIFFERENCES, SLOT_CONFIG_DIFFERENCES, "Config Differences Report",
+     MakeDiffWindow<CConfigDiffWnd>},
+    {ID_ANALYSIS_WINOS_DIFFERENCES, SLOT_WINOS_DIFFERENCES, "Win/OS Differences",
+     MakeDiffWindow<COsDiffWnd>},
     {ID_ANALYSIS_SETUP_ADVISOR, SLOT_SETUP_ADVISOR, "Setup Advisor",
      MakeCategoryWindow<CSetupAdvisorWnd>},
-    {ID_ANALYSIS_SOFTWARE_SHOPPER, SLOT_SOFTWARE_SHOPPER, "Software Shopper", nullptr},
-    {ID_TESTS_TEST_RESULTS, SLOT_TEST_RESULTS, "Test Results", nullptr},
-    {ID_TESTS_TEST_JOURNALS, SLOT_TEST_JOURNALS, "Test Journals", nullptr},
+    {ID_ANALYSIS_SOFTWARE_SHOPPER, SLOT_SOFTWARE_SHOPPER, "Software Shopper",
+     MakeCategoryWindow<CShopperWnd>},
+    {ID_TESTS_TEST_RESULTS, SLOT_TEST_RESULTS, "Test Results", MakeTestResultsWindow},
+    {ID_TESTS_TEST_JOURNALS, SLOT_TEST_JOURNALS, "Test Journals", MakeTestJournalsWindow},
 };
 
 void StatusMessage(CMainFrame* frame, UINT formatId, const char* title) {

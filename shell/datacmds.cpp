@@ -1,16 +1,7 @@
 #include "datacmds.h"
 
-#include "mainfrm.h"
-#include "utility.h"
-
 #include "sysdata/datafile.h"
 #include "sysdata/load_data.h"
-
-#include "resource.h"
-
-#include <afxdlgs.h>
-
-#include <cstring>
 
 const char DataFileFilter[] = "Config Files (*.tqd) | *.tqd | All Files (*.*) | *.* ||";
 
@@ -32,26 +23,4 @@ int HasAutoexecSection(const char* path) {
 }
 int HasConfigSysSection(const char* path) {
     return HasSection(path, SECTION_CONFIG_SYS);
-}
-
-void CMainFrame::OnLoadData() {
-    CFileDialog dialog(TRUE, "TQD", "*.TQD", 0, DataFileFilter, this);
-    char directory[128];
-    lstrcpyn(directory, DataDirectory, sizeof directory);
-    ChangeDriveAndDirectory(directory);
-    if (dialog.DoModal() != IDOK) return;
-    HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
-    char path[260];
-    lstrcpyn(path, dialog.GetPathName(), sizeof path - 4);
-    if (!std::strchr(path, '.')) std::strcat(path, ".TQD");
-    // A window that keeps itself open stops the load: the windows show the loaded file.
-    if (CloseAllChildWindows()) {
-        OnCloseAll();
-        LoadDataFile(path, this, TRUE);
-    }
-    SetCursor(previous);
-}
-
-void CMainFrame::OnSaveDataAs() {
-    ShowNotAvailable("Save Data As");
 }

@@ -3,6 +3,8 @@
 #include "application.h"
 
 #include "analyses/sample_boards.h"
+#include "analyses/sample_prf_files.h"
+#include "analyses/sample_software.h"
 #include "render/page_messages.h"
 
 #include "tq/dos.h"
@@ -14,6 +16,14 @@
 #include <string>
 
 namespace {
+
+// What the first run lays out beside the platform's own: the DOS programs and the sample files.
+void RegisterSetupSteps() {
+    tq::RegisterDosProgramSetup();
+    RegisterSampleBoardSetup();
+    RegisterSampleSoftwareSetup();
+    RegisterSampleBenchmarkSetup();
+}
 
 // Lays out a missing machine; what could not be laid out is named with its reason.
 bool FirstRun() {
@@ -30,8 +40,8 @@ int main(int argc, char** argv) {
     if (!tq::host::StartFromCommandLine(argc, argv)) {
         // With nothing to show on, a first run still lays out the machine.
         if (!tq::host::NeedsDisplayOrScript() || tq::MachineExists()) return 2;
-        tq::RegisterDosProgramSetup();
-        RegisterSampleBoardSetup();
+        tq::UseProgramResources(); // the set-up steps write files from the program's texts
+        RegisterSetupSteps();
         if (!FirstRun()) return 1;
         std::printf("tqorvane: laid out a new machine in %s (drive C: is its drive_c folder)\n",
                     tq::HomeDirectory().c_str());
@@ -39,8 +49,7 @@ int main(int argc, char** argv) {
     }
     tq::UseProgramResources();
     tq::InstallDosWindows();
-    tq::RegisterDosProgramSetup();
-    RegisterSampleBoardSetup();
+    RegisterSetupSteps();
     if (!tq::MachineExists() && !FirstRun()) {
         tq::host::Stop();
         return 1;

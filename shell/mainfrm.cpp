@@ -186,7 +186,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
     if (CFrameWnd::OnCreate(cs) == -1) return -1;
 
     // A memory test restarted Windows into the program: the saved load= line comes back.
-    char saved[255];
+    char saved[4096]; // the whole line, however long
     if (GetProfileString("windows", "saveload", "\x01", saved, sizeof saved) == 0 ||
         std::strcmp(saved, "\x01") != 0) {
         WriteProfileString("windows", "load", saved);

@@ -129,7 +129,8 @@ int StartDoc(HDC hdc, const DOCINFO* doc) {
     cairo_scale(dc->cr, 72.0 / 300.0, 72.0 / 300.0);
     cairo_set_antialias(dc->cr, CAIRO_ANTIALIAS_DEFAULT);
     dc->job = std::move(job);
-    ResetState(*dc);
+    // The objects selected before the document starts stay selected on its first page.
+    dc->ClipChanged();
     return 1;
 }
 

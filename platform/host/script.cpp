@@ -1,14 +1,18 @@
 // The script commands and the input helpers that tests call.
 #include "host/host_internal.h"
 
+#include "tq/dos.h"
 #include "tq/kernel.h"
 #include "user/wm.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace tq::host {
 
@@ -232,6 +236,13 @@ bool ScriptStep() {
         int32_t step = left;
         if (any)
             step = std::min(left, std::max<int32_t>(1, static_cast<int32_t>(due - user::Now())));
+        // A DOS program runs in real time: while one runs, a wait takes its time for real.
+        auto running = tq::RunningDosPrograms();
+        if (std::any_of(running.begin(), running.end(),
+                        [](const tq::DosProgramInfo& p) { return p.running; })) {
+            step = std::min<int32_t>(step, 10);
+            std::this_thread::sleep_for(std::chrono::milliseconds(step));
+        }
         tq::AdvanceClock(static_cast<uint32_t>(step));
         return true;
     }

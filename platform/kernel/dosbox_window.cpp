@@ -106,14 +106,15 @@ LRESULT CALLBACK DosBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 uintptr_t OpenDosBox(const DosProgramInfo& info) {
-    static bool registered = false;
-    if (!registered) {
+    // Registered again when the window system was started afresh (tests do it between runs).
+    WNDCLASS existing{};
+    if (!GetClassInfo(nullptr, kDosBoxClass, &existing)) {
         WNDCLASS wc{};
         wc.lpfnWndProc = DosBoxProc;
         wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
         wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
         wc.lpszClassName = kDosBoxClass;
-        registered = RegisterClass(&wc) != 0;
+        RegisterClass(&wc);
     }
     int x = CW_USEDEFAULT, y = CW_USEDEFAULT, w = CW_USEDEFAULT, h = CW_USEDEFAULT;
     if (info.hasPlacement && info.placement.right > info.placement.left &&

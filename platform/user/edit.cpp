@@ -11,6 +11,9 @@ namespace {
 
 // A multi-line edit holds its text in one 64K segment with its bookkeeping: about 30000 bytes.
 constexpr int kMultiLineCapacity = 30000;
+// A multi-line edit created with a global memory block as its instance uses that block as its own
+// data segment: the whole 64K less the segment's own bookkeeping.
+constexpr int kOwnSegmentCapacity = 65000;
 constexpr int kSingleLineCapacity = 32767;
 constexpr int kDefaultLimit = 30000;
 
@@ -261,7 +264,9 @@ void SaveUndo(EditState* s) {
 }
 
 int Capacity(HWND h) {
-    return Multi(h) ? kMultiLineCapacity : kSingleLineCapacity;
+    if (!Multi(h)) return kSingleLineCapacity;
+    auto segment = reinterpret_cast<HGLOBAL>(GetWindowLong(h, GWL_HINSTANCE));
+    return segment && GlobalSize(segment) > 0 ? kOwnSegmentCapacity : kMultiLineCapacity;
 }
 
 void Changed(HWND h, EditState* s) {

@@ -2,6 +2,7 @@
 #include "user/wm.h"
 
 #include <algorithm>
+#include <strings.h>
 
 namespace tq::user {
 
@@ -35,6 +36,13 @@ bool IsReallyVisible(const Window* w) {
     return true;
 }
 
+// A group box is only a frame around its siblings: it clips none of them, wherever it lies in
+// the z-order (dialog templates list a group box before the controls inside it).
+static bool IsGroupBox(const Window* w) {
+    return w->cls && w->cls->system && (w->style & 0x0F) == BS_GROUPBOX &&
+           strcasecmp(w->cls->name.c_str(), "BUTTON") == 0;
+}
+
 Region VisibleRegion(const Window* w, bool clientOnly, bool clipChildren) {
     Region reg;
     if (!IsReallyVisible(w)) return reg;
@@ -45,7 +53,7 @@ Region VisibleRegion(const Window* w, bool clientOnly, bool clipChildren) {
         reg.Intersect(ClientRectOnScreen(p));
         for (const Window* s : p->children) {
             if (s == x) break;
-            if (s->Visible()) reg.Subtract(WindowRectOnScreen(s));
+            if (s->Visible() && !IsGroupBox(s)) reg.Subtract(WindowRectOnScreen(s));
         }
         if (reg.Empty()) return reg;
     }

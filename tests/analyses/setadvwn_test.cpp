@@ -12,6 +12,7 @@
 #include "tq/dialogs.h"
 
 #include "file_size_limit.h"
+#include "library_window_helpers.h"
 #include "window_test.h"
 
 #include <cstring>
@@ -36,26 +37,6 @@ void WriteBoards(const std::string& path, const std::vector<BoardRecord>& boards
     for (const BoardRecord& b : boards)
         ASSERT_TRUE(file.Append(&b));
     file.Close();
-}
-
-// The file dialog takes a name and OK.
-tq::dialogs::Answer ChooseFile(std::string name) {
-    return [name](HWND dlg, tq::ModalKind) {
-        ::SetDlgItemText(dlg, edt1, name.c_str());
-        ::PostMessage(dlg, WM_COMMAND, IDOK, 0);
-    };
-}
-
-std::string Text(CWnd& control) {
-    CString text;
-    control.GetWindowText(text);
-    return (LPCSTR)text;
-}
-
-std::string ListText(CListBox& list, int i) {
-    CString text;
-    list.GetText(i, text);
-    return (LPCSTR)text;
 }
 
 class SetupAdvisorTest : public WindowTest {

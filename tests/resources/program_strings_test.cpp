@@ -147,6 +147,7 @@ const StringCase kStrings[] = {
     {IDS_REPORT_DISK_FULL, "Report could not be written!  The disk is full; the old report is kept."},
     {IDS_REPORT_NOT_WRITTEN, "Report could not be written!  %s; the old report is kept."},
     {IDS_CMOS_NOT_WRITTEN, "CMOS data file could not be written!  Any old file of that name is kept."},
+    {IDS_PERF_NOT_WRITTEN, "Benchmark file could not be written!  Any old file of that name is kept."},
     {IDS_CMOS_VIDEO_ADAPTER, "Video Adapter"},
     {IDS_CMOS_MEMORY, "Memory"},
     {IDS_CMOS_CMOS_STATUS, "CMOS Status"},
@@ -195,7 +196,7 @@ const StringCase kStrings[] = {
     {IDS_SHOP_SOFTWARE, "Software:"},
     {IDS_SHOP_KBYTES, "Kbytes"},
     {IDS_PRF_TARQUEL_PRO_2_0_DATA, "# Tarquel Pro 2.0 data file\n"},
-    {IDS_PRF_DATE_LINE, "# %B %d, 19%y\n\n"},
+    {IDS_PRF_DATE_LINE, "# %B %d, %Y\n\n"},
     {IDS_PRF_KEY_INT_LINE, "%s%d\n"},
     {IDS_PRF_HARD_DRIVE_LINE, "%s%ld, %s\n"},
     {IDS_PRF_VALUE_FORMAT, "%0.11lf"},
@@ -604,6 +605,19 @@ const StringCase kStrings[] = {
     {IDS_SHELL_NO_REPORTS_DIRECTORY,
      "The Reports directory %s could not be made current.  No report was written."},
     {IDS_SHELL_NO_DEVICE_CAPS, "The data file holds no device capabilities."},
+    // The data-file commands, the collection and the DOS tests
+    {IDS_DOS_STOP_WAITING,
+     "The program in the window \"%s\" is still running.\n\nStop waiting for it?"},
+    {IDS_DOS_CANNOT_START, "The program of \"%s\" could not be started.  Check the PROGRAM and "
+                           "PIF FILES paths in the TQORVANE.INI file."},
+    {IDS_DOS_NO_WINDOW, "The window \"%s\" did not appear.  The program did not run."},
+    {IDS_COLLECT_NO_FILE, "The data collection did not produce a data file.  %s was not written "
+                          "and the data loaded before stays loaded."},
+    {IDS_COLLECT_CANNOT_REPLACE,
+     "The collected data could not be saved as %s.  The data loaded before stays loaded."},
+    {IDS_COLLECT_REPLACE, "%s already exists.\nDo you want to replace it?"},
+    {IDS_COLLECT_NO_NUMBER, "No numbered file name is left for %s.\nPlease try again."},
+    {IDS_SAVE_DATA_FAILED, "The data could not be saved as %s.  Nothing was changed."},
 };
 
 } // namespace
@@ -648,7 +662,7 @@ TEST_F(ProgramStrings, TextsKeepTheirEscapesBlanksAndPercents) {
     const Case cases[] = {
         {IDR_MAINFRAME, "Tarquel PRO: Orvane Windows Application\nHostln\nHOSTLN Document"},
         {IDS_PRF_TARQUEL_PRO_2_0_DATA, "# Tarquel Pro 2.0 data file\n"},
-        {IDS_PRF_DATE_LINE, "# %B %d, 19%y\n\n"},
+        {IDS_PRF_DATE_LINE, "# %B %d, %Y\n\n"},
         {IDS_PRF_HARD_DRIVE_LINE, "%s%ld, %s\n"},
         {IDS_PRF_BIOS, "BIOS = "},
         {IDS_PRF_HARD_DRIVE_TYPE, "Hard Drive %c type = "},

@@ -171,13 +171,12 @@ TEST_F(Startup, OrdinaryRoadLoadsTheChosenFile) {
          TRUE,
          "C:\\TQORVANE\\DATA\\XT8088.TQD"},
         {"cancelled", nullptr, {tq::dialogs::PressButton(IDCANCEL)}, FALSE, ""},
-        // The first run's default choice: collection is not there yet, so the dialog asks again.
-        {"collect now, then another file",
+        // The first run's default choice; cancelling dialog 104 ends the program.
+        {"collect now, cancelled",
          nullptr,
-         {tq::dialogs::PressButton(IDOK), tq::dialogs::PressButton(IDOK), chooseOther,
-          pickFile("OS2DEV.TQD")},
-         TRUE,
-         "C:\\TQORVANE\\DATA\\OS2DEV.TQD"},
+         {tq::dialogs::PressButton(IDOK), tq::dialogs::PressButton(IDCANCEL)},
+         FALSE,
+         ""},
         {"file dialog cancelled",
          nullptr,
          {chooseOther, tq::dialogs::PressButton(IDCANCEL)},

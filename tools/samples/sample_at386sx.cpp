@@ -162,7 +162,7 @@ bool WriteAt386sx(const char* path) {
     bm.benchmarkValid = 1;
     bm.npuUnits = 0.0;
     bm.cpuUnits = 11.46;
-    bm.video[0] = {1, 1.87, 0.62};
+    bm.video[0] = {1, 18700.0, 6200.0};
     bm.drives[0] = {1, 318.0, 28.4, 8.3};
 
     auto& irq = r.IrqUsageRecord;

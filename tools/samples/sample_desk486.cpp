@@ -170,7 +170,7 @@ bool WriteDesk486(const char* path) {
     bm.benchmarkValid = 1;
     bm.npuUnits = 18.37;
     bm.cpuUnits = 41.72;
-    bm.video[0] = {1, 4.21, 1.32};
+    bm.video[0] = {1, 42100.0, 13200.0};
     bm.drives[0] = {1, 842.5, 16.8, 4.1};
     bm.drives[1] = {1, 611.0, 19.4, 5.2};
 

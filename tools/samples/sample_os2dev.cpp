@@ -142,7 +142,7 @@ bool WriteOs2Dev(const char* path) {
 
     r.BenchmarkRecord.benchmarkValid = 1;
     r.BenchmarkRecord.cpuUnits = 24.9;
-    r.BenchmarkRecord.video[0] = {1, 3.1, 0.95};
+    r.BenchmarkRecord.video[0] = {1, 31000.0, 9500.0};
     r.BenchmarkRecord.drives[0] = {1, 1180.0, 12.1, 3.0};
 
     auto& net = r.NetworkInfoRecord;

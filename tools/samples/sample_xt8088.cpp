@@ -98,7 +98,7 @@ bool WriteXt8088(const char* path) {
 
     r.BenchmarkRecord.benchmarkValid = 1;
     r.BenchmarkRecord.cpuUnits = 1.0;
-    r.BenchmarkRecord.video[0] = {1, 0.41, 0.12};
+    r.BenchmarkRecord.video[0] = {1, 4100.0, 1200.0};
 
     auto& irq = r.IrqUsageRecord;
     irq.entryCount = 8;
