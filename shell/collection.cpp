@@ -78,7 +78,7 @@ const char* CheckDataFileName(char* name) {
         if (*p >= 'a' && *p <= 'z') *p = char(*p - 'a' + 'A');
     if (const char* dot = std::strchr(name, '.')) {
         if (dot - name > 8) return kInvalidName;
-        if (CompareIgnoringCase(dot + 1, "TQD") != 0)
+        if (lstrcmpi(dot + 1, "TQD") != 0)
             return "File extension must end in .TQD.\nPlease try again.";
     } else {
         if (std::strlen(name) > 8) return kInvalidName;

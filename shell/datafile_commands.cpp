@@ -54,8 +54,8 @@ BOOL CopyDataFile(const char* source, const char* target) {
 bool SamePath(const char* a, const char* b) {
     char fullA[260], fullB[260];
     if (!crt::_fullpath(fullA, a, sizeof fullA) || !crt::_fullpath(fullB, b, sizeof fullB))
-        return CompareIgnoringCase(a, b) == 0;
-    return CompareIgnoringCase(fullA, fullB) == 0;
+        return lstrcmpi(a, b) == 0;
+    return lstrcmpi(fullA, fullB) == 0;
 }
 
 } // namespace

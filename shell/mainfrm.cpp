@@ -393,7 +393,7 @@ LRESULT CMainFrame::OnChildClosed(WPARAM wParam, LPARAM) {
             for (UINT i = 2; i < count; ++i) {
                 char item[32] = "";
                 popup->GetMenuString(i, item, sizeof item, MF_BYPOSITION);
-                if (CompareIgnoringCase(item, title) == 0) {
+                if (lstrcmpi(item, title) == 0) {
                     popup->DeleteMenu(i, MF_BYPOSITION);
                     DrawMenuBar();
                     break;

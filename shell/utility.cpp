@@ -99,15 +99,6 @@ void DrawPictureOverClient(CWnd& window, CDC& dc, CBitmap& picture) {
     }
 }
 
-int CompareIgnoringCase(const char* a, const char* b) {
-    for (;; ++a, ++b) {
-        int x = (unsigned char)*a, y = (unsigned char)*b;
-        if (x >= 'a' && x <= 'z') x -= 32;
-        if (y >= 'a' && y <= 'z') y -= 32;
-        if (x != y || x == 0) return x - y;
-    }
-}
-
 int IsSettingPresent(const char* section, const char* key) {
     char value[255];
     GetPrivateProfileString(section, key, "NONE", value, sizeof value, SettingsFileName);

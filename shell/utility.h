@@ -30,5 +30,3 @@ CWnd* MainWindow();
 int FormattedMessageBox(HWND owner, UINT formatId, const char* argument, LPCSTR caption, UINT type);
 // Copies picture (when there is one) to dc from the top-left corner over window's client area.
 void DrawPictureOverClient(CWnd& window, CDC& dc, CBitmap& picture);
-// Compares two texts ignoring the case of ASCII letters: <0, 0 or >0.
-int CompareIgnoringCase(const char* a, const char* b);
