@@ -52,11 +52,7 @@ bool FileExists(const char* path) {
 }
 
 void ShowFormatted(HWND owner, UINT id, const char* argument, UINT type) {
-    char format[256];
-    LoadString(ResourceHandle, id, format, sizeof format);
-    char text[512];
-    std::snprintf(text, sizeof text, format, argument);
-    ::MessageBox(owner, text, MainWindowTitle, type);
+    FormattedMessageBox(owner, id, argument, MainWindowTitle, type);
 }
 
 } // namespace
