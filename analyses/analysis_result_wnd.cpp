@@ -1,5 +1,6 @@
 #include "analyses/analysis_result_wnd.h"
 
+#include "analyses/title_file_index.h"
 #include "infowindows/drawing_helpers.h"
 #include "infowindows/info_messages.h"
 #include "infowindows/info_window_class.h"
@@ -69,11 +70,7 @@ void CAnalysisResultWnd::OnDestroy() {
 }
 
 void CAnalysisResultWnd::WarningBox(UINT id) {
-    char text[StringBufferSize] = "";
-    LoadString(ResourceHandle, id, text, sizeof text);
-    char caption[64] = "";
-    GetWindowText(caption, sizeof caption);
-    ::MessageBox(m_hWnd, text, caption, MB_OK | MB_ICONEXCLAMATION);
+    MessageBoxWithTitle(*this, id, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CAnalysisResultWnd::OnReport() {

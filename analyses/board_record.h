@@ -3,6 +3,8 @@
 // zero-filled; an empty field requests nothing.
 #pragma once
 
+#include "sysdata/text_helpers.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -54,11 +56,3 @@ constexpr int BOARD_TEXT_FIELDS = 36; // name, manufacturer, 16 digit and 18 add
 // order of the record) and its size in bytes; null for an i outside 0-35.
 char* BoardField(BoardRecord& board, int i, int* size = nullptr);
 const char* BoardField(const BoardRecord& board, int i, int* size = nullptr);
-
-// A field's text, at most its size - 1 characters: a file's field need not end in a NUL.
-template <size_t N> std::string FieldText(const char (&field)[N]) {
-    size_t n = 0;
-    while (n + 1 < N && field[n])
-        ++n;
-    return std::string(field, n);
-}

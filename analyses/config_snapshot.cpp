@@ -16,27 +16,15 @@
 
 namespace {
 
-template <size_t N> void Set(char (&field)[N], const char* text) {
-    CopyString(field, text ? text : "", N);
-}
-
-// A stored text of a record, which need not hold a NUL within its field.
-template <size_t N, size_t M> void SetStored(char (&field)[N], const char (&stored)[M]) {
-    size_t length = strnlen(stored, M);
-    if (length > N - 1) length = N - 1;
-    std::memcpy(field, stored, length);
-    field[length] = 0;
-}
-
 template <size_t N> void SetString(char (&field)[N], UINT id) {
     char text[StringBufferSize];
-    if (LoadString(ResourceHandle, id, text, sizeof text) > 0) Set(field, text);
+    if (LoadString(ResourceHandle, id, text, sizeof text) > 0) SetFieldText(field, text);
 }
 
 void PresetPort(PortSnapshot& port, const char* text) {
-    Set(port.name, text);
-    Set(port.address, text);
-    Set(port.detail, text);
+    SetFieldText(port.name, text);
+    SetFieldText(port.address, text);
+    SetFieldText(port.detail, text);
 }
 
 UINT NetworkTypeId(int16_t code) {
@@ -57,101 +45,101 @@ UINT NetworkTypeId(int16_t code) {
 // The formatters' part; runs with the system to read as the current one.
 void FillFromCurrent(ConfigSnapshot& s, char* text) {
     const auto& user = UserInformationRecord;
-    SetStored(s.description, user.description);
-    Set(s.platform, PlatformName(user.platform));
+    SetFieldFromStored(s.description, user.description);
+    SetFieldText(s.platform, PlatformName(user.platform));
 
     const auto& board = SystemBoardRecord;
     if (MachineSummaryRecord.makerCode != 0)
-        Set(s.machine, FormatMachineModel(text));
+        SetFieldText(s.machine, FormatMachineModel(text));
     else
-        Set(s.machine, MachineClassText(board.cpuType, board.cpuMhz, text));
+        SetFieldText(s.machine, MachineClassText(board.cpuType, board.cpuMhz, text));
 
     char clock[32];
     std::snprintf(clock, sizeof clock, board.cpuMhz >= 6.0 ? ", %3.0f MHz" : ", %3.1f MHz",
                   board.cpuMhz);
     FormatProcessor(true, text);
     std::strncat(text, clock, FormatBufferSize - 1 - std::strlen(text));
-    Set(s.processor, text);
-    Set(s.coprocessor, FormatCoprocessor(true, text));
-    Set(s.bus, FormatBusType(true, text));
-    Set(s.biosMaker, FormatBiosMaker(text));
+    SetFieldText(s.processor, text);
+    SetFieldText(s.coprocessor, FormatCoprocessor(true, text));
+    SetFieldText(s.bus, FormatBusType(true, text));
+    SetFieldText(s.biosMaker, FormatBiosMaker(text));
 
     const auto& memory = BaseMemoryRecord;
     long totalK = long(memory.baseK[0]) + long(memory.extendedK[0]) + 512;
     std::snprintf(s.totalMemory, sizeof s.totalMemory, "%ld MB", totalK / 1024);
-    Set(s.baseMemory, FormatBaseMemory(0, text));
-    Set(s.upperMemory, FormatUpperMemory(0, text));
-    Set(s.extendedMemory, FormatExtendedMemory(0, text));
+    SetFieldText(s.baseMemory, FormatBaseMemory(0, text));
+    SetFieldText(s.upperMemory, FormatUpperMemory(0, text));
+    SetFieldText(s.extendedMemory, FormatExtendedMemory(0, text));
     if (memory.hasXms) {
         s.xmsPresent = 1;
-        Set(s.xmsMemory, FormatXmsMemory(0, text));
-        Set(s.xmsVersion, FormatXmsVersion(text));
-        Set(s.xmsDriverRevision, FormatXmsDriverRevision(text));
+        SetFieldText(s.xmsMemory, FormatXmsMemory(0, text));
+        SetFieldText(s.xmsVersion, FormatXmsVersion(text));
+        SetFieldText(s.xmsDriverRevision, FormatXmsDriverRevision(text));
     }
     if (memory.hasEms) {
         s.emsPresent = 1;
-        Set(s.emsMemory, FormatExpandedMemory(0, text));
-        Set(s.emsPageFrame, FormatEmsPageFrame(text));
-        Set(s.emsVersion, FormatEmsVersion(text));
+        SetFieldText(s.emsMemory, FormatExpandedMemory(0, text));
+        SetFieldText(s.emsPageFrame, FormatEmsPageFrame(text));
+        SetFieldText(s.emsVersion, FormatEmsVersion(text));
     }
 
     for (int i = 0; i < 2; ++i) {
         if (VideoAdapterRecord[i].adapterType == 0) continue;
         VideoSnapshot& v = s.video[i];
         v.present = 1;
-        Set(v.adapter, FormatVideoAdapter(i, text));
-        Set(v.chipSet, FormatVideoChipSet(i, text));
-        Set(v.videoMemory, FormatVideoMemory(i, text));
-        Set(v.monitor, FormatMonitor(i, text));
+        SetFieldText(v.adapter, FormatVideoAdapter(i, text));
+        SetFieldText(v.chipSet, FormatVideoChipSet(i, text));
+        SetFieldText(v.videoMemory, FormatVideoMemory(i, text));
+        SetFieldText(v.monitor, FormatMonitor(i, text));
     }
     for (int i = 0; i < 2; ++i) {
         if (HardDiskRecord[i].interfaceType == 0) continue;
         HardDiskSnapshot& d = s.hardDisk[i];
         d.present = 1;
-        Set(d.size, FormatHardDiskSize(i, 0, text));
-        Set(d.geometry, FormatHardDiskGeometry(i, 0, text));
+        SetFieldText(d.size, FormatHardDiskSize(i, 0, text));
+        SetFieldText(d.geometry, FormatHardDiskGeometry(i, 0, text));
         if (LoadStringFormatInt(text, IDS_CMOS_TYPE_NUMBER, CmosSettingsRecord.hardDiskTypes[i]))
-            Set(d.cmosType, text);
+            SetFieldText(d.cmosType, text);
     }
     for (int i = 0; i < 2; ++i) {
         if (FloppyDriveRecord[i].driveType == 0) continue;
         FloppySnapshot& f = s.floppy[i];
-        Set(f.type, FormatFloppyType(i, text));
-        Set(f.driveLetters, FormatFloppyDriveLetters(i, text));
-        Set(f.geometry, FormatFloppyGeometry(i, text));
+        SetFieldText(f.type, FormatFloppyType(i, text));
+        SetFieldText(f.driveLetters, FormatFloppyDriveLetters(i, text));
+        SetFieldText(f.geometry, FormatFloppyGeometry(i, text));
         f.present = 1;
     }
     for (int i = 0; i < 4; ++i) {
         if (ComPortRecord[i].ioAddress == 0) continue;
         PortSnapshot& p = s.serialPort[i];
         p.present = 1;
-        Set(p.name, FormatComPort(i, false, text));
-        Set(p.address, FormatComAddress(i, text));
-        Set(p.detail, FormatUartType(i, text));
+        SetFieldText(p.name, FormatComPort(i, false, text));
+        SetFieldText(p.address, FormatComAddress(i, text));
+        SetFieldText(p.detail, FormatUartType(i, text));
     }
     for (int i = 0; i < 3; ++i) {
         if (LptPortRecord[i].ioAddress == 0) continue;
         PortSnapshot& p = s.parallelPort[i];
         p.present = 1;
-        Set(p.name, FormatLptPort(i, text));
-        Set(p.address, FormatLptAddress(i, text));
-        Set(p.detail, FormatLptBidirectional(i, text));
+        SetFieldText(p.name, FormatLptPort(i, text));
+        SetFieldText(p.address, FormatLptAddress(i, text));
+        SetFieldText(p.detail, FormatLptBidirectional(i, text));
     }
 
     char none[StringBufferSize] = "None";
     LoadString(ResourceHandle, IDS_WIN_NONE, none, sizeof none);
-    Set(s.keyboard, KeyboardRecord.keyboardType ? FormatKeyboardType(text) : none);
-    Set(s.mouse, MouseRecord.mouseType ? FormatMouse(text) : none);
+    SetFieldText(s.keyboard, KeyboardRecord.keyboardType ? FormatKeyboardType(text) : none);
+    SetFieldText(s.mouse, MouseRecord.mouseType ? FormatMouse(text) : none);
     if (FaxCardRecord.present)
-        SetStored(s.fax, FaxCardRecord.model);
+        SetFieldFromStored(s.fax, FaxCardRecord.model);
     else
-        Set(s.fax, none);
+        SetFieldText(s.fax, none);
     if (CdRomRecord.present)
-        SetStored(s.cdRom, CdRomRecord.interfaceText);
+        SetFieldFromStored(s.cdRom, CdRomRecord.interfaceText);
     else
-        Set(s.cdRom, none);
+        SetFieldText(s.cdRom, none);
     int16_t sound = SoundCardRecord.soundDevice;
-    Set(s.sound, sound > 1 ? DecodeNameTable.Run(RunSoundDevices, sound) : none);
+    SetFieldText(s.sound, sound > 1 ? DecodeNameTable.Run(RunSoundDevices, sound) : none);
 
     const auto& net = NetworkInfoRecord;
     if (net.networkKind != 0) {
@@ -166,7 +154,7 @@ void FillFromCurrent(ConfigSnapshot& s, char* text) {
                               int(server[14]), int(server[21]), users);
             }
         }
-        if (net.hasLoginInfo) SetStored(s.networkUser, net.userName);
+        if (net.hasLoginInfo) SetFieldFromStored(s.networkUser, net.userName);
         if (net.hasConnectionInfo) {
             char format[StringBufferSize];
             if (LoadString(ResourceHandle, IDS_NET_NODE_ADDRESS_FORMAT, format, sizeof format) >
@@ -184,7 +172,7 @@ void FillFromCurrent(ConfigSnapshot& s, char* text) {
     for (int i = 0; i < s.irqLineCount; ++i) {
         const sysrec::IrqUsageEntry& e = IrqUsageRecord.entries[3 + i];
         char device[sizeof e.texts[0] + 1];
-        SetStored(device, e.texts[0]);
+        SetFieldFromStored(device, e.texts[0]);
         std::snprintf(s.irqLines[i], sizeof s.irqLines[i], "%s %s", ResourceStatusNames[e.status],
                       device);
     }
@@ -222,20 +210,20 @@ void ClearConfigSnapshot(ConfigSnapshot& s) {
           s.xmsDriverRevision, s.emsMemory, s.emsPageFrame, s.emsVersion})
         std::strcpy(field, "--");
     for (VideoSnapshot& v : s.video) {
-        Set(v.adapter, "--");
-        Set(v.chipSet, "--");
-        Set(v.videoMemory, "--");
-        Set(v.monitor, "--");
+        SetFieldText(v.adapter, "--");
+        SetFieldText(v.chipSet, "--");
+        SetFieldText(v.videoMemory, "--");
+        SetFieldText(v.monitor, "--");
     }
     for (HardDiskSnapshot& d : s.hardDisk) {
-        Set(d.size, "--");
-        Set(d.geometry, "--");
-        Set(d.cmosType, "--");
+        SetFieldText(d.size, "--");
+        SetFieldText(d.geometry, "--");
+        SetFieldText(d.cmosType, "--");
     }
     for (FloppySnapshot& f : s.floppy) {
-        Set(f.type, "--");
-        Set(f.driveLetters, "--");
-        Set(f.geometry, "--");
+        SetFieldText(f.type, "--");
+        SetFieldText(f.driveLetters, "--");
+        SetFieldText(f.geometry, "--");
     }
 
     char noPort[StringBufferSize] = "";
@@ -245,7 +233,7 @@ void ClearConfigSnapshot(ConfigSnapshot& s) {
     for (PortSnapshot& p : s.parallelPort)
         PresetPort(p, noPort);
     for (auto& line : s.irqLines)
-        Set(line, noPort);
+        SetFieldText(line, noPort);
     for (char* field : {s.keyboard, s.mouse, s.fax, s.cdRom, s.sound, s.networkType,
                         s.networkVersion, s.networkUser, s.nodeAddress})
         CopyString(field, noPort, 80);

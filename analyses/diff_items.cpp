@@ -154,11 +154,6 @@ void PutDiffSectionHead(CTextOutput& out, int16_t& sectionHead, UINT head) {
     sectionHead = 1;
 }
 
-void PutDiffGroupHead(CTextOutput& out, int16_t& sectionHead, int16_t& groupHead, UINT head,
-                      UINT group) {
-    ItemHeads{sectionHead, head, &groupHead, group}.Write(out);
-}
-
 void CompareTextItem(CTextOutput& out, const char* loaded, const char* compared,
                      int16_t& sectionHead, UINT head, UINT label, int16_t expanded,
                      int16_t& differences) {

@@ -28,10 +28,8 @@ constexpr int kDiffValueWidth = 25;
 // Texts are equal when they differ only in the case of the letters A-Z.
 bool DiffTextsEqual(const char* a, const char* b);
 
-// The heads above an item: the section head when flag is 0, then (for groups) the group head.
+// The section head above an item, once: only while sectionHead is 0 (it is set to 1).
 void PutDiffSectionHead(CTextOutput& out, int16_t& sectionHead, UINT head);
-void PutDiffGroupHead(CTextOutput& out, int16_t& sectionHead, int16_t& groupHead, UINT head,
-                      UINT group);
 
 void CompareTextItem(CTextOutput& out, const char* loaded, const char* compared,
                      int16_t& sectionHead, UINT head, UINT label, int16_t expanded,

@@ -6,6 +6,7 @@
 #include "infowindows/drawing_helpers.h"
 #include "infowindows/descfiledlg.h"
 #include "infowindows/frame_globals.h"
+#include "infowindows/info_window_class.h"
 #include "render/globals.h"
 #include "render/voutput.h"
 #include "resources/resource.h"
@@ -68,9 +69,7 @@ bool ChooseComparedFile(CWnd* parent, std::string* path, std::string* name) {
 }
 
 void CDiffWnd::CreateDiffWindow(LPCSTR title, CWnd* parent) {
-    LPCSTR cls = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursor(nullptr, IDC_ARROW),
-                                     (HBRUSH)::GetStockObject(LTGRAY_BRUSH), InfoWindowIcon);
-    Create(cls, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, kPlace, parent, 0);
+    Create(InfoWindowClass(), title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, kPlace, parent, 0);
 }
 
 void CDiffWnd::AddCaptions() {
@@ -106,10 +105,7 @@ void CDiffWnd::LayOutControls(int cw, int ch) {
 
 int CDiffWnd::OnCreate(LPCREATESTRUCT cs) {
     // The base makes the pane and OK; they are placed in this window's layout below.
-    if (CSimpleWnd::OnCreate(cs) == -1) {
-        ValidFlag = 0;
-        return -1;
-    }
+    if (CSimpleWnd::OnCreate(cs) == -1) return -1;
     SetShrinkable(0, 1);
     SetShrinkable(1, 1);
     CRect c;
@@ -281,10 +277,7 @@ void CDiffWnd::OnPaint() {
 }
 
 HBRUSH CDiffWnd::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (ctlColor == CTLCOLOR_BTN) {
-        dc->SetBkMode(TRANSPARENT);
-        return (HBRUSH)::GetStockObject(LTGRAY_BRUSH);
-    }
+    if (HBRUSH brush = GreyButtonBrush(dc->m_hDC, ctlColor)) return brush;
     return CSimpleWnd::OnCtlColor(dc, wnd, ctlColor);
 }
 

@@ -22,17 +22,6 @@ namespace {
 constexpr DWORD kConfigBlockSize = 32000;
 constexpr int kProfileValueSize = 256;
 
-template <size_t N> void Set(char (&field)[N], const char* text) {
-    CopyString(field, text ? text : "", N);
-}
-
-template <size_t N, size_t M> void SetStored(char (&field)[N], const char (&stored)[M]) {
-    size_t length = strnlen(stored, M);
-    if (length > N - 1) length = N - 1;
-    std::memcpy(field, stored, length);
-    field[length] = 0;
-}
-
 // A temporary "MF" file, removed when it goes out of scope.
 class TempFile {
 public:
@@ -110,7 +99,7 @@ void ReadProfileText(char (&field)[N], const ProfileKey& k, const char* winIni,
     if (!value[0]) return;
     if (beforeParenthesis)
         if (char* open = std::strchr(value, '(')) *open = 0;
-    Set(field, value);
+    SetFieldText(field, value);
 }
 
 void ReadProfileNumber(int16_t& field, const ProfileKey& k, const char* winIni,
@@ -123,7 +112,7 @@ void ReadProfileNumber(int16_t& field, const ProfileKey& k, const char* winIni,
 
 template <size_t N> void FindString(char (&field)[N], const char* text, const char* key) {
     char value[256];
-    if (FindKeyString(text, key, value, sizeof value)) Set(field, value);
+    if (FindKeyString(text, key, value, sizeof value)) SetFieldText(field, value);
 }
 
 void FindNumber(int16_t& field, const char* text, const char* key) {
@@ -156,21 +145,21 @@ void ClearOsDiffRecord(OsDiffRecord& r) {
 void FillOsDiffDosPart(OsDiffRecord& r, const SystemData& system, const char* path) {
     const SystemRecord& rec = system.record;
     r.dosPresent = 1;
-    SetStored(r.description, rec.UserInformationRecord.description);
-    Set(r.platform, PlatformName(rec.UserInformationRecord.platform));
+    SetFieldFromStored(r.description, rec.UserInformationRecord.description);
+    SetFieldText(r.platform, PlatformName(rec.UserInformationRecord.platform));
     FormatCollectionDate(path, r.collectionDate, sizeof r.collectionDate);
 
     const sysrec::DosMiscRecord& dos = rec.DosMiscRecord;
     std::snprintf(r.dosVersion, sizeof r.dosVersion, "%d.%d", int(dos.dosMajor), int(dos.dosMinor));
-    SetStored(r.comspec, dos.comspec);
+    SetFieldFromStored(r.comspec, dos.comspec);
     char date[sizeof dos.comspecDate + 1], time[sizeof dos.comspecTime + 1];
-    SetStored(date, dos.comspecDate);
-    SetStored(time, dos.comspecTime);
+    SetFieldFromStored(date, dos.comspecDate);
+    SetFieldFromStored(time, dos.comspecTime);
     std::snprintf(r.comspecFile, sizeof r.comspecFile, "%ld bytes  %s  %s", long(dos.comspecSize),
                   date, time);
     std::snprintf(r.bootDrive, sizeof r.bootDrive, "%c", char('A' + dos.bootDrive));
-    Set(r.dosPublisher, DecodeNameTable.Run(RunDosPublishers, dos.publisherCode));
-    Set(r.dosLocation, DosLoadPlaceNames[dos.loadPlaceCode]);
+    SetFieldText(r.dosPublisher, DecodeNameTable.Run(RunDosPublishers, dos.publisherCode));
+    SetFieldText(r.dosLocation, DosLoadPlaceNames[dos.loadPlaceCode]);
 
     int16_t files = 0, buffers = 0;
     char lastDrive = 0;
@@ -193,8 +182,8 @@ void FillOsDiffDosPart(OsDiffRecord& r, const SystemData& system, const char* pa
                   int(files));
     std::snprintf(r.buffers, sizeof r.buffers, "%d (BIOS), %d (CONFIG.SYS)", int(dos.buffers),
                   int(buffers));
-    Set(r.print, dos.printInstalled ? "Installed" : "Not Installed");
-    Set(r.share, dos.shareInstalled ? "Installed" : "Not Installed");
+    SetFieldText(r.print, dos.printInstalled ? "Installed" : "Not Installed");
+    SetFieldText(r.share, dos.shareInstalled ? "Installed" : "Not Installed");
 }
 
 void FillOsDiffWindowsPart(OsDiffRecord& r, const SystemData& system, const char* path) {
@@ -267,9 +256,10 @@ void FillOsDiffOs2Part(OsDiffRecord& r, const SystemData& system, const char* pa
     FindString(r.dosSetting, text, "dos");
     FindString(r.delDir, text, "deldir");
     if (FindKeyPrefixedValue(text, "devinfo", '=', "scr", value, sizeof value))
-        Set(r.devInfo, value);
+        SetFieldText(r.devInfo, value);
     FindNumber(r.diskCache, text, "diskcache");
-    if (FindTwoWordKeyValue(text, "set", "path", '=', value, sizeof value)) Set(r.path, value);
+    if (FindTwoWordKeyValue(text, "set", "path", '=', value, sizeof value))
+        SetFieldText(r.path, value);
     FindString(r.libPath, text, "libpath");
     FindString(r.dPath, text, "dpath");
     FindString(r.ifs, text, "ifs");

@@ -5,6 +5,7 @@
 #include "infowindows/drawing_helpers.h"
 #include "infowindows/descfiledlg.h"
 #include "infowindows/frame_globals.h"
+#include "infowindows/info_window_class.h"
 #include "sysdata/system_record.h"
 #include "sysdata/text_helpers.h"
 
@@ -134,9 +135,8 @@ END_MESSAGE_MAP()
 CPerformanceWnd::CPerformanceWnd(LPCSTR title, CWnd* parent) {
     for (int16_t& rank : Ranks)
         rank = -1;
-    LPCSTR cls = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursor(nullptr, IDC_ARROW),
-                                     (HBRUSH)::GetStockObject(LTGRAY_BRUSH), InfoWindowIcon);
-    Create(cls, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(45, 100, 635, 465), parent);
+    Create(InfoWindowClass(), title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(45, 100, 635, 465),
+           parent);
 }
 
 int CPerformanceWnd::OnCreate(LPCREATESTRUCT cs) {

@@ -78,7 +78,7 @@ void RaiseVerdict(int16_t* verdict, int16_t to) {
 template <size_t Rows, size_t N>
 void AddDecimalFields(Requests& r, const char (&fields)[Rows][N], bool primary) {
     for (const auto& field : fields) {
-        std::string text = FieldText(field);
+        std::string text = BoundedText(field);
         if (!text.empty()) AddRequest(r, {DecimalOf(text), 0}, text, primary);
     }
 }
@@ -86,7 +86,7 @@ void AddDecimalFields(Requests& r, const char (&fields)[Rows][N], bool primary) 
 template <size_t Rows, size_t N>
 void AddHexFields(Requests& r, const char (&fields)[Rows][N], bool primary) {
     for (const auto& field : fields) {
-        std::string text = FieldText(field);
+        std::string text = BoundedText(field);
         if (!text.empty()) AddRequest(r, {HexToLong(text.c_str()), 0}, text, primary);
     }
 }
@@ -193,13 +193,13 @@ void AnalyzeDma(const BoardRecord& board, CTextOutput& out, int16_t* verdict) {
     std::vector<int32_t> requested;
     int required = 0;
     for (const auto& field : board.dma) {
-        std::string text = FieldText(field);
+        std::string text = BoundedText(field);
         if (text.empty()) continue;
         requested.push_back(DecimalOf(text));
         ++required;
     }
     for (const auto& field : board.dmaAlternate) {
-        std::string text = FieldText(field);
+        std::string text = BoundedText(field);
         if (!text.empty()) requested.push_back(DecimalOf(text));
     }
 
@@ -243,7 +243,7 @@ void AnalyzeDma(const BoardRecord& board, CTextOutput& out, int16_t* verdict) {
 }
 
 bool IsUnknownUser(const sysrec::IoMapEntry& e) {
-    std::string user = FieldText(e.userName);
+    std::string user = BoundedText(e.userName);
     const char unknown[] = "<unknown>";
     if (user.size() != sizeof unknown - 1) return false;
     for (size_t i = 0; i < user.size(); ++i)
@@ -347,7 +347,7 @@ void AnalyzeRom(const SystemData& system, const BoardRecord& board, CTextOutput&
                  {board.romAlternate2Start, board.romAlternate2End}};
     bool primary = true;
     for (const auto& pair : pairs) {
-        std::string start = FieldText(pair.start), end = FieldText(pair.end);
+        std::string start = BoundedText(pair.start), end = BoundedText(pair.end);
         if (!end.empty()) {
             if (!requestedText.empty()) requestedText += ", ";
             requestedText += start + "-" + end;
@@ -399,10 +399,10 @@ void WriteSetupReportHeading(const BoardRecord& board, CTextOutput& out, int16_t
     constexpr int16_t kBoardColumn = 16;
     out.PutReportHeader(IDS_ADV_SETUP_ADVISOR_REPORT);
     out.PutString(0, IDS_ADV_BOARD, OUT_ALIGN_LEFT);
-    out.PutText(kBoardColumn, FieldText(board.boardName).c_str(), OUT_ALIGN_LEFT);
+    out.PutText(kBoardColumn, BoundedText(board.boardName).c_str(), OUT_ALIGN_LEFT);
     out.NewLine();
     out.PutString(0, IDS_ADV_MANUF, OUT_ALIGN_LEFT);
-    out.PutText(kBoardColumn, FieldText(board.manufacturer).c_str(), OUT_ALIGN_LEFT);
+    out.PutText(kBoardColumn, BoundedText(board.manufacturer).c_str(), OUT_ALIGN_LEFT);
     out.AdvanceRows(2);
     out.PutString(0, IDS_SHOP_ANALYSIS, OUT_ALIGN_LEFT);
     out.PutString(kBoardColumn, SetupVerdictTextId(verdict), OUT_ALIGN_LEFT);

@@ -9,7 +9,6 @@
 #include "sysdata/text_helpers.h"
 
 #include "resources/resource.h"
-#include "tq/kernel.h"
 
 #include <cstring>
 #include <string>
@@ -179,11 +178,7 @@ void CSetupAdvisorWnd::RemoveIndexEntry(const char* fileName) {
 // ---- The advisor directory and the list ----
 
 void CSetupAdvisorWnd::Box(UINT stringId, UINT type) {
-    char text[StringBufferSize] = "";
-    LoadString(ResourceHandle, stringId, text, sizeof text);
-    char caption[64] = "";
-    GetWindowText(caption, sizeof caption);
-    ::MessageBox(m_hWnd, text, caption, type);
+    MessageBoxWithTitle(*this, stringId, type);
 }
 
 bool CSetupAdvisorWnd::EnterAdvisorDirectory(char (&directory)[128]) {
@@ -233,7 +228,8 @@ void CSetupAdvisorWnd::OnBoardSelChange() {
     }
     if (!QuerySave()) {
         // The edited board stays, and so does its item.
-        BoardList.SetCurSel(NoBoard ? -1 : ItemOf(FieldText(CurrentBoard.boardName), CurrentFile));
+        BoardList.SetCurSel(NoBoard ? -1
+                                    : ItemOf(BoundedText(CurrentBoard.boardName), CurrentFile));
         return;
     }
     // After Save As the same item is found again by its name and file.
@@ -323,15 +319,7 @@ int CSetupAdvisorWnd::CheckBoardName() {
 }
 
 int CSetupAdvisorWnd::QuerySave() {
-    if (!Modified) return 1;
-    switch (AskToSaveChanges(*this)) {
-    case IDYES:
-        return SaveBoardAs() ? 1 : 0;
-    case IDNO:
-        return 1;
-    default:
-        return 0;
-    }
+    return SaveOrDiscardChanges(*this, Modified, [this] { return SaveBoardAs(); });
 }
 
 BOOL CSetupAdvisorWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -359,11 +347,7 @@ int CSetupAdvisorWnd::SaveBoardAs() {
     const CString name = dialog.GetFileName();
 
     // The new file first: until it is on the disk whole, the list and the old file stay.
-    std::string bytes(sizeof(DBObjectHeader) + sizeof(BoardRecord), '\0');
-    const DBObjectHeader header{BOARD_FILE_KIND, uint16_t(sizeof(BoardRecord))};
-    std::memcpy(bytes.data(), &header, sizeof header);
-    std::memcpy(bytes.data() + sizeof header, &CurrentBoard, sizeof CurrentBoard);
-    if (!tq::WriteWholeFile((LPCSTR)path, bytes)) {
+    if (!WriteSingleRecordFile(path, BOARD_FILE_KIND, &CurrentBoard, sizeof CurrentBoard)) {
         Box(IDS_SHOP_FILE_CREATION_WAS_UNSUCCESSFUL, MB_OK);
         return 0;
     }
@@ -372,7 +356,7 @@ int CSetupAdvisorWnd::SaveBoardAs() {
     if (lstrcmpi(listed.c_str(), path) == 0) {
         RemoveIndexEntry(name);
         const int position =
-            BoardIndex.Add(BoardList, FieldText(CurrentBoard.boardName).c_str(), name);
+            BoardIndex.Add(BoardList, BoundedText(CurrentBoard.boardName).c_str(), name);
         BoardList.SetCurSel(position);
         CopyString(CurrentFile, name, sizeof CurrentFile);
         RepaintFileBand();
@@ -444,10 +428,7 @@ void CSetupAdvisorWnd::OnSetFocus(CWnd*) {
 }
 
 HBRUSH CSetupAdvisorWnd::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (ctlColor == CTLCOLOR_BTN) {
-        dc->SetBkMode(TRANSPARENT);
-        return (HBRUSH)::GetStockObject(LTGRAY_BRUSH);
-    }
+    if (HBRUSH brush = GreyButtonBrush(dc->m_hDC, ctlColor)) return brush;
     return CInfoFrameWnd::OnCtlColor(dc, wnd, ctlColor);
 }
 

@@ -33,7 +33,7 @@ void CSetupAnalysisWnd::ShowContents(const BoardRecord& board) {
 }
 
 std::string CSetupAnalysisWnd::ShownTitle() const {
-    return FieldText(Board.boardName);
+    return BoundedText(Board.boardName);
 }
 
 UINT CSetupAnalysisWnd::ResultTextId() const {

@@ -200,11 +200,7 @@ void CShopperWnd::OnCloseHook() {
 // ---- The Software directory and the list ----
 
 void CShopperWnd::Box(UINT stringId, UINT type) {
-    char text[StringBufferSize] = "";
-    LoadString(ResourceHandle, stringId, text, sizeof text);
-    char caption[64] = "";
-    GetWindowText(caption, sizeof caption);
-    ::MessageBox(m_hWnd, text, caption, type);
+    MessageBoxWithTitle(*this, stringId, type);
 }
 
 bool CShopperWnd::EnterSoftwareDirectory(char (&directory)[256]) {
@@ -331,15 +327,7 @@ BOOL CShopperWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 int CShopperWnd::SaveIfChanged() {
-    if (!Changed) return 1;
-    switch (AskToSaveChanges(*this)) {
-    case IDYES:
-        return SaveAs() ? 1 : 0;
-    case IDNO:
-        return 1;
-    default:
-        return 0;
-    }
+    return SaveOrDiscardChanges(*this, Changed, [this] { return SaveAs(); });
 }
 
 // ---- Commands ----
@@ -443,10 +431,7 @@ void CShopperWnd::OnSetFocus(CWnd*) {
 void CShopperWnd::OnChar(UINT, UINT, UINT) {}
 
 HBRUSH CShopperWnd::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-    if (ctlColor == CTLCOLOR_BTN) {
-        dc->SetBkMode(TRANSPARENT);
-        return (HBRUSH)::GetStockObject(LTGRAY_BRUSH);
-    }
+    if (HBRUSH brush = GreyButtonBrush(dc->m_hDC, ctlColor)) return brush;
     return CInfoFrameWnd::OnCtlColor(dc, wnd, ctlColor);
 }
 

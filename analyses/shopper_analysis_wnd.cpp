@@ -5,7 +5,6 @@
 #include "analyses/sftwrewn.h"
 #include "infowindows/drawing_helpers.h"
 #include "infowindows/info_window_class.h"
-#include "infowindows/rptwnd.h"
 #include "render/globals.h"
 #include "render/voutput.h"
 #include "sysdata/text_helpers.h"
@@ -15,32 +14,8 @@
 #include <cstring>
 #include <string>
 
-namespace {
-
-const char kReportTitle[] = "Software Shopper Report";
-HWND OwnViewer = nullptr;
-
-bool RaiseOwnViewer() {
-    if (!OwnViewer || !::IsWindow(OwnViewer)) return false;
-    ::BringWindowToTop(OwnViewer);
-    return true;
-}
-
-void OpenOwnViewer(const char* reportName) {
-    auto* viewer = new CReportViewerWnd("*.rpt", "rpt");
-    if (!viewer->CreateViewer(kReportTitle, CRect(30, 120, 610, 450))) {
-        delete viewer;
-        return;
-    }
-    OwnViewer = viewer->m_hWnd;
-    viewer->OpenReport(reportName);
-    if (CEdit* search = viewer->SearchEdit()) search->SetWindowText("Upgrade");
-}
-
-} // namespace
-
-bool (*RaiseShopperReportViewer)() = RaiseOwnViewer;
-void (*OpenShopperReportViewer)(const char* reportName) = OpenOwnViewer;
+bool (*RaiseShopperReportViewer)() = nullptr;
+void (*OpenShopperReportViewer)(const char* reportName) = nullptr;
 
 CShopperAnalysisWnd::CShopperAnalysisWnd(LPCSTR title, CWnd* owner)
     : CAnalysisResultWnd(&SoftwareShopperHwnd), Result(SHOPPER_RESULT_OK) {

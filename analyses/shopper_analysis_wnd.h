@@ -12,10 +12,10 @@
 
 #define IDC_SHOP_REPORT IDC_ANALYSIS_REPORT
 
-// The report viewer. RaiseShopperReportViewer brings an open "Software Shopper Report" viewer
-// to the top (true) or finds none (false); OpenShopperReportViewer opens one on the report with
-// "Upgrade" to search for. Both default to a viewer of this module's own; the main frame may
-// put its slot's in their place.
+// The report viewer, set by whoever provides the viewers. RaiseShopperReportViewer brings an
+// open "Software Shopper Report" viewer to the top (true) or finds none (false);
+// OpenShopperReportViewer opens one on the report with "Upgrade" to search for. Null hooks show
+// nothing.
 extern bool (*RaiseShopperReportViewer)();
 extern void (*OpenShopperReportViewer)(const char* reportName);
 

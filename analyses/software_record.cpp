@@ -2,8 +2,6 @@
 
 #include "sysdata/dbobject.h"
 
-#include "tq/kernel.h"
-
 #include <cstring>
 
 namespace {
@@ -32,11 +30,5 @@ uint8_t SoftwareFlagValue(const SoftwareRecord& record, int i) {
 }
 
 int WriteSoftwareFile(const char* path, const SoftwareRecord& record) {
-    if (!path || !path[0]) return 0;
-    // The bytes of a one-record DBObject file, so that a failed write leaves the old file whole.
-    const DBObjectHeader header{SOFTWARE_FILE_KIND, uint16_t(sizeof(SoftwareRecord))};
-    char bytes[sizeof header + sizeof record];
-    std::memcpy(bytes, &header, sizeof header);
-    std::memcpy(bytes + sizeof header, &record, sizeof record);
-    return tq::WriteWholeFile(path, std::string_view(bytes, sizeof bytes)) ? 1 : 0;
+    return WriteSingleRecordFile(path, SOFTWARE_FILE_KIND, &record, sizeof record);
 }

@@ -3,6 +3,8 @@
 // required or checked; texts are NUL-terminated and zero-filled.
 #pragma once
 
+#include "sysdata/text_helpers.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -109,14 +111,6 @@ enum Index : int {
 }
 uint8_t* SoftwareFlag(SoftwareRecord& record, int i); // null for i outside 0-25
 uint8_t SoftwareFlagValue(const SoftwareRecord& record, int i);
-
-// A record field's text, at most its size - 1 characters: a file's text need not end in a NUL.
-template <size_t N> std::string BoundedText(const char (&field)[N]) {
-    size_t n = 0;
-    while (n + 1 < N && field[n])
-        ++n;
-    return std::string(field, n);
-}
 
 // Copies text into a record field, cut to its size - 1 characters and zero-filled.
 template <size_t N> void SetBoundedText(char (&field)[N], const std::string& text) {

@@ -129,12 +129,16 @@ bool EnterRecordDirectory(CWnd& owner, const char* key, UINT missingId, char* di
     else if (!CExtFileDlg::ChangeToDirectory(directory))
         icon = MB_ICONSTOP;
     if (!icon) return true;
+    MessageBoxWithTitle(owner, missingId, MB_OK | icon);
+    return false;
+}
+
+int MessageBoxWithTitle(CWnd& owner, UINT id, UINT type) {
     char text[StringBufferSize] = "";
-    LoadString(ResourceHandle, missingId, text, sizeof text);
+    LoadString(ResourceHandle, id, text, sizeof text);
     char caption[64] = "";
     owner.GetWindowText(caption, sizeof caption);
-    ::MessageBox(owner.m_hWnd, text, caption, MB_OK | icon);
-    return false;
+    return ::MessageBox(owner.m_hWnd, text, caption, type);
 }
 
 std::string WithoutTrailingBackslash(const char* directory) {

@@ -62,8 +62,25 @@ bool FindRecordByTitle(DBObject& file, uint16_t recordSize, const char* title, v
 // message missingId is shown over owner with owner's title, and the result is false.
 bool EnterRecordDirectory(CWnd& owner, const char* key, UINT missingId, char* directory, int size);
 
+// Shows string id in a message box over owner, captioned with owner's title.
+int MessageBoxWithTitle(CWnd& owner, UINT id, UINT type);
+
 // The directory without trailing backslashes (a root keeps its one).
 std::string WithoutTrailingBackslash(const char* directory);
 
 // "File has been changed.  Do you want to save it?": IDYES, IDNO or IDCANCEL.
 int AskToSaveChanges(CWnd& owner);
+
+// 1 when what owner holds may be dropped: nothing changed, the user chose No, or Yes and save()
+// succeeded; 0 on Cancel or a failed save.
+template <class Save> int SaveOrDiscardChanges(CWnd& owner, bool changed, Save save) {
+    if (!changed) return 1;
+    switch (AskToSaveChanges(owner)) {
+    case IDYES:
+        return save() ? 1 : 0;
+    case IDNO:
+        return 1;
+    default:
+        return 0;
+    }
+}

@@ -3,6 +3,7 @@
 #include "infowindows/drawing_helpers.h"
 #include "infowindows/ext_file_dialog.h"
 #include "infowindows/frame_globals.h"
+#include "infowindows/info_window_class.h"
 #include "render/cmos_capacity.h"
 #include "render/globals.h"
 #include "sysdata/cmos_file.h"
@@ -63,9 +64,8 @@ void HardDriveTexts(int16_t type, char* line, size_t lineSize, char* sizeText, s
 } // namespace cmoswnd
 
 CCmosWnd::CCmosWnd(LPCSTR title, CWnd* parent) {
-    LPCSTR cls = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursor(nullptr, IDC_ARROW),
-                                     (HBRUSH)::GetStockObject(LTGRAY_BRUSH), InfoWindowIcon);
-    Create(cls, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 110, 570, 430), parent);
+    Create(InfoWindowClass(), title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 110, 570, 430),
+           parent);
 }
 
 int CCmosWnd::OnCreate(LPCREATESTRUCT cs) {

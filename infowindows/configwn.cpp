@@ -32,10 +32,7 @@ BOOL CConfigWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, const 
 }
 
 int CConfigWnd::OnCreate(LPCREATESTRUCT cs) {
-    if (CInfoChildWnd::OnCreate(cs) == -1) {
-        ValidFlag = 0;
-        return -1;
-    }
+    if (CInfoChildWnd::OnCreate(cs) == -1) return -1;
     CRect client;
     GetClientRect(&client);
     const int w = client.Width(), h = client.Height();

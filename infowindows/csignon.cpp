@@ -3,6 +3,26 @@
 #include "infowindows/frame_globals.h"
 #include "infowindows/info_messages.h"
 
+namespace {
+
+// Both kinds of information window close alike: the main frame is told while the window still
+// exists (it reads its title to find its Window-menu item), the window drops what it made, and
+// the main frame comes back to the top.
+template <class Base, class Window> void DestroyInfoWindow(Window& window) {
+    if (MainFrameHwnd) ::SendMessage(MainFrameHwnd, WM_CHILDCLOSED, (WPARAM)window.m_hWnd, 0);
+    window.OnCloseHook();
+    window.Base::OnDestroy();
+    if (MainFrameHwnd) ::BringWindowToTop(MainFrameHwnd);
+}
+
+// A window whose creation fails is left to its creator, whatever the derived class did.
+void NoteCreationResult(int16_t& validFlag, UINT message, LRESULT result) {
+    if ((message == WM_CREATE && result == -1) || (message == WM_NCCREATE && !result))
+        validFlag = 0;
+}
+
+} // namespace
+
 // ---- CInfoChildWnd ----
 
 BEGIN_MESSAGE_MAP(CInfoChildWnd, CWnd)
@@ -14,19 +34,12 @@ CInfoChildWnd::CInfoChildWnd() : ValidFlag(1) {}
 void CInfoChildWnd::OnCloseHook() {}
 
 void CInfoChildWnd::OnDestroy() {
-    HWND self = m_hWnd;
-    // The window still exists: the main frame reads its title to find its Window-menu item.
-    if (MainFrameHwnd) ::SendMessage(MainFrameHwnd, WM_CHILDCLOSED, (WPARAM)self, 0);
-    OnCloseHook();
-    CWnd::OnDestroy();
-    if (MainFrameHwnd) ::BringWindowToTop(MainFrameHwnd);
+    DestroyInfoWindow<CWnd>(*this);
 }
 
 LRESULT CInfoChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = CWnd::WindowProc(message, wParam, lParam);
-    // A window whose creation fails is left to its creator, whatever the derived class did.
-    if ((message == WM_CREATE && result == -1) || (message == WM_NCCREATE && !result))
-        ValidFlag = 0;
+    NoteCreationResult(ValidFlag, message, result);
     return result;
 }
 
@@ -45,17 +58,12 @@ CInfoFrameWnd::CInfoFrameWnd() : ValidFlag(1) {}
 void CInfoFrameWnd::OnCloseHook() {}
 
 void CInfoFrameWnd::OnDestroy() {
-    HWND self = m_hWnd;
-    if (MainFrameHwnd) ::SendMessage(MainFrameHwnd, WM_CHILDCLOSED, (WPARAM)self, 0);
-    OnCloseHook();
-    CFrameWnd::OnDestroy();
-    if (MainFrameHwnd) ::BringWindowToTop(MainFrameHwnd);
+    DestroyInfoWindow<CFrameWnd>(*this);
 }
 
 LRESULT CInfoFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = CFrameWnd::WindowProc(message, wParam, lParam);
-    if ((message == WM_CREATE && result == -1) || (message == WM_NCCREATE && !result))
-        ValidFlag = 0;
+    NoteCreationResult(ValidFlag, message, result);
     return result;
 }
 

@@ -97,3 +97,9 @@ void DrawTextBoxColored(HDC dc, LPCSTR text, const RECT& r, COLORREF colour, UIN
     DrawTextBox(dc, text, r, format);
     SetTextColor(dc, old);
 }
+
+HBRUSH GreyButtonBrush(HDC dc, UINT ctlColor) {
+    if (ctlColor != CTLCOLOR_BTN) return nullptr;
+    ::SetBkMode(dc, TRANSPARENT);
+    return (HBRUSH)::GetStockObject(LTGRAY_BRUSH);
+}

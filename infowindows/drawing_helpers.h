@@ -19,6 +19,10 @@ void DrawGroupFrame(HDC dc, POINT topLeft, POINT bottomRight, UINT stringId);
 void DrawResStringAt(HDC dc, int x, int y, UINT stringId, UINT alignment);
 void DrawTextAt(HDC dc, int x, int y, LPCSTR text, UINT alignment);
 void DrawResStringAtColored(HDC dc, int x, int y, UINT stringId, COLORREF colour, UINT alignment);
+// A WM_CTLCOLOR answer for a button on a light-grey window: it sets dc's background mode to
+// transparent (unlike the drawing above, for the button's own drawing) and returns the light-grey
+// brush. Null for any other kind of control, which the window's base class colours.
+HBRUSH GreyButtonBrush(HDC dc, UINT ctlColor);
 // DrawText of the whole text in r with the DrawText format.
 void DrawTextBox(HDC dc, LPCSTR text, const RECT& r, UINT format);
 void DrawTextBoxColored(HDC dc, LPCSTR text, const RECT& r, COLORREF colour, UINT format);

@@ -141,6 +141,41 @@ int32_t SumK(int32_t a, int32_t b) {
     return int32_t(uint32_t(a) + uint32_t(b));
 }
 
+// Map item n's range on a bar of the items laid end to end, sizeK(i) K each; nothing selected
+// when n is past the count.
+template <class SizeK> MemorySelection ItemSpan(int n, int count, SizeK sizeK) {
+    if (n >= count) return MemorySelection{};
+    int32_t s = 0;
+    for (int i = 0; i < n; ++i)
+        s = SumK(s, sizeK(i));
+    return MemorySelection{s, SumK(s, sizeK(n))};
+}
+
+// The summary strip of the extended and expanded pictures.
+void TotalAndAvailable(HDC dc, const RECT& strip, int32_t total, int32_t available,
+                       const char* shared) {
+    const int sx = strip.left, sy = strip.top + 2;
+    TextAt(dc, sx + 5, sy, "Total:");
+    TextAt(dc, sx + 55, sy, "%ld K", long(total));
+    TextAt(dc, sx + 180, sy, "Available:");
+    TextAt(dc, sx + 250, sy, "%ld K", long(available));
+    TextAt(dc, sx + 360, sy, shared);
+}
+
+// One bar of total K, 0M to its size, with the selection highlighted on it when it lies within.
+void TotalBar(HDC dc, PictureTools& tools, int x0, int y0, int W, int32_t total,
+              const MemorySelection& selection) {
+    TextAt(dc, x0, y0 + 22, "0M");
+    TextAt(dc, x0 + W - 20, y0 + 22, "%0.1lfM", total / 1024.0);
+    tools.Bar(x0, W, y0, false);
+    const int32_t S = selection.start, E = selection.end;
+    if (total > 0 && S >= 0 && E <= total) {
+        int hx, hw;
+        memwnd::HighlightSpan(x0, W, S, double(E) - S, total, &hx, &hw);
+        tools.Bar(hx, hw, y0, true);
+    }
+}
+
 } // namespace
 
 namespace memwnd {
@@ -272,15 +307,8 @@ void CMemoryWnd::OnXmsListSelChange() {
     const int n = XmsList.GetCurSel();
     if (n == LB_ERR) return;
     const SystemLists& lists = CurrentLists;
-    if (n >= lists.xmsMap.count) {
-        XmsSelection = MemorySelection{};
-    } else {
-        int32_t s = 0;
-        for (int i = 0; i < n; ++i)
-            s = SumK(s, lists.xmsMap[i].sizeK);
-        XmsSelection.start = s;
-        XmsSelection.end = SumK(s, lists.xmsMap[n].sizeK);
-    }
+    XmsSelection =
+        ItemSpan(n, lists.xmsMap.count, [&](int i) { return int32_t(lists.xmsMap[i].sizeK); });
     RECT bars = BarRegion();
     InvalidateRect(&bars, TRUE);
 }
@@ -289,15 +317,8 @@ void CMemoryWnd::OnEmsListSelChange() {
     const int n = EmsList.GetCurSel();
     if (n == LB_ERR || !EmsListValid) return;
     const SystemLists& lists = CurrentLists;
-    if (n >= lists.emsMap.count) {
-        EmsSelection = MemorySelection{};
-    } else {
-        int32_t s = 0;
-        for (int i = 0; i < n; ++i)
-            s = SumK(s, int32_t(lists.emsMap[i].pageCount) * 16);
-        EmsSelection.start = s;
-        EmsSelection.end = SumK(s, int32_t(lists.emsMap[n].pageCount) * 16);
-    }
+    EmsSelection = ItemSpan(n, lists.emsMap.count,
+                            [&](int i) { return int32_t(lists.emsMap[i].pageCount) * 16; });
     RECT bars = BarRegion();
     InvalidateRect(&bars, TRUE);
 }
@@ -360,12 +381,7 @@ void CMemoryWnd::PaintExtendedMode(HDC dc) {
     const char* heading = "Handle\t\tLocks\tSize\tOwner";
     ::TabbedTextOut(dc, g.left + 2, InfoBand.bottom + 4, heading, int(std::strlen(heading)), 0,
                     nullptr, 0);
-    const int sx = SummaryStrip.left, sy = SummaryStrip.top + 2;
-    TextAt(dc, sx + 5, sy, "Total:");
-    TextAt(dc, sx + 55, sy, "%ld K", long(total));
-    TextAt(dc, sx + 180, sy, "Available:");
-    TextAt(dc, sx + 250, sy, "%ld K", long(xms.availableK));
-    TextAt(dc, sx + 360, sy, "(Shared with EMS)");
+    TotalAndAvailable(dc, SummaryStrip, total, xms.availableK, "(Shared with EMS)");
     const int bx = InfoBand.left, by = InfoBand.top + 2;
     TextAt(dc, bx + 3, by, "Handles:");
     TextAt(dc, bx + 73, by, "%d", xms.handles);
@@ -377,16 +393,7 @@ void CMemoryWnd::PaintExtendedMode(HDC dc) {
     TextAt(dc, bx + 73, by + 16, "%d", xms.handlesAvailable);
     TextAt(dc, bx + 320, by + 16, "Version:");
     TextAt(dc, bx + 400, by + 16, "%.*s", int(sizeof xms.versionText), xms.versionText);
-    TextAt(dc, x0, y0 + 22, "0M");
-    TextAt(dc, x0 + W - 20, y0 + 22, "%0.1lfM", total / 1024.0);
-
-    tools.Bar(x0, W, y0, false);
-    const int32_t S = XmsSelection.start, E = XmsSelection.end;
-    if (total > 0 && S >= 0 && E <= total) {
-        int hx, hw;
-        memwnd::HighlightSpan(x0, W, S, double(E) - S, total, &hx, &hw);
-        tools.Bar(hx, hw, y0, true);
-    }
+    TotalBar(dc, tools, x0, y0, W, total, XmsSelection);
 }
 
 void CMemoryWnd::PaintExpandedMode(HDC dc) {
@@ -405,12 +412,7 @@ void CMemoryWnd::PaintExpandedMode(HDC dc) {
                     0);
     ::TabbedTextOut(dc, g.left + 240, InfoBand.bottom + 4, mapping, int(std::strlen(mapping)), 0,
                     nullptr, 0);
-    const int sx = SummaryStrip.left, sy = SummaryStrip.top + 2;
-    TextAt(dc, sx + 5, sy, "Total:");
-    TextAt(dc, sx + 55, sy, "%ld K", long(total));
-    TextAt(dc, sx + 180, sy, "Available:");
-    TextAt(dc, sx + 250, sy, "%ld K", long(ems.availableK));
-    TextAt(dc, sx + 360, sy, "(Shared with XMS)");
+    TotalAndAvailable(dc, SummaryStrip, total, ems.availableK, "(Shared with XMS)");
     const int bx = InfoBand.left, by = InfoBand.top + 2, c = bx + 238;
     TextAt(dc, bx + 3, by, "Page Frame:");
     TextAt(dc, bx + 93, by, "%.*s", int(sizeof ems.pageFrameText), ems.pageFrameText);
@@ -420,16 +422,7 @@ void CMemoryWnd::PaintExpandedMode(HDC dc) {
     TextAt(dc, c + 190, by, "%.*s", int(sizeof ems.versionText), ems.versionText);
     TextAt(dc, c, by + 16, "Available:");
     TextAt(dc, c + 80, by + 16, "%d", ems.handlesAvailable);
-    TextAt(dc, x0, y0 + 22, "0M");
-    TextAt(dc, x0 + W - 20, y0 + 22, "%0.1lfM", total / 1024.0);
-
-    tools.Bar(x0, W, y0, false);
-    const int32_t S = EmsSelection.start, E = EmsSelection.end;
-    if (total > 0 && S >= 0 && E <= total) {
-        int hx, hw;
-        memwnd::HighlightSpan(x0, W, S, double(E) - S, total, &hx, &hw);
-        tools.Bar(hx, hw, y0, true);
-    }
+    TotalBar(dc, tools, x0, y0, W, total, EmsSelection);
 }
 
 void CMemoryWnd::PaintWindowsMode(HDC dc) {

@@ -2,6 +2,7 @@
 
 #include "infowindows/drawing_helpers.h"
 #include "infowindows/frame_globals.h"
+#include "infowindows/info_window_class.h"
 #include "sysdata/system_lists.h"
 #include "sysdata/system_record.h"
 
@@ -64,9 +65,8 @@ RECT Rect16(int left, int top, int right, int bottom) {
 } // namespace
 
 CMemoryWnd::CMemoryWnd(LPCSTR title, CWnd* parent) {
-    LPCSTR cls = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursor(nullptr, IDC_ARROW),
-                                     (HBRUSH)::GetStockObject(LTGRAY_BRUSH), InfoWindowIcon);
-    Create(cls, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(10, 120, 630, 460), parent);
+    Create(InfoWindowClass(), title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(10, 120, 630, 460),
+           parent);
 }
 
 CMemoryWnd::~CMemoryWnd() = default;

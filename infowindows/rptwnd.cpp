@@ -1,8 +1,10 @@
 #include "infowindows/rptwnd.h"
+#include "infowindows/wait_cursor.h"
 
 #include "infowindows/ext_file_dialog.h"
 #include "infowindows/frame_globals.h"
 #include "infowindows/info_messages.h"
+#include "infowindows/info_window_class.h"
 #include "infowindows/report_files.h"
 #include "render/globals.h"
 
@@ -89,10 +91,7 @@ CReportViewerWnd::~CReportViewerWnd() {
 }
 
 BOOL CReportViewerWnd::CreateViewer(const char* title, const RECT& rect) {
-    LPCSTR cls =
-        AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursor(nullptr, IDC_ARROW),
-                            static_cast<HBRUSH>(::GetStockObject(LTGRAY_BRUSH)), InfoWindowIcon);
-    return Create(cls, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, rect, nullptr,
+    return Create(InfoWindowClass(), title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, rect, nullptr,
                   MAKEINTRESOURCE(IDR_REPORT_VIEWER));
 }
 
@@ -239,7 +238,7 @@ void CReportViewerWnd::OnPrintAll() {
     if (!list) return;
     // Without a printer every file would say so: it is said once.
     if (!PrinterIsNamed()) return;
-    HCURSOR previous = ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
+    WaitCursor wait;
     int count = static_cast<int>(::SendMessage(list, CB_GETCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
         std::string name = ReportListFileName(list, i);
@@ -247,7 +246,6 @@ void CReportViewerWnd::OnPrintAll() {
         std::string path = ReportPath(name.c_str(), "");
         if (ReportFileExists(path.c_str())) PrintReportFile(path.c_str());
     }
-    ::SetCursor(previous);
 }
 
 void CReportViewerWnd::PrintReportFile(const char* path) {
@@ -296,7 +294,7 @@ void CReportViewerWnd::OnFind() {
         Lower(searchText_);
     }
     if (!searchText_[0]) return; // nothing to look for
-    HCURSOR previous = ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
+    WaitCursor wait;
     SetFindCaption("Find Next");
 
     int length = ::GetWindowTextLength(reportEdit_);
@@ -321,7 +319,6 @@ void CReportViewerWnd::OnFind() {
         }
         searchPosition_ = 0; // wrap around once
     }
-    ::SetCursor(previous);
 }
 
 void CReportViewerWnd::OnSearchTextChange() {

@@ -1,6 +1,7 @@
 #include "infowindows/simplewn.h"
 
 #include "infowindows/frame_globals.h"
+#include "infowindows/info_window_class.h"
 #include "render/page_renderer.h"
 
 BEGIN_MESSAGE_MAP(CSimpleWnd, CInfoChildWnd)
@@ -25,9 +26,7 @@ CSimpleWnd::CSimpleWnd()
 
 CSimpleWnd::CSimpleWnd(LPCSTR title, CWnd* parent) : CSimpleWnd() {
     CaptionBandHeight = 36;
-    LPCSTR cls = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursor(nullptr, IDC_ARROW),
-                                     (HBRUSH)::GetStockObject(LTGRAY_BRUSH), InfoWindowIcon);
-    Create(cls, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, kFirstPlace, parent, 0);
+    Create(InfoWindowClass(), title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, kFirstPlace, parent, 0);
 }
 
 BOOL CSimpleWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect,
@@ -38,10 +37,7 @@ BOOL CSimpleWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, const 
 }
 
 int CSimpleWnd::OnCreate(LPCREATESTRUCT cs) {
-    if (CInfoChildWnd::OnCreate(cs) == -1) {
-        ValidFlag = 0;
-        return -1;
-    }
+    if (CInfoChildWnd::OnCreate(cs) == -1) return -1;
     WidthShrinkable = 1;
     HeightShrinkable = 1;
     CRect r;

@@ -1,5 +1,7 @@
 #include "aboutdlg.h"
 
+#include "utility.h"
+
 #include "resource.h"
 
 #include <cstdio>
@@ -62,16 +64,10 @@ BOOL CAboutDlg::OnInitDialog() {
 
 void CAboutDlg::OnPaint() {
     CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    CDC memory;
-    memory.CreateCompatibleDC(&dc);
-    HGDIOBJ old = Picture.m_hObject ? SelectObject(memory.m_hDC, Picture.m_hObject) : nullptr;
-    if (old) dc.BitBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, SRCCOPY);
+    DrawPictureOverClient(*this, dc, Picture);
     dc.SetBkColor(RGB(192, 192, 192));
     CRect mode(80, 224, 330, 324), memoryRect(140, 241, 390, 341), resources(205, 256, 455, 356);
     dc.DrawText(ModeText, -1, &mode, 0);
     dc.DrawText(MemoryText, -1, &memoryRect, 0);
     dc.DrawText(ResourcesText, -1, &resources, 0);
-    if (old) SelectObject(memory.m_hDC, old);
 }

@@ -70,7 +70,7 @@ BOOL CHostlensApp::InitInstance() {
     GetPrivateProfileString("System", "Restart", "FALSE", restart, sizeof restart,
                             SettingsFileName);
     char last[128];
-    if (CompareIgnoringCase(restart, "TRUE") == 0) {
+    if (lstrcmpi(restart, "TRUE") == 0) {
         WritePrivateProfileString("System", "Restart", "FALSE", SettingsFileName);
         GetPrivateProfileString("Configuration Files", "Last Used", LastUsedDefault, last,
                                 sizeof last, SettingsFileName);

@@ -4,6 +4,7 @@
 #include "pif_files.h"
 #include "utility.h"
 
+#include "infowindows/wait_cursor.h"
 #include "render/globals.h"
 #include "sysdata/load_data.h"
 #include "sysdata/system_record.h"
@@ -28,15 +29,6 @@ namespace {
 const char kInvalidName[] = "Invalid file name entered.\nPlease try again.";
 const char kCollectorTitle[] = "Collect System Data";
 
-class WaitCursor {
-public:
-    WaitCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
-    ~WaitCursor() { SetCursor(previous_); }
-
-private:
-    HCURSOR previous_;
-};
-
 // Letters, digits and the punctuation DOS allows in a name, but quotes: the name becomes a
 // command-line argument and a path.
 bool IsDosNameCharacter(char c) {
@@ -60,11 +52,7 @@ bool FileExists(const char* path) {
 }
 
 void ShowFormatted(HWND owner, UINT id, const char* argument, UINT type) {
-    char format[256];
-    LoadString(ResourceHandle, id, format, sizeof format);
-    char text[512];
-    std::snprintf(text, sizeof text, format, argument);
-    ::MessageBox(owner, text, MainWindowTitle, type);
+    FormattedMessageBox(owner, id, argument, MainWindowTitle, type);
 }
 
 } // namespace
@@ -86,7 +74,7 @@ const char* CheckDataFileName(char* name) {
         if (*p >= 'a' && *p <= 'z') *p = char(*p - 'a' + 'A');
     if (const char* dot = std::strchr(name, '.')) {
         if (dot - name > 8) return kInvalidName;
-        if (CompareIgnoringCase(dot + 1, "TQD") != 0)
+        if (lstrcmpi(dot + 1, "TQD") != 0)
             return "File extension must end in .TQD.\nPlease try again.";
     } else {
         if (std::strlen(name) > 8) return kInvalidName;
@@ -119,11 +107,8 @@ void CDataFileInfoDlg::OnOK() {
     char target[260];
     JoinPath(target, sizeof target, directory, name_);
     if (FileExists(target)) {
-        char format[256];
-        LoadString(ResourceHandle, IDS_COLLECT_REPLACE, format, sizeof format);
-        char text[400];
-        std::snprintf(text, sizeof text, format, name_);
-        if (::MessageBox(m_hWnd, text, MainWindowTitle, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        if (FormattedMessageBox(m_hWnd, IDS_COLLECT_REPLACE, name_, MainWindowTitle,
+                                MB_YESNO | MB_ICONQUESTION) != IDYES)
             return;
     }
     CDialog::OnOK();

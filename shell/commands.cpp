@@ -6,6 +6,7 @@
 #include "report_windows.h"
 #include "utility.h"
 
+#include "infowindows/wait_cursor.h"
 #include "render/globals.h"
 #include "sysdata/system_record.h"
 #include "sysdata/text_helpers.h"
@@ -17,17 +18,6 @@
 
 #include <cstdio>
 #include <cstring>
-
-namespace {
-class WaitCursor {
-public:
-    WaitCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
-    ~WaitCursor() { SetCursor(previous_); }
-
-private:
-    HCURSOR previous_;
-};
-} // namespace
 
 void CMainFrame::ShowNotAvailable(const char* what) {
     char format[256];
@@ -48,11 +38,8 @@ BOOL WriteVeldrinReportsInReportsDirectory(CMainFrame* frame) {
     char directory[144];
     lstrcpyn(directory, reports, sizeof directory);
     if (!ChangeDriveAndDirectory(directory)) {
-        char format[256];
-        LoadString(ResourceHandle, IDS_SHELL_NO_REPORTS_DIRECTORY, format, sizeof format);
-        char text[400];
-        std::snprintf(text, sizeof text, format, reports);
-        ::MessageBox(frame ? frame->m_hWnd : nullptr, text, nullptr, MB_OK | MB_ICONEXCLAMATION);
+        FormattedMessageBox(frame ? frame->m_hWnd : nullptr, IDS_SHELL_NO_REPORTS_DIRECTORY,
+                            reports, nullptr, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     for (const char* name : {"tqbasic.rpt", "tqsetup.rpt", "tqdetail.rpt"})

@@ -5,6 +5,7 @@
 #include "mainfrm.h"
 #include "utility.h"
 
+#include "infowindows/wait_cursor.h"
 #include "render/globals.h"
 #include "sysdata/load_data.h"
 #include "sysdata/system_record.h"
@@ -20,15 +21,6 @@
 #include <memory>
 
 namespace {
-
-class WaitCursor {
-public:
-    WaitCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
-    ~WaitCursor() { SetCursor(previous_); }
-
-private:
-    HCURSOR previous_;
-};
 
 // Copies source into target in 512-byte blocks through a movable global block, beside the old
 // target until every byte is written; FALSE when a file could not be read or written whole.
@@ -62,8 +54,8 @@ BOOL CopyDataFile(const char* source, const char* target) {
 bool SamePath(const char* a, const char* b) {
     char fullA[260], fullB[260];
     if (!crt::_fullpath(fullA, a, sizeof fullA) || !crt::_fullpath(fullB, b, sizeof fullB))
-        return CompareIgnoringCase(a, b) == 0;
-    return CompareIgnoringCase(fullA, fullB) == 0;
+        return lstrcmpi(a, b) == 0;
+    return lstrcmpi(fullA, fullB) == 0;
 }
 
 } // namespace
@@ -72,12 +64,8 @@ BOOL SaveDataFileAs(const char* target, const char* description, CMainFrame* fra
     // Onto the loaded file itself only the description changes.
     if (!SamePath(target, CurrentDataFilePath)) {
         if (!CopyDataFile(CurrentDataFilePath, target)) {
-            char format[256];
-            LoadString(ResourceHandle, IDS_SAVE_DATA_FAILED, format, sizeof format);
-            char text[512];
-            std::snprintf(text, sizeof text, format, target);
-            ::MessageBox(frame ? frame->m_hWnd : nullptr, text, MainWindowTitle,
-                         MB_OK | MB_ICONSTOP);
+            FormattedMessageBox(frame ? frame->m_hWnd : nullptr, IDS_SAVE_DATA_FAILED, target,
+                                MainWindowTitle, MB_OK | MB_ICONSTOP);
             return FALSE;
         }
         if (!LoadDataFile(target, frame, TRUE)) return FALSE;

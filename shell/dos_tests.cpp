@@ -4,6 +4,7 @@
 #include "pif_files.h"
 #include "utility.h"
 
+#include "infowindows/wait_cursor.h"
 #include "render/globals.h"
 #include "sysdata/text_helpers.h"
 
@@ -26,15 +27,6 @@ const DosTest kTests[] = {
 
 const char kTestPlacement[] = " 100 200 500 340";
 
-class WaitCursor {
-public:
-    WaitCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
-    ~WaitCursor() { SetCursor(previous_); }
-
-private:
-    HCURSOR previous_;
-};
-
 void PifPath(const char* pifName, char* out, size_t size) {
     char windows[144];
     GetWindowsDirectory(windows, sizeof windows);
@@ -45,11 +37,8 @@ void PifPath(const char* pifName, char* out, size_t size) {
 }
 
 void ShowMessage(CMainFrame* frame, UINT id, const char* argument) {
-    char format[256];
-    LoadString(ResourceHandle, id, format, sizeof format);
-    char text[512];
-    std::snprintf(text, sizeof text, format, argument);
-    ::MessageBox(frame ? frame->m_hWnd : nullptr, text, MainWindowTitle, MB_OK | MB_ICONSTOP);
+    FormattedMessageBox(frame ? frame->m_hWnd : nullptr, id, argument, MainWindowTitle,
+                        MB_OK | MB_ICONSTOP);
 }
 
 // Starts the PIF and waits for its window to come and go; FALSE (after saying why) when the

@@ -7,6 +7,7 @@
 #include "infowindows/frame_globals.h"
 #include "infowindows/report_files.h"
 #include "infowindows/report_print.h"
+#include "infowindows/wait_cursor.h"
 #include "render/globals.h"
 #include "sysdata/datafile.h"
 
@@ -41,15 +42,6 @@ const StoredCopy kCopies[4] = {
     {ID_SHOW_CONFIG_SYS, 57, "CONFIG.SYS", "CONFIG"},
     {ID_SHOW_WIN_INI, 54, "WIN.INI", "WIN.INI"},
     {ID_SHOW_SYSTEM_INI, 55, "SYSTEM.INI", "SYSTEM.INI"},
-};
-
-class WaitCursor {
-public:
-    WaitCursor() : previous_(::SetCursor(::LoadCursor(nullptr, IDC_WAIT))) {}
-    ~WaitCursor() { ::SetCursor(previous_); }
-
-private:
-    HCURSOR previous_;
 };
 
 void SetName(const char* name) {

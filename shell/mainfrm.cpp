@@ -4,6 +4,7 @@
 #include "datacmds.h"
 #include "utility.h"
 
+#include "infowindows/wait_cursor.h"
 #include "render/globals.h"
 #include "sysdata/load_data.h"
 #include "sysdata/text_helpers.h"
@@ -114,16 +115,6 @@ const UINT kToolBarButtons[] = {
 };
 
 const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
-
-// The wait cursor for one handler's duration.
-class WaitCursor {
-public:
-    WaitCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
-    ~WaitCursor() { SetCursor(previous_); }
-
-private:
-    HCURSOR previous_;
-};
 
 // A two-pixel sunken frame around a rectangle.
 void DrawSunkenFrame(CDC* dc, const CRect& r) {
@@ -402,7 +393,7 @@ LRESULT CMainFrame::OnChildClosed(WPARAM wParam, LPARAM) {
             for (UINT i = 2; i < count; ++i) {
                 char item[32] = "";
                 popup->GetMenuString(i, item, sizeof item, MF_BYPOSITION);
-                if (CompareIgnoringCase(item, title) == 0) {
+                if (lstrcmpi(item, title) == 0) {
                     popup->DeleteMenu(i, MF_BYPOSITION);
                     DrawMenuBar();
                     break;
@@ -436,11 +427,8 @@ BOOL OnDataLoaded(const char* path, CMainFrame* frame) {
     // The new file is read beside the loaded one; only a file that loads becomes current.
     auto next = std::make_unique<SystemData>();
     if (!LoadSystemData(*next, path)) {
-        char format[256];
-        LoadString(ResourceHandle, IDS_SHELL_LOAD_FAILED, format, sizeof format);
-        char text[400];
-        std::snprintf(text, sizeof text, format, path);
-        ::MessageBox(frame ? frame->m_hWnd : nullptr, text, nullptr, MB_OK | MB_ICONEXCLAMATION);
+        FormattedMessageBox(frame ? frame->m_hWnd : nullptr, IDS_SHELL_LOAD_FAILED, path, nullptr,
+                            MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     FreeWindowsSections();

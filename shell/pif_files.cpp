@@ -3,6 +3,7 @@
 #include "mainfrm.h"
 #include "utility.h"
 
+#include "infowindows/wait_cursor.h"
 #include "render/globals.h"
 #include "sysdata/text_helpers.h"
 
@@ -20,15 +21,6 @@ constexpr UINT kPifProgramRoom = 62;
 constexpr UINT kPifTextRoom = 63;
 
 DWORD AppearTimeoutMs = 30000;
-
-class WaitCursor {
-public:
-    WaitCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
-    ~WaitCursor() { SetCursor(previous_); }
-
-private:
-    HCURSOR previous_;
-};
 
 // A field is blank-filled and the text copied with its zero; a text longer than the room is
 // refused before anything is written.
@@ -251,11 +243,8 @@ int WaitForDosWindow(const char* title, HWND frame) {
         PeekMessage(&msg, nullptr, msg.message, msg.message, PM_REMOVE);
         if (enter && msg.message == WM_KEYUP) BringWindowToTop(dos);
         if (escape && msg.message == WM_KEYDOWN) {
-            char format[256];
-            LoadString(ResourceHandle, IDS_DOS_STOP_WAITING, format, sizeof format);
-            char text[320];
-            std::snprintf(text, sizeof text, format, title);
-            if (::MessageBox(frame, text, MainWindowTitle, MB_YESNO | MB_ICONQUESTION) == IDYES)
+            if (FormattedMessageBox(frame, IDS_DOS_STOP_WAITING, title, MainWindowTitle,
+                                    MB_YESNO | MB_ICONQUESTION) == IDYES)
                 return DOS_WAIT_ABANDONED;
         }
     }

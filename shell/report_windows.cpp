@@ -43,7 +43,7 @@ int AddExistingEntries(CReportListViewerWnd* viewer, const ReportEntry (&entries
     for (const ReportEntry& e : entries) {
         if (!ReportFileExists(ReportPath(e.file, "").c_str())) continue;
         viewer->AddReportEntry(e.label, width, e.file);
-        if (select && CompareIgnoringCase(e.file, select) == 0) chosen = added;
+        if (select && lstrcmpi(e.file, select) == 0) chosen = added;
         ++added;
     }
     if (added == 0) return -1;

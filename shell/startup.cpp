@@ -78,15 +78,7 @@ CSplashWnd::~CSplashWnd() {
 
 void CSplashWnd::OnPaint() {
     CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    CDC memory;
-    memory.CreateCompatibleDC(&dc);
-    HGDIOBJ old = Picture.m_hObject ? SelectObject(memory.m_hDC, Picture.m_hObject) : nullptr;
-    if (old) {
-        dc.BitBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, SRCCOPY);
-        SelectObject(memory.m_hDC, old);
-    }
+    DrawPictureOverClient(*this, dc, Picture);
     SetTimer(1, 3000, nullptr);
     MSG msg;
     for (;;) {

@@ -1,6 +1,7 @@
 #include "utility.h"
 
 #include "render/globals.h"
+#include "sysdata/text_helpers.h"
 
 #include <afxwin.h>
 #include "crt/direct.h"
@@ -40,7 +41,8 @@ const struct {
     {"Software", "Software"}, {"DATA", "DATA"}, {"Setup Advisor", "Advisor"},
 };
 
-void WriteDerivedDirectory(const char* key, const char* subdirectory) {
+// Writes the program directory, a backslash and subdirectory as the key's value.
+void WriteDirectorySetting(const char* section, const char* key, const char* subdirectory) {
     char program[236];
     char windows[256];
     GetWindowsDirectoryText(windows, sizeof windows);
@@ -48,7 +50,7 @@ void WriteDerivedDirectory(const char* key, const char* subdirectory) {
                             SettingsFileName);
     char value[300];
     std::snprintf(value, sizeof value, "%s\\%s", program, subdirectory);
-    WritePrivateProfileString("Directories", key, value, SettingsFileName);
+    WritePrivateProfileString(section, key, value, SettingsFileName);
 }
 
 // The messages promise a default configuration: the program directory and every key derived from
@@ -60,7 +62,8 @@ void CreateDefaultConfiguration() {
         WritePrivateProfileString("Directories", "Program", program, SettingsFileName);
     }
     for (const auto& d : kDerivedDirectories)
-        if (!IsSettingPresent("Directories", d.key)) WriteDerivedDirectory(d.key, d.subdirectory);
+        if (!IsSettingPresent("Directories", d.key))
+            WriteDirectorySetting("Directories", d.key, d.subdirectory);
     if (!IsSettingPresent("Directories", "PIF Files")) {
         char windows[256];
         GetWindowsDirectoryText(windows, sizeof windows);
@@ -75,12 +78,24 @@ CWnd* MainWindow() {
     return app ? app->m_pMainWnd : nullptr;
 }
 
-int CompareIgnoringCase(const char* a, const char* b) {
-    for (;; ++a, ++b) {
-        int x = (unsigned char)*a, y = (unsigned char)*b;
-        if (x >= 'a' && x <= 'z') x -= 32;
-        if (y >= 'a' && y <= 'z') y -= 32;
-        if (x != y || x == 0) return x - y;
+int FormattedMessageBox(HWND owner, UINT formatId, const char* argument, LPCSTR caption,
+                        UINT type) {
+    char format[256];
+    LoadString(ResourceHandle, formatId, format, sizeof format);
+    char text[512];
+    std::snprintf(text, sizeof text, format, argument);
+    return ::MessageBox(owner, text, caption, type);
+}
+
+void DrawPictureOverClient(CWnd& window, CDC& dc, CBitmap& picture) {
+    CRect client;
+    window.GetClientRect(&client);
+    CDC memory;
+    memory.CreateCompatibleDC(&dc);
+    HGDIOBJ old = picture.m_hObject ? SelectObject(memory.m_hDC, picture.m_hObject) : nullptr;
+    if (old) {
+        dc.BitBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, SRCCOPY);
+        SelectObject(memory.m_hDC, old);
     }
 }
 
@@ -97,14 +112,7 @@ void AddDirectorySetting(const char* section, const char* key, const char* subdi
                   "added",
                   SettingsFileName, key, section);
     MessageBox(MessageOwner(), text, nullptr, MB_OK);
-    char program[236];
-    char windows[256];
-    GetWindowsDirectoryText(windows, sizeof windows);
-    GetPrivateProfileString("Directories", "Program", windows, program, sizeof program,
-                            SettingsFileName);
-    char value[300];
-    std::snprintf(value, sizeof value, "%s\\%s", program, subdirectory);
-    WritePrivateProfileString(section, key, value, SettingsFileName);
+    WriteDirectorySetting(section, key, subdirectory);
 }
 
 BOOL ChangeDriveAndDirectory(char* path) {

@@ -26,5 +26,7 @@ BOOL ChangeDriveAndDirectory(char* path);
 
 // The application's main window (nullptr before it exists), owner of the program's boxes.
 CWnd* MainWindow();
-// Compares two texts ignoring the case of ASCII letters: <0, 0 or >0.
-int CompareIgnoringCase(const char* a, const char* b);
+// A message box over owner (may be null) of format text formatId filled with argument.
+int FormattedMessageBox(HWND owner, UINT formatId, const char* argument, LPCSTR caption, UINT type);
+// Copies picture (when there is one) to dc from the top-left corner over window's client area.
+void DrawPictureOverClient(CWnd& window, CDC& dc, CBitmap& picture);

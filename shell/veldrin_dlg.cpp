@@ -54,7 +54,7 @@ void CVeldrinReportsDlg::UpdateOk() {
 }
 
 BOOL CVeldrinReportsDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    BOOL result = CDialog::OnCommand(wParam, lParam);
+    CDialog::OnCommand(wParam, lParam);
     UINT id = LOWORD(wParam);
     bool fromControl = LOWORD(lParam) != 0;
     int code = HIWORD(lParam);
@@ -62,7 +62,6 @@ BOOL CVeldrinReportsDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         if (id >= IDC_VR_FIRST_SECTION && id <= IDC_VR_LAST_SECTION) AllReports.SetCheck(0);
         if (id >= IDC_VR_FIRST_SECTION && id <= IDC_VR_ALL_REPORTS) UpdateOk();
     }
-    (void)result;
     return TRUE;
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "crt/string.h"
 #include "tq/kernel.h"
@@ -166,4 +167,15 @@ int DBObject::Find(const char* key, void* record) {
         }
     }
     return 0;
+}
+
+int WriteSingleRecordFile(const char* path, uint16_t kind, const void* record,
+                          uint16_t recordSize) {
+    if (!path || !path[0]) return 0;
+    // The whole file in one write, so that a failed write leaves the old file whole.
+    const DBObjectHeader header{kind, recordSize};
+    std::string bytes(sizeof header + recordSize, '\0');
+    std::memcpy(bytes.data(), &header, sizeof header);
+    std::memcpy(bytes.data() + sizeof header, record, recordSize);
+    return tq::WriteWholeFile(path, bytes) ? 1 : 0;
 }

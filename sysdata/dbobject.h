@@ -68,3 +68,7 @@ private:
     uint16_t recordSize = 0;
     uint16_t kind = 0;
 };
+
+// Writes a file of kind holding exactly record (recordSize bytes) at path (a DOS path), beside an
+// old file that it replaces only once every byte was written. 1 when written.
+int WriteSingleRecordFile(const char* path, uint16_t kind, const void* record, uint16_t recordSize);

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string>
 
 #include <windows.h>
 
@@ -95,6 +97,26 @@ char* StringEnd(char* text);
 const char* StringEnd(const char* text);
 // Copies source into destination (size bytes, cut to size - 1 characters); returns destination.
 char* CopyString(char* destination, const char* source, size_t size);
+
+// ---- Fixed-size record fields ----------------------------------------------------------------
+// A field's text, at most its size - 1 characters: a file's field need not end in a NUL.
+template <size_t N> std::string BoundedText(const char (&field)[N]) {
+    size_t n = 0;
+    while (n + 1 < N && field[n])
+        ++n;
+    return std::string(field, n);
+}
+// Copies text (none is empty) into field, cut to its size - 1 characters.
+template <size_t N> void SetFieldText(char (&field)[N], const char* text) {
+    CopyString(field, text ? text : "", N);
+}
+// Copies a stored field, which need not hold a NUL within it, into field, cut likewise.
+template <size_t N, size_t M> void SetFieldFromStored(char (&field)[N], const char (&stored)[M]) {
+    size_t length = strnlen(stored, M);
+    if (length > N - 1) length = N - 1;
+    std::memcpy(field, stored, length);
+    field[length] = 0;
+}
 
 // ---- Formatting pieces -------------------------------------------------------------------------
 // A BCD value with a point before its last digits: (0300h, 2) is "3.00", (45h, 2) ".45".

@@ -122,7 +122,7 @@ bool Execute(const std::string& raw, std::string& error, long& waitMs) {
         }
     } else if (cmd == "quit") {
         quitIssued = true;
-        tq::ForceQuit(errors ? 1 : 0);
+        tq::CloseProgramWindows(errors ? 1 : 0);
     } else {
         error = "unknown command: " + cmd;
         return false;
@@ -268,7 +268,7 @@ bool ScriptStep() {
     if (quitAtEnd && !quitIssued) {
         // The end of a script ends the run; an error on the way makes it a failure.
         quitIssued = true;
-        tq::ForceQuit(errors ? 1 : 0);
+        tq::CloseProgramWindows(errors ? 1 : 0);
         return true;
     }
     if (quitIssued && tq::ClockIsVirtual()) {

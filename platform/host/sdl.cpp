@@ -6,6 +6,11 @@
 
 #include <SDL.h>
 
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace tq::host {
@@ -111,6 +116,35 @@ bool MakesText(UINT vk) {
            (vk >= VK_NUMPAD0 && vk <= VK_DIVIDE);
 }
 
+// Set when the X server has gone: from then on nothing may touch the dead connection.
+bool displayLost = false;
+
+// Xlib's handler for a broken connection; Xlib ends the process when it returns.
+int DisplayGone(void*) {
+    if (!displayLost) {
+        displayLost = true;
+        fprintf(stderr, "The display was lost: the program ends.\n");
+        // As when the session ends: every window is told, then closed, so each deletes its files.
+        tq::CloseProgramWindows(1, true);
+    }
+    std::exit(1);
+}
+
+// The library's default handler exits at once, and the host window's teardown then waits for
+// ever on the dead connection; a handler of our own ends the program cleanly. Only for the X11
+// driver, through the copy of Xlib that SDL has already loaded.
+void WatchForLostDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "x11") != 0) return;
+    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (!xlib) return;
+    using Handler = int (*)(void*);
+    using SetHandler = Handler (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(xlib, "XSetIOErrorHandler")))
+        set(DisplayGone);
+    dlclose(xlib); // SDL keeps its own reference
+}
+
 class SdlDisplay : public HostDisplay {
 public:
     bool Init(const Options& o, std::string& error) {
@@ -142,11 +176,13 @@ public:
         }
         SDL_StartTextInput();
         SyncLocks();
+        WatchForLostDisplay();
         full_ = true;
         return true;
     }
 
     ~SdlDisplay() override {
+        if (displayLost) return; // the connection is gone: the process ends without a teardown
         for (SDL_Cursor* c : cursors_)
             if (c) SDL_FreeCursor(c);
         if (texture_) SDL_DestroyTexture(texture_);
@@ -156,16 +192,19 @@ public:
     }
 
     void PumpEvents() override {
+        if (displayLost) return;
         SDL_Event e;
         while (SDL_PollEvent(&e))
             Handle(e);
     }
 
     void WaitEvents(int timeoutMs) override {
+        if (displayLost) return;
         if (SDL_WaitEventTimeout(nullptr, timeoutMs < 0 ? 0 : timeoutMs)) PumpEvents();
     }
 
     void Present() override {
+        if (displayLost) return;
         RECT d = gdi::TakeScreenDirtyRect();
         gdi::ScreenPixels p = gdi::GetScreenPixels();
         if (!p.pixels) return;
@@ -188,6 +227,7 @@ public:
     }
 
     void SetCursorShape(int id) override {
+        if (displayLost) return;
         if (id == 0) {
             SDL_ShowCursor(SDL_DISABLE);
             return;
@@ -225,7 +265,7 @@ public:
     }
 
     bool GetClipboardText(std::string& text) override {
-        if (!SDL_HasClipboardText()) return false;
+        if (displayLost || !SDL_HasClipboardText()) return false;
         char* t = SDL_GetClipboardText();
         if (!t) return false;
         std::string s = Utf8ToCp1252(t);
@@ -240,6 +280,7 @@ public:
     }
 
     void SetClipboardText(const std::string& text) override {
+        if (displayLost) return;
         std::string s;
         for (char c : text)
             if (c != '\r') s += c;

@@ -326,8 +326,12 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         Window* top = TopLevelOf(w);
         if (wParam == VK_RETURN && top->Minimized()) {
             SendMessage(top->hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
-        } else {
+        } else if (lParam & (1 << 29)) {
             SendMessage(top->hwnd, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
+        } else if (wParam != VK_ESCAPE) {
+            // A plain key that reached the active window only because nothing has the focus
+            // opens no menu.
+            MessageBeep(0);
         }
         return 0;
     }

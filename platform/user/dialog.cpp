@@ -47,8 +47,10 @@ static void BaseUnitsOf(HFONT font, int& cx, int& cy) {
     cy = tm.tmHeight > 0 ? tm.tmHeight : 16;
 }
 
+// The template's FONT; without one the dialog and its controls keep the system font (nullptr).
 static HFONT DialogFont(const tq::DialogTemplate& t) {
-    const char* face = t.fontName && *t.fontName ? t.fontName : "MS Sans Serif";
+    if (!t.fontName || !*t.fontName) return nullptr;
+    const char* face = t.fontName;
     int points = t.pointSize ? t.pointSize : 8;
     // Dialog fonts are bold in the Windows 3.1 look.
     return CreateFont(-MulDiv(points, 96, 72), 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0,
@@ -73,7 +75,7 @@ HWND CreateDialogFrom(HINSTANCE instance, const tq::DialogTemplate& t, HWND owne
     state->proc = proc;
     state->kind = kind;
     state->font = DialogFont(t);
-    state->ownFont = true;
+    state->ownFont = state->font != nullptr;
     BaseUnitsOf(state->font, state->baseX, state->baseY);
     for (uint16_t i = 0; i < t.count; ++i) {
         const auto& it = t.items[i];
@@ -122,7 +124,7 @@ HWND CreateDialogFrom(HINSTANCE instance, const tq::DialogTemplate& t, HWND owne
     }
     pendingState.reset();
     if (!dlg) {
-        DeleteObject(ownFont);
+        if (ownFont) DeleteObject(ownFont);
         return nullptr;
     }
     DialogState* st = Dialogs().Get(dlg);
@@ -144,7 +146,7 @@ HWND CreateDialogFrom(HINSTANCE instance, const tq::DialogTemplate& t, HWND owne
                                 reinterpret_cast<HMENU>(static_cast<uintptr_t>(it.id)), instance,
                                 nullptr);
         if (!IsWindow(dlg)) return nullptr;
-        if (c) SendMessage(c, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        if (c && font) SendMessage(c, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
     HWND first = FirstTabStop(dlg);
     LRESULT focusIt = SendMessage(dlg, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
@@ -657,6 +659,14 @@ BOOL IsDialogMessage(HWND dlg, LPMSG m) {
     if (!m || !IsWindow(dlg)) return FALSE;
     if (m->hwnd != dlg && !IsChild(dlg, m->hwnd)) return FALSE;
     HWND target = m->hwnd;
+    if ((m->message == WM_SYSKEYDOWN || m->message == WM_SYSCHAR) && !(m->lParam & (1 << 29)) &&
+        m->wParam != VK_F10 && m->wParam != VK_MENU) {
+        // Without Alt this came to the dialog because nothing in it has the focus: it is taken
+        // as the plain key, so Tab, Enter, Esc and mnemonics still work.
+        MSG plain = *m;
+        plain.message = m->message == WM_SYSKEYDOWN ? WM_KEYDOWN : WM_CHAR;
+        return IsDialogMessage(dlg, &plain);
+    }
     auto dispatch = [&]() {
         TranslateMessage(m);
         DispatchMessage(m);

@@ -156,7 +156,7 @@ bool ResolveInput(const InputEvent& e, MSG& out, UINT& hitOut) {
         out.hwnd = target;
         out.pt = u.cursorPos;
         if (e.kind == InputEvent::Char) {
-            out.message = WM_CHAR;
+            out.message = sys ? WM_SYSCHAR : WM_CHAR; // as TranslateMessage makes of a system key
             out.wParam = static_cast<BYTE>(e.ch);
             out.lParam = 1;
             return true;

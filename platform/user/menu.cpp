@@ -1120,7 +1120,10 @@ int TranslateAccelerator(HWND hwnd, HACCEL accel, LPMSG msg) {
                 continue;
         } else {
             if (!chr || e.key != msg->wParam) continue;
-            if (((e.flags & FALT) != 0) != (msg->message == WM_SYSCHAR)) continue;
+            // A system character without Alt came to the active window because nothing has the
+            // focus: it is matched as a plain one.
+            bool altChar = msg->message == WM_SYSCHAR && (msg->lParam & (1 << 29));
+            if (((e.flags & FALT) != 0) != altChar) continue;
         }
         // A command whose menu item is disabled is not sent.
         HMENU menu = GetMenu(hwnd);

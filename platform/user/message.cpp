@@ -110,6 +110,22 @@ DWORD NextTimerDue(bool& any) {
     return best;
 }
 
+// Moves the virtual clock to the earliest program timer (not the caret's or a scroll bar's) that
+// is not due yet; false when there is none.
+static bool AdvanceToNextProgramTimer() {
+    DWORD now = Now();
+    bool any = false;
+    int32_t best = 0;
+    for (const Timer& t : UserModuleState().timers) {
+        int32_t left = static_cast<int32_t>(t.due - now);
+        if (t.system || left <= 0) continue;
+        if (!any || left < best) best = left;
+        any = true;
+    }
+    if (any) tq::AdvanceClock(static_cast<uint32_t>(best));
+    return any;
+}
+
 static bool TakeTimer(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
     DWORD now = Now();
     UserState& u = UserModuleState();
@@ -296,16 +312,21 @@ BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT first, UINT last, UINT flags) {
     bool found = PeekInternal(&m, hwnd, first, last, flags);
     // The host (a script's next step) acts only after the program has seen the queue empty
     // twice running, so an idle loop does its idle-time work before the next input arrives.
-    if (!found && u.emptyPeeks >= 2 && u.host && u.host->OnIdle()) {
+    bool hostActed = false;
+    if (!found && u.emptyPeeks >= 2 && u.host && (hostActed = u.host->OnIdle())) {
         Pump();
         found = PeekInternal(&m, hwnd, first, last, flags);
     }
     if (!found) {
-        // A loop that only peeks must not spin a core.
         if (++u.emptyPeeks > 2) {
-            if (u.host)
+            // A loop that only peeks, unattended on the virtual clock, waits as long as real
+            // time would: the clock moves on to the program's next timer. Otherwise it must not
+            // spin a core.
+            bool advanced = clockVirtual && !hostActed && u.input.empty() && !u.quitPosted &&
+                            AdvanceToNextProgramTimer();
+            if (!advanced && u.host)
                 u.host->WaitEvents(2);
-            else
+            else if (!advanced)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return FALSE;
@@ -508,6 +529,28 @@ void ForceQuit(int exitCode) {
     u.quitPosted = true;
     u.quitSticky = true;
     u.quitCode = exitCode;
+}
+
+void CloseProgramWindows(int exitCode, bool sessionEnding) {
+    ForceQuit(exitCode);
+    std::vector<HWND> topLevels;
+    for (user::Window* t : user::DesktopWindow()->children)
+        if (!t->destroyed && !t->destroying) topLevels.push_back(t->hwnd);
+    if (sessionEnding)
+        for (HWND h : topLevels)
+            SendMessage(h, WM_ENDSESSION, TRUE, 0);
+    for (HWND h : topLevels) {
+        DWORD style = static_cast<DWORD>(GetWindowLong(h, GWL_STYLE));
+        if (!IsWindow(h) || GetWindow(h, GW_OWNER) || !IsWindowVisible(h) || (style & WS_POPUP) ||
+            (style & WS_CAPTION) != WS_CAPTION)
+            continue;
+        // A window that keeps itself open (a prompt cannot be answered now) is destroyed.
+        SendMessage(h, WM_CLOSE, 0, 0);
+        if (IsWindow(h)) DestroyWindow(h);
+        break;
+    }
+    user::EmptyGraveyard();
+    ForceQuit(exitCode); // the main window's own quit does not change the run's status
 }
 
 } // namespace tq

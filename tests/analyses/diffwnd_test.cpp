@@ -10,6 +10,7 @@
 #include "sysdata/system_record.h"
 
 #include "tq/dialogs.h"
+#include "tq/host.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,7 @@ TEST_F(DiffWindowTest, ConfigDifferencesComparesAndSwitchesForms) {
     // A second Select of the same file: the same counts, both metafiles replaced.
     CString oldExpanded = window->ExpandedMetafilePath;
     CString oldCompressed = window->CompressedMetafilePath;
+    tq::host::AdvanceClock(1000); // the user takes a moment: temporary names come from the clock
     tq::dialogs::QueueAnswer(Choose("AT386SX.TQD"));
     window->SendMessage(WM_COMMAND, IDC_DIFF_SELECT, 0);
     Idle();

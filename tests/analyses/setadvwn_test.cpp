@@ -39,53 +39,16 @@ void WriteBoards(const std::string& path, const std::vector<BoardRecord>& boards
     file.Close();
 }
 
-class SetupAdvisorTest : public WindowTest {
+class SetupAdvisorTest : public LibraryWindowTest<CSetupAdvisorWnd, &CSetupAdvisorWnd::BoardList,
+                                                  &CSetupAdvisorWnd::Modified, IDC_ADV_BOARD_LIST> {
 protected:
     void SetUp() override {
         RegisterSampleBoardSetup();
-        WindowTest::SetUp();
+        LibraryWindowTest::SetUp();
     }
-    void TearDown() override {
-        if (advisor_ && ::IsWindow(advisorHwnd_)) {
-            advisor_->Modified = 0;
-            advisor_->DestroyWindow();
-        }
-        WindowTest::TearDown();
-    }
-
-    CSetupAdvisorWnd* Open() {
-        advisor_ = new CSetupAdvisorWnd("Setup Advisor", MainFrame());
-        EXPECT_TRUE(advisor_->IsValid());
-        advisorHwnd_ = advisor_->m_hWnd;
-        Idle();
-        return advisor_;
-    }
-    void Command(int id) {
-        ::SendMessage(advisorHwnd_, WM_COMMAND, id, 0);
-        Idle();
-    }
-    void Select(int item) {
-        advisor_->BoardList.SetCurSel(item);
-        ::SendMessage(advisorHwnd_, WM_COMMAND, IDC_ADV_BOARD_LIST,
-                      MAKELONG(HandleValue(advisor_->BoardList.m_hWnd), LBN_SELCHANGE));
-        Idle();
-    }
-    // Types into record field i (2-35) as a user does, so that the edit tells the window.
-    void Type(int field, const char* text) {
-        CWnd* edit = advisor_->GetDlgItem(IDC_ADV_BOARD_NAME + field);
-        ASSERT_NE(edit, nullptr);
-        edit->SetWindowText(text);
-        Idle();
-    }
-    // List item i's text and its index slot agree with the files for every item.
-    void ExpectListAndIndexPaired() {
-        ASSERT_EQ(advisor_->BoardList.GetCount(), advisor_->IndexCount());
-        for (int i = 0; i < advisor_->IndexCount(); ++i)
-            EXPECT_STRNE(advisor_->IndexSlot(i), "");
-    }
-
-    CSetupAdvisorWnd* advisor_ = nullptr;
-    HWND advisorHwnd_ = nullptr;
+    CSetupAdvisorWnd* Open() { return OpenWindow("Setup Advisor"); }
+    // Types into record field i (2-35).
+    void Type(int field, const char* text) { TypeIn(IDC_ADV_BOARD_NAME + field, text); }
 };
 
 TEST_F(SetupAdvisorTest, ListsTheSampleBoardsAndShowsTheFirst) {
@@ -180,11 +143,7 @@ TEST_F(SetupAdvisorTest, ChangedFlagAndSavePrompt) {
     tq::dialogs::ClearMessageBoxes();
     tq::dialogs::QueueAnswer(tq::dialogs::PressButton(IDCANCEL));
     Command(IDC_ADV_NEW);
-    ASSERT_EQ(tq::dialogs::MessageBoxes().size(), 1u);
-    EXPECT_EQ(tq::dialogs::MessageBoxes()[0].text,
-              "File has been changed.  Do you want to save it?");
-    EXPECT_EQ(tq::dialogs::MessageBoxes()[0].caption, "Error");
-    EXPECT_EQ(tq::dialogs::MessageBoxes()[0].type & 0x0F, (UINT)MB_YESNOCANCEL);
+    ExpectSavePromptShown();
     EXPECT_EQ(Text(w->DigitEdits[0]), "7");
     EXPECT_EQ(w->Modified, 1);
 
@@ -214,16 +173,16 @@ TEST_F(SetupAdvisorTest, ChangedFlagAndSavePrompt) {
     // Closing with a change asks; Cancel keeps the window, No closes it.
     Type(1, "maker");
     tq::dialogs::QueueAnswer(tq::dialogs::PressButton(IDCANCEL));
-    ::SendMessage(advisorHwnd_, WM_CLOSE, 0, 0);
+    ::SendMessage(hwnd_, WM_CLOSE, 0, 0);
     Idle();
-    EXPECT_TRUE(::IsWindow(advisorHwnd_));
+    EXPECT_TRUE(::IsWindow(hwnd_));
     tq::dialogs::QueueAnswer(tq::dialogs::PressButton(IDNO));
     Command(IDC_ADV_CLOSE);
-    EXPECT_FALSE(::IsWindow(advisorHwnd_));
+    EXPECT_FALSE(::IsWindow(hwnd_));
     EXPECT_EQ(SetupAdvisorHwnd, nullptr);
     ASSERT_NE(TestFrame(), nullptr);
     ASSERT_EQ(TestFrame()->ClosedWindows.size(), 1u);
-    EXPECT_EQ(TestFrame()->ClosedWindows[0], advisorHwnd_);
+    EXPECT_EQ(TestFrame()->ClosedWindows[0], hwnd_);
 }
 
 TEST_F(SetupAdvisorTest, SaveAsWritesOneRecordAtItsOffsets) {
@@ -362,8 +321,7 @@ TEST_F(SetupAdvisorTest, RomRangeChecks) {
         Type(32, c.start);
         Type(33, c.end);
         tq::dialogs::ClearMessageBoxes();
-        HWND before = ::GetFocus();
-        ::SendMessage(advisorHwnd_, WM_COMMAND, IDC_ADV_ANALYZE, 0);
+        ::SendMessage(hwnd_, WM_COMMAND, IDC_ADV_ANALYZE, 0);
         Idle();
         if (c.message) {
             ASSERT_EQ(tq::dialogs::MessageBoxes().size(), 1u);
@@ -379,26 +337,16 @@ TEST_F(SetupAdvisorTest, RomRangeChecks) {
             Idle();
             EXPECT_EQ(w->AnalysisOpen, 0);
         }
-        (void)before;
     }
 }
 
 TEST_F(SetupAdvisorTest, TabGoesRoundInIdOrder) {
-    CSetupAdvisorWnd* w = Open();
-    const struct {
-        int from, to;
-    } steps[] = {{IDC_ADV_BOARD_LIST, IDC_ADV_CLOSE},
-                 {IDC_ADV_ANALYZE, IDC_ADV_BOARD_NAME},
-                 {IDC_ADV_FIRST_DIGIT + 15, IDC_ADV_FIRST_ADDRESS},
-                 {IDC_ADV_LAST_FIELD, IDC_ADV_BOARD_LIST}};
-    for (const auto& s : steps) {
-        SCOPED_TRACE(s.from);
-        HWND from = ::GetDlgItem(w->m_hWnd, s.from);
-        ::SetFocus(from);
-        ::SendMessage(from, WM_CHAR, '\t', 0);
-        Idle();
-        EXPECT_EQ(::GetFocus(), ::GetDlgItem(w->m_hWnd, s.to));
-    }
+    Open();
+    const TabStep steps[] = {{IDC_ADV_BOARD_LIST, IDC_ADV_CLOSE},
+                             {IDC_ADV_ANALYZE, IDC_ADV_BOARD_NAME},
+                             {IDC_ADV_FIRST_DIGIT + 15, IDC_ADV_FIRST_ADDRESS},
+                             {IDC_ADV_LAST_FIELD, IDC_ADV_BOARD_LIST}};
+    ExpectTabSteps(steps);
 }
 
 TEST_F(SetupAdvisorTest, AnalysisWindowOnceWithItsVerdictAndReport) {
@@ -491,7 +439,7 @@ TEST_F(SetupAdvisorTest, ClosingTheAdvisorTakesItsAnalysisWindow) {
         ASSERT_NE(analysis, nullptr);
         EXPECT_EQ(w->AnalysisOpen, 1);
         Command(IDC_ADV_CLOSE);
-        EXPECT_FALSE(::IsWindow(advisorHwnd_));
+        EXPECT_FALSE(::IsWindow(hwnd_));
         EXPECT_FALSE(::IsWindow(analysis));
         EXPECT_EQ(SetupAdvisorHwnd, nullptr);
         // The index, the page file and every window are gone.

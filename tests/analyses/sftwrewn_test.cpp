@@ -54,58 +54,20 @@ std::string DialogText(HWND dlg, int id) {
     return text;
 }
 
-class SoftwareShopperTest : public WindowTest {
+class SoftwareShopperTest : public LibraryWindowTest<CShopperWnd, &CShopperWnd::TitleList,
+                                                     &CShopperWnd::Changed, IDC_SHOP_TITLE_LIST> {
 protected:
     void SetUp() override {
         RegisterSampleSoftwareSetup();
-        WindowTest::SetUp();
+        LibraryWindowTest::SetUp();
     }
-    void TearDown() override {
-        if (shopper_ && ::IsWindow(hwnd_)) {
-            shopper_->Changed = 0;
-            shopper_->DestroyWindow();
-        }
-        WindowTest::TearDown();
-    }
-
-    CShopperWnd* Open() {
-        shopper_ = new CShopperWnd("Software Shopper", MainFrame());
-        EXPECT_TRUE(shopper_->IsValid());
-        hwnd_ = shopper_->m_hWnd;
-        Idle();
-        return shopper_;
-    }
-    void Command(int id) {
-        ::SendMessage(hwnd_, WM_COMMAND, id, 0);
-        Idle();
-    }
-    void Select(int item) {
-        shopper_->TitleList.SetCurSel(item);
-        ::SendMessage(hwnd_, WM_COMMAND, IDC_SHOP_TITLE_LIST,
-                      MAKELONG(HandleValue(shopper_->TitleList.m_hWnd), LBN_SELCHANGE));
-        Idle();
-    }
-    // Types into an edit as a user does, so that the edit tells the window.
-    void Type(int id, const char* text) {
-        CWnd* edit = shopper_->GetDlgItem(id);
-        ASSERT_NE(edit, nullptr);
-        edit->SetWindowText(text);
-        Idle();
-    }
+    CShopperWnd* Open() { return OpenWindow("Software Shopper"); }
     // Clicks a check box as the mouse does.
     void Check(int id) {
         HWND box = ::GetDlgItem(hwnd_, id);
         ASSERT_NE(box, nullptr);
         ClickIn(box);
     }
-    void ExpectListAndIndexPaired() {
-        ASSERT_EQ(shopper_->TitleList.GetCount(), shopper_->IndexCount());
-        for (int i = 0; i < shopper_->IndexCount(); ++i)
-            EXPECT_STRNE(shopper_->IndexSlot(i), "");
-    }
-
-    CShopperWnd* shopper_ = nullptr;
-    HWND hwnd_ = nullptr;
 };
 
 TEST_F(SoftwareShopperTest, ListsTheSamplesAndShowsTheFirst) {
@@ -196,11 +158,7 @@ TEST_F(SoftwareShopperTest, ChangedFlagAndSavePrompt) {
     tq::dialogs::QueueAnswer(tq::dialogs::PressButton(IDCANCEL));
     ::SendMessage(hwnd_, WM_CLOSE, 0, 0);
     Idle();
-    ASSERT_EQ(tq::dialogs::MessageBoxes().size(), 1u);
-    EXPECT_EQ(tq::dialogs::MessageBoxes()[0].text,
-              "File has been changed.  Do you want to save it?");
-    EXPECT_EQ(tq::dialogs::MessageBoxes()[0].caption, "Error");
-    EXPECT_EQ(tq::dialogs::MessageBoxes()[0].type & 0x0F, (UINT)MB_YESNOCANCEL);
+    ExpectSavePromptShown();
     EXPECT_TRUE(::IsWindow(hwnd_));
 
     // Choosing another title: Cancel stays; No discards and loads it.
@@ -233,7 +191,7 @@ TEST_F(SoftwareShopperTest, ChangedFlagAndSavePrompt) {
     EXPECT_EQ(w->Changed, 0);
 
     // Typing a title, then Close asks; No closes and tells the main frame.
-    Type(IDC_SHOP_TITLE, "Typed");
+    TypeIn(IDC_SHOP_TITLE, "Typed");
     EXPECT_EQ(w->Changed, 1);
     tq::dialogs::ClearMessageBoxes();
     tq::dialogs::QueueAnswer(tq::dialogs::PressButton(IDNO));
@@ -302,9 +260,9 @@ TEST_F(SoftwareShopperTest, SaveAsWritesTheRecordAndListsIt) {
     ASSERT_EQ(tq::dialogs::MessageBoxes().size(), 1u);
     EXPECT_EQ(tq::dialogs::MessageBoxes()[0].text, "Please enter a title!");
 
-    Type(IDC_SHOP_TITLE, "Brand New Package");
-    Type(IDC_SHOP_MEMORY, "640");
-    Type(IDC_SHOP_DISK, "99999999999"); // held at the largest 32-bit value
+    TypeIn(IDC_SHOP_TITLE, "Brand New Package");
+    TypeIn(IDC_SHOP_MEMORY, "640");
+    TypeIn(IDC_SHOP_DISK, "99999999999"); // held at the largest 32-bit value
     Check(IDC_SHOP_FAX);
     // A new record: the vendor first, then the file.
     tq::dialogs::ClearMessageBoxes();
@@ -338,7 +296,7 @@ TEST_F(SoftwareShopperTest, SaveAsWritesTheRecordAndListsIt) {
     Select(FindItem(w->TitleList, "Brand New Package"));
     EXPECT_EQ(Text(w->MemoryEdit), "640");
     EXPECT_EQ(Text(w->DiskEdit), "2147483647");
-    Type(IDC_SHOP_MEMORY, "");
+    TypeIn(IDC_SHOP_MEMORY, "");
     tq::dialogs::QueueAnswer(ChooseFile("NEWPKG.SFW"));
     tq::dialogs::QueueAnswer(tq::dialogs::PressButton(IDYES)); // overwrite
     Command(IDC_SHOP_SAVE_AS);
@@ -353,7 +311,7 @@ TEST_F(SoftwareShopperTest, SaveAsOverAnotherFileAndElsewhere) {
     CShopperWnd* w = Open();
     ASSERT_EQ(w->TitleList.GetCount(), 6);
     // The shown record saved over another listed file: its old title goes, the new one comes.
-    Type(IDC_SHOP_TITLE, "Aardvark Tools");
+    TypeIn(IDC_SHOP_TITLE, "Aardvark Tools");
     tq::dialogs::QueueAnswer(ChooseFile("OTHER.SFW"));
     tq::dialogs::QueueAnswer(tq::dialogs::PressButton(IDYES));
     Command(IDC_SHOP_SAVE_AS);
@@ -365,7 +323,7 @@ TEST_F(SoftwareShopperTest, SaveAsOverAnotherFileAndElsewhere) {
     ExpectListAndIndexPaired();
 
     // Into another directory: written, not listed; the listed file of that name loses its entry.
-    Type(IDC_SHOP_TITLE, "Elsewhere Tools");
+    TypeIn(IDC_SHOP_TITLE, "Elsewhere Tools");
     tq::dialogs::QueueAnswer(ChooseFile("C:\\TQORVANE\\OTHER.SFW"));
     Command(IDC_SHOP_SAVE_AS);
     EXPECT_TRUE(Machine().DosFileExists("C:\\TQORVANE\\OTHER.SFW"));
@@ -378,7 +336,7 @@ TEST_F(SoftwareShopperTest, SaveAsOverAnotherFileAndElsewhere) {
 TEST_F(SoftwareShopperTest, AFailedSaveLeavesTheFileAndTheList) {
     const std::string samples = Machine().ReadDosFile(std::string(kSoftware) + "\\SAMPLES.SFW");
     CShopperWnd* w = Open();
-    Type(IDC_SHOP_TITLE, "Too Big For The Disk");
+    TypeIn(IDC_SHOP_TITLE, "Too Big For The Disk");
     // On a disk that takes 100 bytes a file, the new file cannot be written whole.
     const int result = RunWithFileSizeLimit(100, [&] {
         tq::dialogs::ClearMessageBoxes();
@@ -398,21 +356,12 @@ TEST_F(SoftwareShopperTest, AFailedSaveLeavesTheFileAndTheList) {
 }
 
 TEST_F(SoftwareShopperTest, TabGoesRoundInIdOrder) {
-    CShopperWnd* w = Open();
-    const struct {
-        int from, to;
-    } steps[] = {{IDC_SHOP_TITLE_LIST, IDC_SHOP_CLOSE},
-                 {IDC_SHOP_TITLE, IDC_SHOP_FIRST_FLAG},
-                 {IDC_SHOP_MEMORY, IDC_SHOP_EMS},
-                 {IDC_SHOP_FAX, IDC_SHOP_TITLE_LIST}};
-    for (const auto& s : steps) {
-        SCOPED_TRACE(s.from);
-        HWND from = ::GetDlgItem(w->m_hWnd, s.from);
-        ::SetFocus(from);
-        ::SendMessage(from, WM_CHAR, '\t', 0);
-        Idle();
-        EXPECT_EQ(::GetFocus(), ::GetDlgItem(w->m_hWnd, s.to));
-    }
+    Open();
+    const TabStep steps[] = {{IDC_SHOP_TITLE_LIST, IDC_SHOP_CLOSE},
+                             {IDC_SHOP_TITLE, IDC_SHOP_FIRST_FLAG},
+                             {IDC_SHOP_MEMORY, IDC_SHOP_EMS},
+                             {IDC_SHOP_FAX, IDC_SHOP_TITLE_LIST}};
+    ExpectTabSteps(steps);
 }
 
 TEST_F(SoftwareShopperTest, AnalysisWindowOnceWithItsResultAndReport) {
@@ -459,7 +408,7 @@ TEST_F(SoftwareShopperTest, AnalysisWindowOnceWithItsResultAndReport) {
     EXPECT_TRUE(PageFiles().empty());
 }
 
-// The report viewer of the module's own opens on the report, searching for "Upgrade".
+// The program's report viewer opens on the report, searching for "Upgrade".
 TEST_F(SoftwareShopperTest, ReportOpensTheViewer) {
     CShopperWnd* w = Open();
     Select(4); // the game

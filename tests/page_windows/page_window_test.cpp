@@ -1,5 +1,7 @@
 #include "page_window_test.h"
 
+#include "menu_texts.h"
+
 #include "render/globals.h"
 #include "shell/application.h"
 #include "tq/dialogs.h"
@@ -53,15 +55,7 @@ CWnd* PageWindowTest::Command(UINT id, int slot) {
 }
 
 std::vector<std::string> PageWindowTest::WindowMenuItems() const {
-    std::vector<std::string> items;
-    CMenu* popup = WindowPopup(Frame());
-    if (!popup) return items;
-    for (UINT i = 2; i < popup->GetMenuItemCount(); ++i) {
-        char text[64] = "";
-        popup->GetMenuString(i, text, sizeof text, MF_BYPOSITION);
-        items.push_back(text);
-    }
-    return items;
+    return MenuItemTexts(WindowPopup(Frame()), 2); // after Close All and the separator
 }
 
 bool PageWindowTest::MenuItemEnabled(int popup, UINT id) const {

@@ -1,15 +1,9 @@
 // Every render test reads the program's string table.
-#include "tq/resources.h"
-
-#include <gtest/gtest.h>
+#include "program_resources_environment.h"
 
 namespace {
 
-class ProgramResources : public ::testing::Environment {
-public:
-    void SetUp() override { tq::UseProgramResources(); }
-};
-
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new ProgramResources);
+const auto* const environment =
+    ::testing::AddGlobalTestEnvironment(new ProgramResourcesEnvironment);
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "shell_fixture.h"
 
+#include "menu_texts.h"
+
 #include "shell/creators.h"
 #include "shell/startup.h"
 #include "shell/utility.h"
@@ -66,15 +68,7 @@ CMainFrame* ShellTest::StartFrame(const char* sample) {
 }
 
 std::vector<std::string> ShellTest::WindowItems() const {
-    std::vector<std::string> items;
-    CMenu* popup = WindowPopup(frame);
-    if (!popup) return items;
-    for (UINT i = 2; i < popup->GetMenuItemCount(); ++i) {
-        char text[64] = "";
-        popup->GetMenuString(i, text, sizeof text, MF_BYPOSITION);
-        items.push_back(text);
-    }
-    return items;
+    return MenuItemTexts(WindowPopup(frame), 2); // after Close All and the separator
 }
 
 std::vector<std::string> ShellTest::BoxTexts() {

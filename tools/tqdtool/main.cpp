@@ -72,6 +72,20 @@ std::string Reason(std::errc error) {
     return std::make_error_code(error).message();
 }
 
+// Fails with reason when there is one, else with the argument's DOS path (it needs one).
+bool AcceptPath(const char* argument, const std::string& reason, std::string* dosPath) {
+    if (!reason.empty()) {
+        Fail("%s: %s", argument, reason.c_str());
+        return false;
+    }
+    *dosPath = DosPathArgument(argument);
+    if (dosPath->empty()) {
+        Fail("%s: no DOS drive reaches this path", argument);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool InputPath(const char* argument, std::string* dosPath) {
@@ -91,16 +105,7 @@ bool InputPath(const char* argument, std::string* dosPath) {
         std::fclose(f);
     else
         reason = std::generic_category().message(errno);
-    if (!reason.empty()) {
-        Fail("%s: %s", argument, reason.c_str());
-        return false;
-    }
-    *dosPath = DosPathArgument(argument);
-    if (dosPath->empty()) {
-        Fail("%s: no DOS drive reaches this path", argument);
-        return false;
-    }
-    return true;
+    return AcceptPath(argument, reason, dosPath);
 }
 
 bool OutputPath(const char* argument, std::string* dosPath) {
@@ -122,16 +127,7 @@ bool OutputPath(const char* argument, std::string* dosPath) {
             reason = "the folder " + file.parent_path().string() + ": " +
                      Reason(std::errc::not_a_directory);
     }
-    if (!reason.empty()) {
-        Fail("%s: %s", argument, reason.c_str());
-        return false;
-    }
-    *dosPath = DosPathArgument(argument);
-    if (dosPath->empty()) {
-        Fail("%s: no DOS drive reaches this path", argument);
-        return false;
-    }
-    return true;
+    return AcceptPath(argument, reason, dosPath);
 }
 
 std::string DosPathArgument(const char* argument) {

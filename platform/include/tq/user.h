@@ -86,5 +86,11 @@ int BeepCount();
 bool QuitRequested();
 // Ends every message loop: from now on GetMessage returns WM_QUIT each time it is called.
 void ForceQuit(int exitCode);
+// Ends the run as closing the main window ends it: a forced quit (so no box can wait for an
+// answer), then WM_CLOSE to the main window (the visible overlapped top-level window without an
+// owner), which is destroyed if it stays, so every window closes and cleans up after itself.
+// With `sessionEnding` every top-level window first gets WM_ENDSESSION, as when the session is
+// lost.
+void CloseProgramWindows(int exitCode, bool sessionEnding = false);
 
 } // namespace tq

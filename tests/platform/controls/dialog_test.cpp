@@ -97,28 +97,78 @@ protected:
 };
 
 TEST_F(DialogTest, TemplateInDialogUnits) {
-    HWND dlg = Modeless();
-    ASSERT_TRUE(dlg);
-    EXPECT_EQ(log.initParam, 77);
-    EXPECT_EQ(log.initWParam, GetDlgItem(dlg, kName)); // the first tab stop
-    RECT unit{4, 8, 0, 0};
-    ASSERT_TRUE(MapDialogRect(dlg, &unit));
-    RECT r;
-    GetWindowRect(GetDlgItem(dlg, kName), &r);
-    EXPECT_EQ(r.right - r.left, MulDiv(80, unit.left, 4));
-    EXPECT_EQ(r.bottom - r.top, MulDiv(12, unit.top, 8));
-    GetClientRect(dlg, &r);
-    EXPECT_EQ(r.right, MulDiv(190, unit.left, 4));
-    EXPECT_GT(unit.left, 3);
-    EXPECT_GT(unit.top, 10);
-    char caption[32];
-    GetWindowText(dlg, caption, sizeof caption);
-    EXPECT_STREQ(caption, "Options");
-    EXPECT_NE(SendMessage(dlg, WM_GETFONT, 0, 0), 0);
-    EXPECT_EQ(SendMessage(GetDlgItem(dlg, kName), WM_GETFONT, 0, 0),
-              SendMessage(dlg, WM_GETFONT, 0, 0));
-    EXPECT_EQ(SendMessage(dlg, DM_GETDEFID, 0, 0), MAKELONG(IDOK, DC_HASDEFID));
-    DestroyWindow(dlg);
+    // Without a FONT statement the dialog and its controls keep the system font, and dialog
+    // units are the system font's; with one, the dialog makes that font and gives it to each.
+    struct Case {
+        const char* name;
+        const char* font;
+    };
+    const Case cases[] = {{"no FONT", ""}, {"FONT 8, \"MS Sans Serif\"", "MS Sans Serif"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tq::DialogTemplate t = Template(WS_VISIBLE);
+        t.fontName = c.font;
+        t.pointSize = 8;
+        HWND dlg = tq::dialogs::CreateDialogIndirectParam(nullptr, t, parent, OptionsProc, 77);
+        Pump(dlg);
+        ASSERT_TRUE(dlg);
+        EXPECT_EQ(log.initParam, 77);
+        EXPECT_EQ(log.initWParam, GetDlgItem(dlg, kName)); // the first tab stop
+        RECT unit{4, 8, 0, 0};
+        ASSERT_TRUE(MapDialogRect(dlg, &unit));
+        RECT r;
+        GetWindowRect(GetDlgItem(dlg, kName), &r);
+        EXPECT_EQ(r.right - r.left, MulDiv(80, unit.left, 4));
+        EXPECT_EQ(r.bottom - r.top, MulDiv(12, unit.top, 8));
+        GetClientRect(dlg, &r);
+        EXPECT_EQ(r.right, MulDiv(190, unit.left, 4));
+        EXPECT_GT(unit.left, 3);
+        EXPECT_GT(unit.top, 10);
+        DWORD system = GetDialogBaseUnits();
+        LRESULT font = SendMessage(dlg, WM_GETFONT, 0, 0);
+        if (*c.font) {
+            EXPECT_NE(font, 0);
+            EXPECT_LT(unit.left, LOWORD(system));
+        } else {
+            EXPECT_EQ(font, 0);
+            EXPECT_EQ(unit.left, LOWORD(system));
+            EXPECT_EQ(unit.top, HIWORD(system));
+        }
+        EXPECT_EQ(SendMessage(GetDlgItem(dlg, kName), WM_GETFONT, 0, 0), font);
+        char caption[32];
+        GetWindowText(dlg, caption, sizeof caption);
+        EXPECT_STREQ(caption, "Options");
+        EXPECT_EQ(SendMessage(dlg, DM_GETDEFID, 0, 0), MAKELONG(IDOK, DC_HASDEFID));
+        DestroyWindow(dlg);
+    }
+}
+
+// A dialog in which nothing has the focus still takes Tab, Enter and Esc: they come to it as
+// system keys without Alt and are taken as the plain keys.
+TEST_F(DialogTest, KeysReachADialogWithoutAFocus) {
+    struct Case {
+        const char* key;
+        int focus;   // the control focused afterwards (0: none)
+        int command; // the command sent (0: none)
+    };
+    const Case cases[] = {{"tab", kName, 0}, {"enter", 0, IDOK}, {"esc", 0, IDCANCEL}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        log.commands.clear();
+        HWND dlg = Modeless();
+        ASSERT_TRUE(dlg);
+        SetFocus(nullptr);
+        ASSERT_EQ(GetActiveWindow(), dlg);
+        Press(dlg, c.key);
+        if (c.focus) {
+            EXPECT_EQ(FocusId(), c.focus);
+        }
+        std::vector<int> buttons; // the edit's focus notices are left out
+        for (const auto& [id, code] : log.commands)
+            if (id == IDOK || id == IDCANCEL) buttons.push_back(id);
+        EXPECT_EQ(buttons, c.command ? std::vector<int>{c.command} : std::vector<int>{});
+        if (IsWindow(dlg)) DestroyWindow(dlg);
+    }
 }
 
 TEST_F(DialogTest, TabAndArrowNavigation) {

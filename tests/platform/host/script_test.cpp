@@ -17,6 +17,9 @@ struct Program {
     std::string typed;
     int clicks = 0;
     int timers = 0;
+    int closes = 0;
+    int endSessions = 0;
+    bool refusesClose = false; // as a window whose save prompt is cancelled
 };
 Program* program;
 
@@ -36,6 +39,13 @@ LRESULT CALLBACK ProgramProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         KillTimer(h, 1);
         SetWindowText(h, "Timer fired");
         return 0;
+    case WM_ENDSESSION:
+        ++program->endSessions;
+        return 0;
+    case WM_CLOSE:
+        ++program->closes;
+        if (program->refusesClose) return 0;
+        break;
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;
@@ -198,6 +208,42 @@ TEST_F(HostTest, ScriptErrorsEndTheRunWithAFailure) {
     ASSERT_TRUE(tq::host::Start(o));
     EXPECT_EQ(RunProgram(), 1);
     EXPECT_EQ(state.typed, "");
+}
+
+// A script's quit ends the run as closing the main window does: WM_CLOSE first, so the program
+// closes its windows and deletes their files; a main window that stays is destroyed.
+TEST_F(HostTest, QuitClosesTheMainWindow) {
+    for (bool refuses : {false, true}) {
+        SCOPED_TRACE(refuses ? "refuses" : "closes");
+        tq::host::StartForTest();
+        state = Program{};
+        state.refusesClose = refuses;
+        tq::host::Options o;
+        o.headless = true;
+        o.script = Write("quit.txt", "quit\n");
+        ASSERT_TRUE(tq::host::Start(o));
+        EXPECT_EQ(RunProgram(), 0);
+        EXPECT_EQ(state.closes, 1);
+        EXPECT_EQ(state.endSessions, 0);
+        EXPECT_EQ(FindWindow("ScriptProgram", nullptr), nullptr);
+    }
+    // A lost display ends the session: WM_ENDSESSION, then the same close, and a failure.
+    tq::host::StartForTest();
+    state = Program{};
+    state.refusesClose = true;
+    WNDCLASS wc{};
+    wc.lpfnWndProc = ProgramProc;
+    wc.lpszClassName = "ScriptProgram";
+    RegisterClass(&wc);
+    HWND main = CreateWindow("ScriptProgram", "Program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                             200, 100, nullptr, nullptr, nullptr, nullptr);
+    tq::CloseProgramWindows(1, true);
+    EXPECT_EQ(state.endSessions, 1);
+    EXPECT_EQ(state.closes, 1);
+    EXPECT_FALSE(IsWindow(main));
+    MSG m;
+    EXPECT_FALSE(GetMessage(&m, nullptr, 0, 0));
+    EXPECT_EQ(m.wParam, 1u);
 }
 
 // After the script's quit, a loop of the program's own that waits for its timer (as a splash

@@ -122,6 +122,45 @@ TEST_F(UserTest, TimerWaitsForTheQueueToEmpty) {
     EXPECT_EQ(m.message, static_cast<UINT>(WM_TIMER));
 }
 
+// A loop that only peeks, as a splash that waits for a key, a click or its timer, gets its timer
+// on the virtual clock when nobody attends; queued input or a quit is taken first.
+TEST_F(UserTest, PeekOnlyLoopGetsItsTimerOnTheVirtualClock) {
+    struct Case {
+        const char* name;
+        int pending; // 0 nothing, 1 a key, 2 a quit
+        UINT ending; // the message that ends the wait
+        DWORD waited;
+    };
+    const Case cases[] = {
+        {"unattended: the clock moves to the timer", 0, WM_TIMER, 3000},
+        {"a key comes first", 1, WM_KEYDOWN, 0},
+        {"a quit comes first", 2, WM_QUIT, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND h = Top("peek");
+        tq::host::RunUntilIdle();
+        SetTimer(h, 1, 3000, nullptr);
+        if (c.pending == 1) tq::InjectKey(VK_SPACE, true);
+        if (c.pending == 2) PostQuitMessage(0);
+        DWORD start = GetTickCount();
+        MSG m{};
+        UINT ending = 0;
+        for (int n = 0; n < 1000 && !ending; ++n) {
+            if (PeekMessage(&m, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE) ||
+                PeekMessage(&m, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE) ||
+                PeekMessage(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))
+                ending = m.message;
+        }
+        EXPECT_EQ(ending, c.ending);
+        EXPECT_EQ(GetTickCount() - start, c.waited);
+        KillTimer(h, 1);
+        if (c.pending == 1) tq::InjectKey(VK_SPACE, false);
+        DestroyWindow(h);
+        tq::host::RunUntilIdle();
+    }
+}
+
 TEST_F(UserTest, TranslateMessageMakesCharacters) {
     HWND h = Top("keys");
     tq::host::RunUntilIdle();
@@ -174,6 +213,44 @@ TEST_F(UserTest, AltKeysGoToTheSystem) {
     tq::host::PressKey("alt+f4");
     tq::host::RunUntilIdle();
     EXPECT_FALSE(IsWindow(h)); // WM_CLOSE from the system command destroyed it
+}
+
+// With nothing focused, keys go to the active window as system keys without the Alt bit; a
+// plain letter then opens no menu (it beeps), while Alt+letter still does.
+TEST_F(UserTest, KeysWithoutAFocusGoToTheActiveWindow) {
+    HWND h = Top("nofocus");
+    tq::host::RunUntilIdle();
+    SetFocus(nullptr);
+    ASSERT_EQ(GetActiveWindow(), h);
+    std::vector<WPARAM> menus;
+    handler = [&](HWND, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) -> LRESULT {
+        if (msg == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_KEYMENU) {
+            menus.push_back(lParam);
+            handled = true;
+        }
+        return 0;
+    };
+    log.clear();
+    int beeps = tq::BeepCount();
+    tq::host::PressKey("a");
+    tq::InjectChar('b'); // text input without a key of its own
+    tq::host::RunUntilIdle();
+    std::vector<std::pair<UINT, WPARAM>> keys;
+    for (const auto& m : log)
+        if (m.msg >= WM_KEYFIRST && m.msg <= WM_KEYLAST) {
+            keys.push_back({m.msg, m.wParam});
+            EXPECT_EQ(m.hwnd, h);
+            EXPECT_EQ(m.lParam & (1 << 29), 0);
+        }
+    std::vector<std::pair<UINT, WPARAM>> want = {
+        {WM_SYSKEYDOWN, 'A'}, {WM_SYSCHAR, 'a'}, {WM_SYSKEYUP, 'A'}, {WM_SYSCHAR, 'b'}};
+    EXPECT_EQ(keys, want);
+    EXPECT_TRUE(menus.empty());
+    EXPECT_EQ(tq::BeepCount(), beeps + 2);
+    tq::host::PressKey("alt+f");
+    tq::host::RunUntilIdle();
+    EXPECT_EQ(menus, std::vector<WPARAM>{'f'});
+    DestroyWindow(h);
 }
 
 TEST_F(UserTest, KeyStateFollowsRetrievedMessages) {

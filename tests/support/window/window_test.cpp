@@ -57,12 +57,14 @@ void PrintTo(const ProgramResources& r, std::ostream* os) {
 }
 
 void WindowTest::SetUp() {
+    tq::RegisterDosProgramSetup(); // the machine gets the DOS programs, as the program's does
+    // The machine first: laying out TQ_HOME resets the kernel's clock, which the screen then
+    // fixes, so the program's timers (the splash's three seconds) run on virtual time.
+    machine_ = std::make_unique<TempMachine>(TempMachine::Layout::Full);
     tq::host::StartForTest();
     tq::afx::ResetForTest();
     tq::dialogs::ClearAnswers();
     tq::dialogs::ClearMessageBoxes();
-    tq::RegisterDosProgramSetup(); // the machine gets the DOS programs, as the program's does
-    machine_ = std::make_unique<TempMachine>(TempMachine::Layout::Full);
     tq::UseProgramResources();
     app_ = MakeApplication();
     ASSERT_NE(app_, nullptr);
