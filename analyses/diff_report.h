@@ -16,7 +16,8 @@ struct DiffReportSides {
 
 // Writes reportName into the Reports directory of the settings file, beside the old report and
 // renamed over it once every byte is written. The Summary line shows counts as the last display
-// left them; the sections then run on counts afresh. A missing Reports key (51643) or a file that
-// cannot be written (51644) is reported in a box; false then.
+// left them; the sections then run on counts afresh. A missing Reports key
+// (IDS_VELDRIN_COULD_NOT_FIND_REPORTS_DIRECTORY) or a file that cannot be written
+// (IDS_VELDRIN_REPORT_COULD_NOT_BE_CREATED) is reported in a box; false then.
 bool WriteDiffReportFile(const char* reportName, UINT titleId, const DiffReportSides& sides,
                          DiffCounts& counts, const std::function<void(CTextOutput&)>& sections);

@@ -36,7 +36,8 @@ extern bool (*RaiseDiffReportViewer)(UINT windowItem);
 extern void (*OpenDiffReportViewer)(UINT windowItem, const char* title, const char* reportName);
 
 // The file to compare with, chosen in the data directory: its full path and its name. false on
-// Cancel, and (after message 51784) when the data directory cannot be made current.
+// Cancel, and (after IDS_CMOS_COULD_NOT_FIND_DATA_DIRECTORY) when the data directory cannot be made
+// current.
 bool ChooseComparedFile(CWnd* parent, std::string* path, std::string* name);
 
 // What both Differences windows share; a kind supplies its two sides and its sections.

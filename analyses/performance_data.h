@@ -90,7 +90,8 @@ void FillCurrentSystemValues(PerformanceData& data);
 
 enum PerformanceStatus {
     PERF_OK = 0,
-    PERF_NO_PRF_DIRECTORY, // Directories / PRF empty or not enterable: the caller says 51349
+    PERF_NO_PRF_DIRECTORY, // Directories / PRF empty or not enterable: the caller says
+                           // IDS_PERF_COULD_NOT_FIND_PRF_DIRECTORY
     PERF_NO_FILES,         // nothing listed and no .prf file: no message
 };
 
@@ -113,5 +114,6 @@ std::string SaveDescription(const char* typed, int16_t platform);
 
 // The report "Rank Performance Report" on out.
 void WritePerformanceReport(const PerformanceData& data, CTextOutput& out);
-// Writes directory\perform.rpt; 0, else the message's string id (51643 or 51644).
+// Writes directory\perform.rpt; 0, else the message's string id
+// (IDS_VELDRIN_COULD_NOT_FIND_REPORTS_DIRECTORY or IDS_VELDRIN_REPORT_COULD_NOT_BE_CREATED).
 UINT WritePerformanceReportFile(const PerformanceData& data);
